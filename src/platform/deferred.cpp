@@ -1,5 +1,7 @@
 #include "deferred.h"
 
+#include "reentry.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -30,8 +32,7 @@ void DeferredQueue::drain()
     while (!m_queue.empty()) {
         auto work = std::move(m_queue.front());
         m_queue.pop_front();
-        if (work)
-            work();
+        runGuarded(work);
     }
 }
 

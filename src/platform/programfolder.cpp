@@ -75,6 +75,9 @@ QByteArray toCp1252(const QString& text)
             continue;
         }
         char mapped = '?';
+        // The bytes the code page leaves undefined read as U+0081 and so on; write them back.
+        if (u <= 0x9F && kHighTable[u - 0x80] == 0)
+            mapped = static_cast<char>(u);
         for (std::size_t i = 0; i < kHighTable.size(); ++i) {
             if (kHighTable[i] != 0 && kHighTable[i] == u) {
                 mapped = static_cast<char>(0x80 + i);

@@ -1,0 +1,35 @@
+#include "checkbox.h"
+
+#include "reentry.h"
+
+namespace vz {
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
+
+int CheckBox::value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int value)
+{
+    if (value < 0 || value > 2 || value == this->value())
+        return;
+    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    if (m_onClick)
+        runGuarded(m_onClick);
+}
+
+void CheckBox::nextCheckState()
+{
+    // A user's click checks a clear box and clears a checked or grey one.
+    setValue(value() == 0 ? 1 : 0);
+}
+
+} // namespace vz

@@ -1,0 +1,15 @@
+#pragma once
+// Fonts as the window tables give them: a face name and a size in points. The classic
+// Windows faces are drawn with their Liberation metric twins.
+
+#include <QFont>
+#include <QString>
+
+namespace vz {
+
+// The face actually used for a designed face name ("MS Sans Serif" -> "Liberation Sans").
+QString legacyFontFamily(const QString& face);
+
+QFont legacyFont(const QString& face, double points, bool bold = false, bool italic = false);
+
+} // namespace vz

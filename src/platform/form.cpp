@@ -1,0 +1,512 @@
+#include "form.h"
+
+#include "deferred.h"
+#include "keys.h"
+#include "reentry.h"
+#include "units.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace vz {
+
+namespace {
+
+QPointer<Form> g_activeForm;
+// The top-level window that the window system activated last; nullptr while another
+// application has the activation.
+QPointer<QWidget> g_lastActiveWindow;
+
+bool usable(const QWidget* widget)
+{
+    return widget && widget->isEnabled() && widget->isVisibleTo(widget->window());
+}
+
+bool insideBars(const QWidget* widget, const QWidget* form)
+{
+    for (const QWidget* w = widget; w && w != form; w = w->parentWidget()) {
+        if (qobject_cast<const QToolBar*>(w) || qobject_cast<const QMenuBar*>(w)
+            || qobject_cast<const QStatusBar*>(w))
+            return true;
+    }
+    return false;
+}
+
+QString accessKeyText(const QWidget* widget)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->buddy() ? label->text() : QString();
+    return {};
+}
+
+void focusFirstInside(QWidget* container)
+{
+    for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain()) {
+        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && usable(w)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+// One application-wide filter: Qt's own activation also fires after message boxes and
+// on returns from other applications, and keys must reach the form before its controls.
+class FormEvents : public QObject {
+public:
+    static void install()
+    {
+        static QPointer<QCoreApplication> installedOn;
+        if (!qApp || installedOn == qApp)
+            return;
+        installedOn = qApp;
+        qApp->installEventFilter(new FormEvents(qApp));
+    }
+
+    static void windowActivated(QWidget* window, QWidget* previous)
+    {
+        // A form whose show was not followed by its activation owes nothing any more.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<Form*>(top); form && form != window)
+                form->m_activationOwed = false;
+        }
+        if (auto* form = qobject_cast<Form*>(window))
+            form->windowActivated(previous);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (widget->isWindow()) {
+                QWidget* previous = g_lastActiveWindow;
+                g_lastActiveWindow = widget;
+                if (previous != widget)
+                    windowActivated(widget, previous);
+            }
+            break;
+        case QEvent::WindowDeactivate:
+            if (widget->isWindow() && !QApplication::activeWindow())
+                g_lastActiveWindow = nullptr;
+            break;
+        case QEvent::FocusIn:
+            if (auto* form = qobject_cast<Form*>(widget->window()))
+                form->focusMovedTo(widget);
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (auto* form = qobject_cast<Form*>(widget->window()))
+                return form->filterKey(widget, static_cast<QKeyEvent*>(event),
+                                       event->type() == QEvent::ShortcutOverride);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (auto* form = qobject_cast<Form*>(widget->window())) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() == Qt::RightButton)
+                    form->filterRightRelease(widget, *mouse);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+Form::Form(QWidget* parent) : QMainWindow(parent)
+{
+    FormEvents::install();
+}
+
+Form::~Form()
+{
+    // The controls outlive this body; their destruction must not reach the handler map.
+    for (auto it = m_focusHandlers.cbegin(); it != m_focusHandlers.cend(); ++it)
+        disconnect(it.key(), &QObject::destroyed, this, nullptr);
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+Form* Form::activeForm()
+{
+    return g_activeForm;
+}
+
+void Form::simulateSwitch(QWidget* from, Form* to)
+{
+    if (!to)
+        return;
+    g_lastActiveWindow = to;
+    FormEvents::windowActivated(to, from);
+}
+
+bool Form::onKeyDown(int, Qt::KeyboardModifiers)
+{
+    return false;
+}
+
+bool Form::onKeyPress(QChar)
+{
+    return false;
+}
+
+bool Form::onQueryClose(bool)
+{
+    return true;
+}
+
+void Form::showModal()
+{
+    if (m_modalLoop)
+        return;
+    QPointer<Form> previous = g_activeForm;
+    if (previous == this)
+        previous = nullptr;
+    if (isVisible())
+        hide(); // modality takes effect only from a show
+    setWindowModality(Qt::ApplicationModal);
+    show();
+
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        m_modalLoop = nullptr;
+        setWindowModality(Qt::NonModal);
+    }
+
+    // The window system reactivates the opener too; that activation finds this form
+    // hidden and raises nothing, so the opener's activation is raised here, once.
+    if (previous && previous->isVisible()) {
+        previous->activateWindow();
+        previous->raiseActivation();
+    }
+}
+
+void Form::setDefaultButton(QAbstractButton* button)
+{
+    if (auto* old = qobject_cast<QPushButton*>(m_default.data()))
+        old->setDefault(false);
+    m_default = button;
+    if (auto* now = qobject_cast<QPushButton*>(button))
+        now->setDefault(true); // drawn as the default; the keys are handled here
+}
+
+void Form::setCancelButton(QAbstractButton* button)
+{
+    m_cancel = button;
+}
+
+void Form::addPopupControl(QWidget* control)
+{
+    if (control && !m_popupControls.contains(control))
+        m_popupControls.append(control);
+}
+
+void Form::sendKey(int keyCode, Qt::KeyboardModifiers modifiers)
+{
+    QPointer<Form> self(this);
+    DeferredQueue::instance().post([self, keyCode, modifiers] {
+        if (!self)
+            return;
+        const KeyStroke stroke = keyStrokeFor(keyCode, modifiers);
+        if (stroke.key == Qt::Key_unknown)
+            return;
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = self->focusWidget();
+        if (!target)
+            target = self;
+        QPointer<QWidget> receiver(target);
+        QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
+        QApplication::sendEvent(receiver, &press);
+        if (receiver) {
+            QKeyEvent release(QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text);
+            QApplication::sendEvent(receiver, &release);
+        }
+    });
+}
+
+void Form::postDeferred(std::function<void()> work)
+{
+    QPointer<Form> self(this);
+    DeferredQueue::instance().post([self, work = std::move(work)] {
+        if (self)
+            runGuarded(work);
+    });
+}
+
+void Form::setGotFocusHandler(QWidget* control, std::function<void()> handler)
+{
+    if (!control)
+        return;
+    if (!m_focusHandlers.contains(control))
+        connect(control, &QObject::destroyed, this, [this, control] { m_focusHandlers.remove(control); });
+    m_focusHandlers[control].gotFocus = std::move(handler);
+}
+
+void Form::setLostFocusHandler(QWidget* control, std::function<void()> handler)
+{
+    if (!control)
+        return;
+    if (!m_focusHandlers.contains(control))
+        connect(control, &QObject::destroyed, this, [this, control] { m_focusHandlers.remove(control); });
+    m_focusHandlers[control].lostFocus = std::move(handler);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        m_activationOwed = true;
+        postActivation();
+    }
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (m_modalLoop && isHidden())
+        m_modalLoop->quit();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = true;
+    const bool fromTitleBar = event->spontaneous();
+    runGuarded([&] { mayClose = onQueryClose(fromTitleBar); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    runGuarded([&] { onUnload(); });
+    event->accept();
+}
+
+void Form::windowActivated(QWidget* previous)
+{
+    g_activeForm = this;
+    if (m_activationOwed) {
+        m_activationOwed = false;
+        return;
+    }
+    // Only a switch from another form of ours that is still shown: a hidden one has just
+    // closed (a modal one raises the activation itself), and dialogs, message boxes and
+    // other applications raise nothing.
+    auto* from = qobject_cast<Form*>(previous);
+    if (!from || from == this || !from->isVisible())
+        return;
+    postActivation();
+}
+
+void Form::postActivation()
+{
+    QPointer<Form> self(this);
+    DeferredQueue::instance().post([self] {
+        if (self && self->isVisible())
+            self->raiseActivation();
+    });
+}
+
+void Form::raiseActivation()
+{
+    g_activeForm = this;
+    QPointer<Form> self(this);
+    runGuarded([this] { onActivate(); });
+    if (!self || !isVisible() || hasFocusableControl())
+        return;
+    // Nothing of the form can take the focus, so the form takes it itself.
+    setFocus(Qt::ActiveWindowFocusReason);
+    if (self)
+        focusMovedTo(this);
+}
+
+bool Form::hasFocusableControl() const
+{
+    const auto widgets = findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && usable(w))
+            return true;
+    }
+    return false;
+}
+
+void Form::focusMovedTo(QWidget* widget)
+{
+    if (widget == m_activeControl)
+        return;
+    QPointer<QWidget> old = m_activeControl;
+    m_activeControl = widget;
+    QPointer<Form> self(this);
+    auto post = [self](QWidget* control, std::function<void()> handler) {
+        if (!handler)
+            return;
+        QPointer<QWidget> guard(control);
+        DeferredQueue::instance().post([self, guard, handler = std::move(handler)] {
+            if (self && guard)
+                runGuarded(handler);
+        });
+    };
+    if (old) {
+        if (auto it = m_focusHandlers.constFind(old); it != m_focusHandlers.constEnd())
+            post(old, it->lostFocus);
+    }
+    if (widget == this) {
+        post(this, [this] { onGotFocus(); });
+        return;
+    }
+    if (auto it = m_focusHandlers.constFind(widget); it != m_focusHandlers.constEnd())
+        post(widget, it->gotFocus);
+}
+
+bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
+{
+    // Qt hands a key the focused control ignored on to its parents; the form has seen
+    // it already.
+    const QWidget* focus = focusWidget();
+    if (focus && focus != receiver && receiver->isAncestorOf(focus))
+        return false;
+
+    QWidget* accessTarget = accessKeyTarget(*event);
+    if (shortcutOverride) {
+        // Taking the override keeps the menu bar's shortcut from firing: the window's own
+        // control wins.
+        if (accessTarget) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (accessTarget) {
+        event->accept();
+        if (auto* button = qobject_cast<QAbstractButton*>(accessTarget)) {
+            if (button->isCheckable())
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        } else if (auto* label = qobject_cast<QLabel*>(accessTarget)) {
+            label->buddy()->setFocus(Qt::ShortcutFocusReason);
+        } else {
+            focusFirstInside(accessTarget);
+        }
+        return true;
+    }
+
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool noCtrlAlt = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && noCtrlAlt) {
+        if (auto* button = qobject_cast<QPushButton*>(receiver); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return true;
+        }
+        if (usable(m_default)) {
+            event->accept();
+            m_default->click();
+            return true;
+        }
+    }
+    if (key == Qt::Key_Escape && noCtrlAlt && usable(m_cancel)) {
+        event->accept();
+        m_cancel->click();
+        return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+
+    QPointer<Form> self(this);
+    QPointer<QWidget> target(receiver);
+    if (const int code = legacyKeyCode(*event)) {
+        bool consumed = false;
+        runGuarded([&] { consumed = onKeyDown(code, modifiers); });
+        if (consumed || !self || !target) {
+            event->accept();
+            return true;
+        }
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0) != QChar(0x7f)) {
+        bool consumed = false;
+        runGuarded([&] { consumed = onKeyPress(text.at(0)); });
+        if (consumed || !self || !target) {
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget* Form::accessKeyTarget(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::AltModifier)
+        return nullptr;
+    const int key = event.key();
+    if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+        return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key)));
+    const auto widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->window() != this || !usable(w) || insideBars(w, this))
+            continue;
+        const QString text = accessKeyText(w);
+        if (!text.isEmpty() && QKeySequence::mnemonic(text) == wanted)
+            return w;
+    }
+    return nullptr;
+}
+
+void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
+{
+    // Qt passes a release the control ignored on to its parents: one popup is enough.
+    if (!m_popup || m_popup->isVisible())
+        return;
+    const QPoint global = event.globalPosition().toPoint();
+    for (QWidget* w = receiver; w; w = w->parentWidget()) {
+        if (w != this && (qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w)
+                          || qobject_cast<QStatusBar*>(w)))
+            return;
+        if (m_popupControls.contains(w)) {
+            if (w->rect().contains(w->mapFromGlobal(global)))
+                m_popup->popup(global);
+            return;
+        }
+        if (w == this)
+            return;
+    }
+}
+
+void placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    if (widget)
+        widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+} // namespace vz

@@ -1,0 +1,114 @@
+#pragma once
+// The base of every window. It raises the window's own activation (first show, return
+// from a modal form of ours, the user's switch from another form of ours; never after
+// a message box or dialog, never on a return from another application), runs focus
+// handlers and keys sent by code from the deferred queue, gives the window key preview,
+// default (Enter) and cancel (Esc) buttons, access keys in which the window's own
+// controls win over its menu bar, and the Options menu on a right-button release.
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <functional>
+
+class QEventLoop;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace vz {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the form application-modal and returns once it has been closed or hidden;
+    // the form of ours that was active before is then activated.
+    void showModal();
+    bool isShownModal() const { return m_modalLoop != nullptr; }
+
+    // Enter anywhere clicks the default button, unless the focus is on another command
+    // button, which is clicked instead; Esc clicks the cancel button. Either may be
+    // reassigned at any time, or cleared with nullptr.
+    void setDefaultButton(QAbstractButton* button);
+    QAbstractButton* defaultButton() const { return m_default; }
+    void setCancelButton(QAbstractButton* button);
+    QAbstractButton* cancelButton() const { return m_cancel; }
+
+    // A right-button release over a listed control (or anything inside it) pops the
+    // menu up at the pointer. The form itself may be listed.
+    void setPopupMenu(QMenu* menu) { m_popup = menu; }
+    QMenu* popupMenu() const { return m_popup; }
+    void addPopupControl(QWidget* control);
+
+    // A key typed by code: handled after the current handler, by whichever widget has
+    // the focus then, with key preview first.
+    void sendKey(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Work that runs after the current handler, in order with focus handlers and keys.
+    void postDeferred(std::function<void()> work);
+    // A control's got-focus and lost-focus handlers run from the deferred queue, only
+    // when the form's focused control really changes.
+    void setGotFocusHandler(QWidget* control, std::function<void()> handler);
+    void setLostFocusHandler(QWidget* control, std::function<void()> handler);
+
+    // The form of ours activated last (nullptr when none is).
+    static Form* activeForm();
+
+    // What the window system reports when the user switches from `from` (another form, a
+    // dialog or message box, or nullptr for another application) to `to`.
+    static void simulateSwitch(QWidget* from, Form* to);
+
+protected:
+    virtual void onActivate() {}
+    // The form itself got the focus (none of its controls can take it).
+    virtual void onGotFocus() {}
+    // Key preview: runs before the focused control sees the key; true consumes it.
+    virtual bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers);
+    // A typed character, after onKeyDown; true consumes it.
+    virtual bool onKeyPress(QChar character);
+    // Asked before the form closes; false keeps it open. fromTitleBar is true when the
+    // user closed it from the title bar, false when code closed it.
+    virtual bool onQueryClose(bool fromTitleBar);
+    // The form is closing for good (not asked when the close was refused).
+    virtual void onUnload() {}
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class FormEvents;
+
+    void windowActivated(QWidget* previous);
+    void postActivation();
+    void raiseActivation();
+    bool hasFocusableControl() const;
+    void focusMovedTo(QWidget* widget);
+    bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
+    QWidget* accessKeyTarget(const QKeyEvent& event) const;
+    void filterRightRelease(QWidget* receiver, const QMouseEvent& event);
+
+    struct FocusHandlers {
+        std::function<void()> gotFocus;
+        std::function<void()> lostFocus;
+    };
+
+    QPointer<QAbstractButton> m_default;
+    QPointer<QAbstractButton> m_cancel;
+    QPointer<QMenu> m_popup;
+    QList<QPointer<QWidget>> m_popupControls;
+    QHash<QWidget*, FocusHandlers> m_focusHandlers;
+    QPointer<QWidget> m_activeControl;
+    QEventLoop* m_modalLoop = nullptr;
+    // Set by a show: the window system's activation that follows it is the same one.
+    bool m_activationOwed = false;
+};
+
+// Places a widget by its designed geometry in twips.
+void placeTwips(QWidget* widget, double left, double top, double width, double height);
+
+} // namespace vz

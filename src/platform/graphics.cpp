@@ -1,0 +1,272 @@
+#include "graphics.h"
+
+#include "programfolder.h"
+#include "units.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace vz {
+
+// ---------------------------------------------------------------- ImageBox
+
+ImageBox::ImageBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+bool ImageBox::loadPicture(const QString& bareName)
+{
+    clearPicture();
+    if (bareName.isEmpty())
+        return false;
+    QImageReader reader(ProgramFolder::resolve(bareName));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    setPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+void ImageBox::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    update();
+}
+
+void ImageBox::clearPicture()
+{
+    m_picture = QPixmap();
+    update();
+}
+
+void ImageBox::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    fitToPicture();
+    update();
+}
+
+void ImageBox::setBorder(bool border)
+{
+    m_border = border;
+    fitToPicture();
+    update();
+}
+
+QSizeF ImageBox::naturalSizeTwips() const
+{
+    if (m_picture.isNull())
+        return {0, 0};
+    const QSize pixels = m_picture.deviceIndependentSize().toSize();
+    return {pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
+}
+
+void ImageBox::fitToPicture()
+{
+    if (m_stretch || m_picture.isNull())
+        return;
+    const QSizeF twips = naturalSizeTwips();
+    const int frame = m_border ? 2 : 0;
+    resize(twipsToPixels(twips.width()) + frame, twipsToPixels(twips.height()) + frame);
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect area = rect();
+    if (m_border) {
+        painter.setPen(Qt::black);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    if (m_picture.isNull() || area.isEmpty())
+        return;
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(area, m_picture);
+    } else {
+        painter.setClipRect(area);
+        painter.drawPixmap(area.topLeft(), m_picture);
+    }
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setShape(ShapeKind kind)
+{
+    m_kind = kind;
+    update();
+}
+
+void Shape::setBorderColor(WinColor color)
+{
+    m_borderColor = color;
+    update();
+}
+
+void Shape::setBorderWidth(int pixels)
+{
+    m_borderWidth = std::clamp(pixels, 0, 100);
+    update();
+}
+
+void Shape::setFilled(bool filled)
+{
+    m_filled = filled;
+    update();
+}
+
+void Shape::setFillColor(WinColor color)
+{
+    m_fillColor = color;
+    update();
+}
+
+void Shape::setBackOpaque(bool opaque)
+{
+    m_backOpaque = opaque;
+    update();
+}
+
+void Shape::setBackColor(WinColor color)
+{
+    m_backColor = color;
+    update();
+}
+
+QRectF Shape::figureRect() const
+{
+    QRectF area = QRectF(rect());
+    if (m_kind == ShapeKind::Square || m_kind == ShapeKind::Circle || m_kind == ShapeKind::RoundedSquare) {
+        const qreal side = std::min(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    }
+    // The pen is centred on the outline: keep all of it inside the control.
+    const qreal half = m_borderWidth / 2.0;
+    return area.adjusted(half, half, -half, -half);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing,
+                          m_kind != ShapeKind::Rectangle && m_kind != ShapeKind::Square);
+    const QRectF figure = figureRect();
+    const qreal radius = std::min(figure.width(), figure.height()) / 6;
+    const auto draw = [&] {
+        switch (m_kind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Square: painter.drawRect(figure); break;
+        case ShapeKind::Oval:
+        case ShapeKind::Circle: painter.drawEllipse(figure); break;
+        case ShapeKind::RoundedRectangle:
+        case ShapeKind::RoundedSquare: painter.drawRoundedRect(figure, radius, radius); break;
+        }
+    };
+    painter.setPen(Qt::NoPen);
+    if (m_backOpaque) {
+        painter.setBrush(toQColor(m_backColor));
+        draw();
+    }
+    if (m_filled) {
+        painter.setBrush(toQColor(m_fillColor));
+        draw();
+    }
+    if (m_borderWidth > 0) {
+        painter.setBrush(Qt::NoBrush);
+        QPen pen(toQColor(m_borderColor), m_borderWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        draw();
+    }
+}
+
+// ---------------------------------------------------------------- Line
+
+Line::Line(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+int Line::margin() const
+{
+    return (m_width + 1) / 2;
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    m_leftToRight = x1 <= x2;
+    m_topToBottom = y1 <= y2;
+    const int m = margin();
+    setGeometry(QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
+                      QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m)));
+    update();
+}
+
+QPoint Line::start() const
+{
+    const QRect inner = rect().adjusted(margin(), margin(), -margin(), -margin());
+    return {m_leftToRight ? inner.left() : inner.right(), m_topToBottom ? inner.top() : inner.bottom()};
+}
+
+QPoint Line::end() const
+{
+    const QRect inner = rect().adjusted(margin(), margin(), -margin(), -margin());
+    return {m_leftToRight ? inner.right() : inner.left(), m_topToBottom ? inner.bottom() : inner.top()};
+}
+
+int Line::x1() const { return pos().x() + start().x(); }
+int Line::y1() const { return pos().y() + start().y(); }
+int Line::x2() const { return pos().x() + end().x(); }
+int Line::y2() const { return pos().y() + end().y(); }
+
+void Line::setColor(WinColor color)
+{
+    m_color = color;
+    update();
+}
+
+void Line::setLineWidth(int pixels)
+{
+    const int x1v = x1(), y1v = y1(), x2v = x2(), y2v = y2();
+    m_width = std::clamp(pixels, 1, 100);
+    setPoints(x1v, y1v, x2v, y2v);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPoint a = start();
+    const QPoint b = end();
+    painter.setRenderHint(QPainter::Antialiasing, a.x() != b.x() && a.y() != b.y());
+    painter.setPen(QPen(toQColor(m_color), m_width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(a, b);
+}
+
+} // namespace vz

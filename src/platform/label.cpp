@@ -1,0 +1,128 @@
+#include "label.h"
+
+#include "panel3d.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace vz {
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    updateColors();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    updateText();
+}
+
+void Label::updateText()
+{
+    QString text = withLineBreaks(m_caption);
+    // QLabel reads "&" as an access key only when it has a buddy.
+    if (!m_useMnemonic && buddy())
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    setText(text);
+    fitToText();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    fitToText();
+}
+
+void Label::setWordWrap(bool wrap)
+{
+    QLabel::setWordWrap(wrap);
+    fitToText();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+    update();
+}
+
+void Label::setForeColor(WinColor color)
+{
+    m_foreColor = color;
+    updateColors();
+}
+
+void Label::setBackColor(WinColor color)
+{
+    m_backColor = color;
+    updateColors();
+}
+
+void Label::updateColors()
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, toQColor(m_foreColor));
+    colors.setColor(QPalette::Window, toQColor(m_backColor));
+    setPalette(colors);
+}
+
+void Label::setBorder(bool border)
+{
+    setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    fitToText();
+}
+
+void Label::setUseMnemonic(bool use)
+{
+    m_useMnemonic = use;
+    updateText();
+}
+
+void Label::fitToText()
+{
+    if (!m_autoSize || m_fitting)
+        return;
+    m_fitting = true;
+    if (wordWrap()) {
+        const int height = heightForWidth(width());
+        resize(width(), height >= 0 ? height : sizeHint().height());
+    } else {
+        resize(sizeHint());
+    }
+    m_fitting = false;
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // A new width (the resizer's, or the window's) re-wraps the text.
+    if (wordWrap() && height() != heightForWidth(width()))
+        fitToText();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+} // namespace vz

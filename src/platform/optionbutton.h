@@ -1,0 +1,34 @@
+#pragma once
+// An option button that raises its click when the user selects it and when code
+// changes its value, at once and nested in the code that set it, and only when the
+// value really changes. Options with the same parent widget exclude each other;
+// the one that loses its selection raises nothing.
+
+#include <QRadioButton>
+#include <functional>
+
+namespace vz {
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    OptionButton(const QString& caption, QWidget* parent = nullptr);
+
+    bool value() const { return isChecked(); }
+    // Use this, not setChecked, so that the click is raised.
+    void setValue(bool selected);
+
+    void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
+
+protected:
+    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void moveToNeighbour(int step);
+
+    std::function<void()> m_onClick;
+};
+
+} // namespace vz

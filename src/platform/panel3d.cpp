@@ -1,0 +1,285 @@
+#include "panel3d.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace vz {
+
+namespace {
+
+constexpr WinColor kButtonHighlight = 0x80000014u;
+constexpr WinColor kButtonShadow = 0x80000010u;
+constexpr int kCaptionMargin = 2;
+// Text flags: never Qt::TextShowMnemonic, so "&" stays an "&".
+constexpr int kWrapFlags = Qt::TextWordWrap;
+
+// Draws the bevel on the edge of rect and takes its width off rect.
+void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width)
+{
+    if (bevel == Bevel::None || width <= 0)
+        return;
+    const QColor light = toQColor(kButtonHighlight);
+    const QColor dark = toQColor(kButtonShadow);
+    const QColor& topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor& bottomRight = bevel == Bevel::Raised ? dark : light;
+    for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+}
+
+QColor textColor(const QWidget* widget, WinColor color)
+{
+    return widget->isEnabled() ? toQColor(color) : widget->palette().color(QPalette::Disabled, QPalette::WindowText);
+}
+
+} // namespace
+
+QString withLineBreaks(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// ---------------------------------------------------------------- Panel3D
+
+Panel3D::Panel3D(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void Panel3D::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Panel3D::setBevelOuter(Bevel bevel)
+{
+    m_bevelOuter = bevel;
+    update();
+}
+
+void Panel3D::setBevelInner(Bevel bevel)
+{
+    m_bevelInner = bevel;
+    update();
+}
+
+void Panel3D::setBevelWidth(int pixels)
+{
+    m_bevelWidth = std::clamp(pixels, 0, 30);
+    update();
+}
+
+void Panel3D::setBorderWidth(int pixels)
+{
+    m_borderWidth = std::clamp(pixels, 0, 30);
+    update();
+}
+
+void Panel3D::setForeColor(WinColor color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void Panel3D::setBackColor(WinColor color)
+{
+    m_backColor = color;
+    update();
+}
+
+void Panel3D::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Panel3D::setFloodType(FloodType type)
+{
+    m_floodType = type;
+    update();
+}
+
+void Panel3D::setFloodPercent(int percent)
+{
+    m_floodPercent = std::clamp(percent, 0, 100);
+    update();
+}
+
+void Panel3D::setFloodColor(WinColor color)
+{
+    m_floodColor = color;
+    update();
+}
+
+void Panel3D::setShowFloodPct(bool show)
+{
+    m_showFloodPct = show;
+    update();
+}
+
+QString Panel3D::floodText() const
+{
+    if (m_floodType == FloodType::None || !m_showFloodPct)
+        return {};
+    return QString::number(m_floodPercent) + QLatin1Char('%');
+}
+
+QRect Panel3D::contentRect() const
+{
+    const int outer = m_bevelOuter == Bevel::None ? 0 : m_bevelWidth;
+    const int inner = m_bevelInner == Bevel::None ? 0 : m_bevelWidth;
+    const int border = m_bevelInner == Bevel::None ? 0 : m_borderWidth;
+    const int inset = outer + border + inner;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void Panel3D::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_backColor));
+    QRect area = rect();
+    drawBevel(painter, area, m_bevelOuter, m_bevelWidth);
+    if (m_bevelInner != Bevel::None) {
+        area.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
+        drawBevel(painter, area, m_bevelInner, m_bevelWidth);
+    }
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    painter.setFont(font());
+    const QColor fore = textColor(this, m_foreColor);
+
+    if (m_floodType == FloodType::None) {
+        painter.setPen(fore);
+        const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+        painter.drawText(textArea, int(m_alignment) | kWrapFlags, shownCaption());
+        return;
+    }
+
+    QRect filled = area;
+    const int w = area.width() * m_floodPercent / 100;
+    const int h = area.height() * m_floodPercent / 100;
+    switch (m_floodType) {
+    case FloodType::LeftToRight: filled.setWidth(w); break;
+    case FloodType::RightToLeft: filled.setLeft(area.right() + 1 - w); break;
+    case FloodType::TopToBottom: filled.setHeight(h); break;
+    case FloodType::BottomToTop: filled.setTop(area.bottom() + 1 - h); break;
+    case FloodType::None: break;
+    }
+    if (m_floodPercent > 0)
+        painter.fillRect(filled, toQColor(m_floodColor));
+    const QString text = floodText();
+    if (text.isEmpty())
+        return;
+    // Over the bar the text takes the panel colour, elsewhere the text colour.
+    painter.save();
+    painter.setClipRegion(QRegion(area).subtracted(QRegion(filled)));
+    painter.setPen(fore);
+    painter.drawText(area, Qt::AlignCenter, text);
+    painter.restore();
+    if (m_floodPercent > 0) {
+        painter.setClipRect(filled);
+        painter.setPen(toQColor(m_backColor));
+        painter.drawText(area, Qt::AlignCenter, text);
+    }
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void Panel3D::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+// ---------------------------------------------------------------- Frame3D
+
+Frame3D::Frame3D(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void Frame3D::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void Frame3D::setBevel(Bevel bevel)
+{
+    m_bevel = bevel;
+    update();
+}
+
+void Frame3D::setForeColor(WinColor color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void Frame3D::setBackColor(WinColor color)
+{
+    m_backColor = color;
+    update();
+}
+
+void Frame3D::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Frame3D::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_backColor));
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const QString caption = withLineBreaks(m_caption).section(QLatin1Char('\n'), 0, 0);
+    const int lineY = caption.isEmpty() ? 0 : metrics.height() / 2;
+
+    if (m_bevel != Bevel::None) {
+        // The etched line: a dark and a light rectangle one pixel apart.
+        const QColor light = toQColor(kButtonHighlight);
+        const QColor dark = toQColor(kButtonShadow);
+        const QRect box = rect().adjusted(0, lineY, -1, -1);
+        painter.setPen(m_bevel == Bevel::Inset ? dark : light);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setPen(m_bevel == Bevel::Inset ? light : dark);
+        painter.drawRect(box.adjusted(1, 1, 0, 0));
+    }
+    if (caption.isEmpty())
+        return;
+    constexpr int kIndent = 8;
+    constexpr int kGap = 2;
+    const int textWidth = std::min(metrics.horizontalAdvance(caption) + 2 * kGap, std::max(0, width() - 2 * kIndent));
+    int x = kIndent;
+    if (m_alignment & Qt::AlignRight)
+        x = width() - kIndent - textWidth;
+    else if (m_alignment & Qt::AlignHCenter)
+        x = (width() - textWidth) / 2;
+    const QRect textRect(x, 0, textWidth, metrics.height());
+    painter.fillRect(textRect, toQColor(m_backColor));
+    painter.setPen(textColor(this, m_foreColor));
+    painter.drawText(textRect, Qt::AlignCenter, caption);
+}
+
+} // namespace vz

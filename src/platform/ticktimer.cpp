@@ -1,0 +1,40 @@
+#include "ticktimer.h"
+
+#include <algorithm>
+
+namespace vz {
+
+TickTimer::TickTimer(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &TickTimer::timeout);
+}
+
+void TickTimer::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    update();
+}
+
+void TickTimer::setInterval(int ms)
+{
+    m_timer.setInterval(std::max(0, ms));
+    m_timer.stop();
+    update();
+}
+
+void TickTimer::update()
+{
+    // A QTimer of 0 ms would fire at every pass of the event loop.
+    if (m_enabled && m_timer.interval() > 0) {
+        if (!m_timer.isActive())
+            m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+}
+
+} // namespace vz

@@ -1,0 +1,33 @@
+#pragma once
+// A timer control: ticks every interval (1000 ms unless set) while enabled. An
+// interval of 0 never ticks.
+
+#include <QObject>
+#include <QTimer>
+
+namespace vz {
+
+class TickTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TickTimer(QObject* parent = nullptr);
+
+    // Enabling an enabled timer does not restart its count.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
+    // Restarts the count of an enabled timer.
+    void setInterval(int ms);
+    int interval() const { return m_timer.interval(); }
+    bool isRunning() const { return m_timer.isActive(); }
+
+signals:
+    void timeout();
+
+private:
+    void update();
+
+    QTimer m_timer;
+    bool m_enabled = false;
+};
+
+} // namespace vz

@@ -1,0 +1,24 @@
+#pragma once
+// Small procedures many windows share: the loading-error and restart messages, the
+// application-wide pointer, the short waits and the colour-conflict message.
+
+#include <QString>
+
+namespace vz {
+
+void ShowFilesLoadError();
+void AnnounceRestartWithBeep(const QString& items);
+void AnnounceRestart(const QString& items);
+void ShowColorConflict();
+
+void SetDefaultPointer();
+void SetBusyPointer();
+void SetNoDropPointer();
+
+// Block, handling no events, until the clock's second has moved on by one (two) from
+// the call; never longer than 1.1 (2.1) seconds of real time, so a clock set back or
+// forward cannot stretch them.
+void WaitOneSecond();
+void WaitTwoSeconds();
+
+} // namespace vz

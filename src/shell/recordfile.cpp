@@ -1,0 +1,278 @@
+#include "shell/recordfile.h"
+
+#include "platform/programfolder.h"
+
+#include <limits>
+
+namespace vz {
+
+namespace {
+
+constexpr int kMinLength = 2;
+// Far above any record in use; keeps a stray argument from allocating a huge buffer.
+constexpr int kMaxLength = 1 << 20;
+// The classic file functions stop at 2 GB; a record past that is no record.
+constexpr qint64 kMaxFileSize = std::numeric_limits<std::int32_t>::max();
+
+constexpr std::uint16_t kTagEmpty = 0;
+constexpr std::uint16_t kTagInteger = 3;
+constexpr std::uint16_t kTagText = 8;
+
+bool validLength(int length)
+{
+    return length >= kMinLength && length <= kMaxLength;
+}
+
+std::uint16_t u16At(const QByteArray& bytes, qsizetype at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at])
+                                      | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+std::int32_t i32At(const QByteArray& bytes, qsizetype at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return static_cast<std::int32_t>(value);
+}
+
+void appendU16(QByteArray& out, std::uint16_t value)
+{
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>(value >> 8));
+}
+
+void appendI32(QByteArray& out, std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+// The length and characters of a text from `at`; a length beyond `maxLength` marks a
+// damaged record, and a text the record's bytes cut off is no text: both read as "".
+QString textAt(const QByteArray& record, qsizetype at, qsizetype maxLength)
+{
+    if (record.size() - at < 2)
+        return {};
+    const qsizetype length = u16At(record, at);
+    if (length > maxLength || record.size() - at - 2 < length)
+        return {};
+    return fromCp1252(record.constData() + at + 2, length);
+}
+
+// A text value: its length and its characters, or nothing when it can't fit.
+bool formText(QByteArray& out, const QString& text, qsizetype maxLength)
+{
+    const QByteArray bytes = toCp1252(text);
+    if (bytes.size() > maxLength || bytes.size() > std::numeric_limits<std::uint16_t>::max())
+        return false;
+    appendU16(out, static_cast<std::uint16_t>(bytes.size()));
+    out.append(bytes);
+    return true;
+}
+
+} // namespace
+
+RecordFile::RecordFile(const QString& bareName, int recordLength)
+    : m_length(recordLength)
+{
+    if (!validLength(recordLength) || bareName.isEmpty())
+        return;
+    m_file.setFileName(ProgramFolder::resolve(bareName));
+    // ReadWrite creates a missing file; a file we may not write is still read.
+    if (m_file.open(QIODevice::ReadWrite)) {
+        m_writable = true;
+        return;
+    }
+    m_file.open(QIODevice::ReadOnly);
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+qint64 RecordFile::size() const
+{
+    return m_file.isOpen() ? m_file.size() : -1;
+}
+
+bool RecordFile::validNumber(int number) const
+{
+    return number >= 1 && qint64(number) * m_length <= kMaxFileSize;
+}
+
+QByteArray RecordFile::readRecord(int number)
+{
+    if (!m_file.isOpen() || !validNumber(number))
+        return {};
+    const qint64 offset = qint64(number - 1) * m_length;
+    if (offset >= m_file.size() || !m_file.seek(offset))
+        return {};
+    // Only the record's own bytes: a damaged value never reaches into the next record.
+    return m_file.read(m_length);
+}
+
+bool RecordFile::writeRecord(int number, const QByteArray& value)
+{
+    if (!m_file.isOpen() || !m_writable || !validNumber(number) || value.size() > m_length)
+        return false;
+    const qint64 offset = qint64(number - 1) * m_length;
+    // Records skipped over must read as empty, so the gap is filled with zero bytes
+    // (a seek past the end leaves it undefined).
+    if (m_file.size() < offset && !m_file.resize(offset))
+        return false;
+    QByteArray record = value;
+    record.append(QByteArray(m_length - value.size(), '\0'));
+    if (!m_file.seek(offset) || m_file.write(record) != record.size())
+        return false;
+    return m_file.flush();
+}
+
+QString RecordFile::readText(int number)
+{
+    return textAt(readRecord(number), 0, m_length - 2);
+}
+
+std::int16_t RecordFile::readInteger(int number)
+{
+    const QByteArray record = readRecord(number);
+    if (record.size() < 2)
+        return 0;
+    return static_cast<std::int16_t>(u16At(record, 0));
+}
+
+TaggedValue RecordFile::readTagged(int number)
+{
+    const QByteArray record = readRecord(number);
+    if (record.size() < 2)
+        return {};
+    switch (u16At(record, 0)) {
+    case kTagInteger:
+        if (record.size() < 6)
+            return {};
+        return TaggedValue::fromInteger(i32At(record, 2));
+    case kTagText: {
+        if (record.size() < 4)
+            return {};
+        const qsizetype length = u16At(record, 2);
+        if (length > m_length - 4 || record.size() - 4 < length)
+            return {};
+        return TaggedValue::fromText(fromCp1252(record.constData() + 4, length));
+    }
+    default:
+        // Tag 0 and any tag we never write.
+        return {};
+    }
+}
+
+bool RecordFile::writeText(int number, const QString& text)
+{
+    QByteArray value;
+    return formText(value, text, m_length - 2) && writeRecord(number, value);
+}
+
+bool RecordFile::writeInteger(int number, std::int16_t value)
+{
+    QByteArray bytes;
+    appendU16(bytes, static_cast<std::uint16_t>(value));
+    return writeRecord(number, bytes);
+}
+
+bool RecordFile::writeTagged(int number, const TaggedValue& value)
+{
+    QByteArray bytes;
+    switch (value.kind) {
+    case TaggedValue::Kind::Empty:
+        appendU16(bytes, kTagEmpty);
+        break;
+    case TaggedValue::Kind::Integer:
+        appendU16(bytes, kTagInteger);
+        appendI32(bytes, value.integer);
+        break;
+    case TaggedValue::Kind::Text:
+        appendU16(bytes, kTagText);
+        if (!formText(bytes, value.text, m_length - 4))
+            return false;
+        break;
+    }
+    return writeRecord(number, bytes);
+}
+
+// The free functions touch no file for a record that can't exist.
+QString ReadTextRecord(const QString& bareName, int recordLength, int number)
+{
+    if (number < 1 || !validLength(recordLength))
+        return {};
+    return RecordFile(bareName, recordLength).readText(number);
+}
+
+bool WriteTextRecord(const QString& bareName, int recordLength, int number, const QString& text)
+{
+    if (number < 1 || !validLength(recordLength))
+        return false;
+    return RecordFile(bareName, recordLength).writeText(number, text);
+}
+
+std::int16_t ReadIntegerRecord(const QString& bareName, int recordLength, int number)
+{
+    if (number < 1 || !validLength(recordLength))
+        return 0;
+    return RecordFile(bareName, recordLength).readInteger(number);
+}
+
+bool WriteIntegerRecord(const QString& bareName, int recordLength, int number, std::int16_t value)
+{
+    if (number < 1 || !validLength(recordLength))
+        return false;
+    return RecordFile(bareName, recordLength).writeInteger(number, value);
+}
+
+TaggedValue ReadTaggedRecord(const QString& bareName, int recordLength, int number)
+{
+    if (number < 1 || !validLength(recordLength))
+        return {};
+    return RecordFile(bareName, recordLength).readTagged(number);
+}
+
+bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, const TaggedValue& value)
+{
+    if (number < 1 || !validLength(recordLength))
+        return false;
+    return RecordFile(bareName, recordLength).writeTagged(number, value);
+}
+
+QString ReadTextRecord(const RecordRef& record)
+{
+    return ReadTextRecord(QString::fromLatin1(record.file), record.length, record.number);
+}
+
+bool WriteTextRecord(const RecordRef& record, const QString& text)
+{
+    return WriteTextRecord(QString::fromLatin1(record.file), record.length, record.number, text);
+}
+
+std::int16_t ReadIntegerRecord(const RecordRef& record)
+{
+    return ReadIntegerRecord(QString::fromLatin1(record.file), record.length, record.number);
+}
+
+bool WriteIntegerRecord(const RecordRef& record, std::int16_t value)
+{
+    return WriteIntegerRecord(QString::fromLatin1(record.file), record.length, record.number, value);
+}
+
+TaggedValue ReadTaggedRecord(const RecordRef& record)
+{
+    return ReadTaggedRecord(QString::fromLatin1(record.file), record.length, record.number);
+}
+
+bool WriteTaggedRecord(const RecordRef& record, const TaggedValue& value)
+{
+    return WriteTaggedRecord(QString::fromLatin1(record.file), record.length, record.number, value);
+}
+
+} // namespace vz

@@ -1,0 +1,73 @@
+#pragma once
+// Files of fixed-length records in the program folder: record n of length L lies at
+// (n - 1) * L and holds one little-endian value at its start (a text, a 16-bit integer
+// or a tagged value), zero filler after it. Every access opens the file, creating it
+// empty when missing (a read too), and closes it again.
+
+#include "shell/appstate.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+
+namespace vz {
+
+// One record of one file: the settings map names each record it uses this way.
+struct RecordRef {
+    const char* file;
+    int length;
+    int number;
+};
+
+class RecordFile {
+public:
+    // Opens the file for reading and writing, or for reading only when it can't be written.
+    RecordFile(const QString& bareName, int recordLength);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool isOpen() const { return m_file.isOpen(); }
+    bool isWritable() const { return m_writable; }
+    int recordLength() const { return m_length; }
+
+    // Records beyond the end, cut off by it or damaged read as empty: "", 0, Empty.
+    QString readText(int number);
+    std::int16_t readInteger(int number);
+    TaggedValue readTagged(int number);
+
+    // False when nothing was written: a text too long for the record (more than L - 2
+    // characters, L - 4 in a tagged value), a file that can't be written, a bad number.
+    // The record then keeps its content. Characters outside Windows-1252 are stored as "?".
+    bool writeText(int number, const QString& text);
+    bool writeInteger(int number, std::int16_t value);
+    bool writeTagged(int number, const TaggedValue& value);
+
+    // The file's length as it stands (for tests and diagnostics); -1 when not open.
+    qint64 size() const;
+
+private:
+    QByteArray readRecord(int number);
+    bool writeRecord(int number, const QByteArray& value);
+    bool validNumber(int number) const;
+
+    QFile m_file;
+    int m_length = 0;
+    bool m_writable = false;
+};
+
+QString ReadTextRecord(const QString& bareName, int recordLength, int number);
+bool WriteTextRecord(const QString& bareName, int recordLength, int number, const QString& text);
+std::int16_t ReadIntegerRecord(const QString& bareName, int recordLength, int number);
+bool WriteIntegerRecord(const QString& bareName, int recordLength, int number, std::int16_t value);
+TaggedValue ReadTaggedRecord(const QString& bareName, int recordLength, int number);
+bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, const TaggedValue& value);
+
+QString ReadTextRecord(const RecordRef& record);
+bool WriteTextRecord(const RecordRef& record, const QString& text);
+std::int16_t ReadIntegerRecord(const RecordRef& record);
+bool WriteIntegerRecord(const RecordRef& record, std::int16_t value);
+TaggedValue ReadTaggedRecord(const RecordRef& record);
+bool WriteTaggedRecord(const RecordRef& record, const TaggedValue& value);
+
+} // namespace vz

@@ -1,0 +1,438 @@
+#include "platform/clockrandom.h"
+#include "platform/desktopbrowser.h"
+#include "platform/helpwindow.h"
+#include "platform/qtmousepointer.h"
+#include "platform/qtprompter.h"
+#include "platform/settingstoolbarstore.h"
+#include "support/doubles.h"
+#include "support/programfolderfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vz {
+namespace {
+
+std::vector<float> take(ClockRandom& random, int n)
+{
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(random.next());
+    return values;
+}
+
+TEST(ClockRandom, StaysBelowOneAndCoversTheRange)
+{
+    ClockRandom random;
+    float low = 1.0f;
+    float high = 0.0f;
+    for (int i = 0; i < 200000; ++i) {
+        const float r = random.next();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        low = std::min(low, r);
+        high = std::max(high, r);
+    }
+    EXPECT_LT(low, 0.001f);
+    EXPECT_GT(high, 0.999f);
+}
+
+TEST(ClockRandom, ReseedingAtTheSameInstantNeverRewinds)
+{
+    // The same clock reading twice: the state must move on, not restart from the clock.
+    ClockRandom random(7);
+    random.reseed(1700000000000ull, 42);
+    const auto first = take(random, 16);
+    random.reseed(1700000000000ull, 42);
+    const auto second = take(random, 16);
+    EXPECT_NE(first, second);
+
+    // Two sources reseeded at one instant keep their own histories.
+    ClockRandom other(8);
+    other.reseed(1700000000000ull, 42);
+    ClockRandom again(7);
+    again.reseed(1700000000000ull, 42);
+    EXPECT_NE(take(other, 16), first);
+    EXPECT_EQ(take(again, 16), first);
+
+    ClockRandom live;
+    const auto before = take(live, 16);
+    live.reseedFromClock();
+    const auto afterOne = take(live, 16);
+    live.reseedFromClock();
+    EXPECT_NE(afterOne, before);
+    EXPECT_NE(take(live, 16), afterOne);
+}
+
+TEST(DrawFrom, StaysWithinOneToN)
+{
+    struct Case {
+        int n;
+        float r;
+        int expected;
+    };
+    const float justBelowOne = 0.99999994f;
+    const Case cases[] = {
+        {6, 0.0f, 1},       {6, 0.5f, 4},         {6, justBelowOne, 6}, {1, justBelowOne, 1},
+        {100, justBelowOne, 100}, {16777216, justBelowOne, 16777216}, {0, 0.5f, 0}, {-3, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        TestServices ts;
+        ts.random.queue(c.r);
+        EXPECT_EQ(drawFrom(ts.random, c.n), c.expected) << "n " << c.n << " r " << c.r;
+    }
+}
+
+TEST(Prompter, ButtonSetsAndTheirDefaults)
+{
+    struct Case {
+        MsgButtons buttons;
+        int defaultButton;
+        MsgAnswer expected;
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, 1, MsgAnswer::Ok},
+        {MsgButtons::OkCancel, 2, MsgAnswer::Cancel},
+        {MsgButtons::AbortRetryIgnore, 2, MsgAnswer::Retry},
+        {MsgButtons::YesNoCancel, 3, MsgAnswer::Cancel},
+        {MsgButtons::YesNo, 2, MsgAnswer::No},
+        {MsgButtons::RetryCancel, 1, MsgAnswer::Retry},
+        {MsgButtons::YesNo, 3, MsgAnswer::Yes}, // no third button: the first
+        {MsgButtons::Ok, 0, MsgAnswer::Ok},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaultAnswer(c.buttons, c.defaultButton), c.expected) << int(c.buttons);
+}
+
+TEST(Prompter, LoneCarriageReturnsBreakLines)
+{
+    EXPECT_EQ(displayText(QStringLiteral("All Questions\rProgram \rfrom")),
+              QStringLiteral("All Questions\nProgram \nfrom"));
+    EXPECT_EQ(displayText(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
+    EXPECT_EQ(displayText(QStringLiteral("Save & Exit")), QStringLiteral("Save & Exit"));
+}
+
+// Runs act on the modal dialog once it is up; a dialog still open a while later is
+// closed so a failing test can't hang.
+void whenModalShows(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer(qApp);
+    auto acted = std::make_shared<bool>(false);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ++*ticks;
+        if (modal && !*acted) {
+            *acted = true;
+            act(modal);
+            return;
+        }
+        if (*ticks > 300) {
+            ADD_FAILURE() << "dialog did not close as expected";
+            if (modal)
+                modal->hide();
+            timer->deleteLater();
+        } else if (*acted && !modal) {
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+void closeFromTitleBar(QWidget* box)
+{
+    box->close();
+}
+
+void pressEnter(QWidget* dialog)
+{
+    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+TEST(QtPrompter, MessageBoxAnswers)
+{
+    struct Case {
+        const char* what;
+        MsgButtons buttons;
+        int defaultButton;
+        std::function<void(QWidget*)> act;
+        MsgAnswer expected;
+    };
+    const auto escape = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); };
+    const auto escapeThenClose = [](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible()) << "Esc closed a box that has no Cancel";
+        box->close();
+    };
+    const Case cases[] = {
+        {"title bar on Yes/No", MsgButtons::YesNo, 1, closeFromTitleBar, MsgAnswer::Cancel},
+        {"title bar on OK", MsgButtons::Ok, 1, closeFromTitleBar, MsgAnswer::Cancel},
+        {"title bar on Abort/Retry/Ignore", MsgButtons::AbortRetryIgnore, 1, closeFromTitleBar,
+         MsgAnswer::Cancel},
+        {"Enter on default 2", MsgButtons::YesNo, 2, pressEnter, MsgAnswer::No},
+        {"Enter on default 3", MsgButtons::AbortRetryIgnore, 3, pressEnter, MsgAnswer::Ignore},
+        {"Esc with Cancel", MsgButtons::YesNoCancel, 1, escape, MsgAnswer::Cancel},
+        {"Esc on OK", MsgButtons::Ok, 1, escape, MsgAnswer::Ok},
+        {"Esc on Yes/No", MsgButtons::YesNo, 1, escapeThenClose, MsgAnswer::Cancel},
+    };
+    QtPrompter prompter;
+    for (const Case& c : cases) {
+        whenModalShows(c.act);
+        const MsgAnswer answer =
+            prompter.message({MsgIcon::Question, c.buttons, QStringLiteral("T"), QStringLiteral("x"),
+                              c.defaultButton});
+        EXPECT_EQ(msgAnswerName(answer), msgAnswerName(c.expected)) << c.what;
+    }
+}
+
+TEST(QtPrompter, MessageBoxShowsTheTextPlainWithLineBreaks)
+{
+    QString shownText;
+    QString shownTitle;
+    whenModalShows([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            shownText = label->text();
+        }
+        shownTitle = box->windowTitle();
+        pressEnter(box);
+    });
+    QtPrompter prompter;
+    prompter.message({MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Activity Information"),
+                      QStringLiteral("All <b>Q</b> & A\rProgram "), 1});
+    EXPECT_EQ(shownText, QStringLiteral("All <b>Q</b> & A\nProgram "));
+    EXPECT_EQ(shownTitle, QStringLiteral("Activity Information"));
+}
+
+TEST(QtPrompter, InputBoxGivesTheTextOrEmptyOnCancel)
+{
+    QtPrompter prompter;
+    QString prompt;
+    whenModalShows([&](QWidget* dialog) {
+        if (auto* label = dialog->findChild<QLabel*>())
+            prompt = label->text();
+        pressEnter(dialog);
+    });
+    EXPECT_EQ(prompter.input(QStringLiteral("Your name:\rFirst only"), QStringLiteral("Name"),
+                             QStringLiteral("Ann")),
+              QStringLiteral("Ann"));
+    EXPECT_EQ(prompt, QStringLiteral("Your name:\nFirst only"));
+
+    whenModalShows(closeFromTitleBar);
+    EXPECT_EQ(prompter.input(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("Ann")), QString());
+}
+
+TEST(QtPrompter, ColorDialogReportsCancelDistinctly)
+{
+    QtPrompter prompter;
+    whenModalShows(pressEnter);
+    EXPECT_EQ(prompter.chooseColor(rgb(255, 0, 0)), std::optional<WinColor>(rgb(255, 0, 0)));
+    whenModalShows(closeFromTitleBar);
+    EXPECT_EQ(prompter.chooseColor(rgb(255, 0, 0)), std::nullopt);
+}
+
+TEST(QtPrompter, FontDialogKeepsTheStartingChoiceAndColour)
+{
+    QtPrompter prompter;
+    FontChoice start;
+    start.name = QStringLiteral("Liberation Sans");
+    start.size = 12;
+    start.bold = true;
+    start.underline = true;
+    start.color = 0x123456; // not one of the listed colours
+
+    QString colorShown;
+    whenModalShows([&](QWidget* dialog) {
+        if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fontColor")))
+            colorShown = combo->currentText();
+        pressEnter(dialog);
+    });
+    const std::optional<FontChoice> chosen = prompter.chooseFont(start);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(colorShown, QStringLiteral("Custom"));
+    EXPECT_EQ(chosen->name, start.name);
+    EXPECT_DOUBLE_EQ(chosen->size, 12.0);
+    EXPECT_TRUE(chosen->bold);
+    EXPECT_FALSE(chosen->italic);
+    EXPECT_TRUE(chosen->underline);
+    EXPECT_FALSE(chosen->strikeout);
+    EXPECT_EQ(chosen->color, 0x123456u);
+
+    whenModalShows(closeFromTitleBar);
+    EXPECT_EQ(prompter.chooseFont(start), std::nullopt);
+}
+
+TEST(QtMousePointer, ReadsBackAndNeverStacks)
+{
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        QtMousePointer pointer;
+        pointer.set(PointerShape::Hourglass);
+        pointer.set(PointerShape::Hourglass);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        pointer.set(PointerShape::NoDrop);
+        EXPECT_EQ(pointer.current(), PointerShape::NoDrop);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        pointer.set(PointerShape::IBeam);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::IBeamCursor);
+        // One Default takes every earlier shape off.
+        pointer.set(PointerShape::Default);
+        EXPECT_EQ(pointer.current(), PointerShape::Default);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        pointer.set(PointerShape::Default);
+        pointer.set(PointerShape::Hourglass);
+    }
+    // A pointer that goes away takes its shape with it.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+QByteArray page(const QByteArray& title, const QByteArray& body)
+{
+    return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
+}
+
+HelpWindow* helpOf(QWidget& owner)
+{
+    const auto windows = owner.findChildren<HelpWindow*>();
+    return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+TEST(HelpWindow, ShowsTheTopicThenTheIndexThenANotice)
+{
+    ProgramFolderFixture folder;
+    QWidget owner;
+    QtHelpViewer viewer;
+
+    viewer.showTopic(1000, &owner);
+    HelpWindow* help = helpOf(owner);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->currentPage(), QString());
+    EXPECT_EQ(help->browser()->toPlainText(), QStringLiteral("Help is not available."));
+
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("help/index.html"), page("Contents", "all topics")));
+    viewer.showTopic(1000, &owner);
+    ASSERT_EQ(helpOf(owner), help); // reused
+    EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/index.html")));
+
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("help/1000.HTML"), page("Topic", "the \x93topic\x94")));
+    viewer.showTopic(1000, &owner);
+    EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/1000.HTML")));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Topic"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("the \u201Ctopic\u201D")));
+}
+
+TEST(HelpWindow, LinksStayInTheHelpOrGoToTheBrowser)
+{
+    ProgramFolderFixture folder;
+    TestServices ts;
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("help/index.html"), page("Contents", "x")));
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("help/1200.html"),
+                                  page("Topic", "<a href=\"Index.html\">back</a>")));
+    QWidget owner;
+    QtHelpViewer viewer;
+    viewer.showTopic(1200, &owner);
+    HelpWindow* help = helpOf(owner);
+    ASSERT_NE(help, nullptr);
+
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("Index.html")));
+    EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/index.html")));
+
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/a")));
+    EXPECT_EQ(ts.log.entries(), std::vector<QString>{QStringLiteral("open https://example.org/a")});
+    EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/index.html")));
+}
+
+TEST(DesktopBrowser, AddressesBecomeUrls)
+{
+    ProgramFolderFixture folder;
+    const QString helpIndex = QUrl::fromLocalFile(folder.filePath(QStringLiteral("help/index.html"))).toString();
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("help/index.html"), helpIndex},
+        {QStringLiteral("https://example.org/x?y=1"), QStringLiteral("https://example.org/x?y=1")},
+        {QStringLiteral("mailto:family@example.org"), QStringLiteral("mailto:family@example.org")},
+        {QStringLiteral("www.example.org"), QStringLiteral("http://www.example.org")},
+        {QStringLiteral("/tmp/a b.html"), QStringLiteral("file:///tmp/a b.html")},
+        {QStringLiteral("  "), QString()},
+    };
+    for (const auto& [address, expected] : cases)
+        EXPECT_EQ(browserUrl(address).toString(), expected) << address.toStdString();
+}
+
+TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    SettingsToolbarStore store;
+    const QString app = QStringLiteral("VelorAct");
+    const QString group = QStringLiteral("User1");
+    const QString key = QStringLiteral("Toolbar1");
+
+    EXPECT_EQ(store.load(app, group, key), QString());
+    store.save(app, group, key, QStringLiteral("1,2,-3,4"));
+    EXPECT_EQ(store.load(app, group, key), QStringLiteral("1,2,-3,4"));
+    EXPECT_EQ(store.load(app, group, QStringLiteral("Toolbar2")), QString());
+
+    QFile file(config.filePath(QStringLiteral("VelorAct/VelorAct.conf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("[User1]")) << content.constData();
+    EXPECT_TRUE(content.contains("Toolbar1=")) << content.constData();
+
+    // Written by hand without quotes, the layout reads back as one text.
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[User1]\nToolbar1=5,6,7\n");
+    file.close();
+    EXPECT_EQ(store.load(app, group, key), QStringLiteral("5,6,7"));
+}
+
+TEST(TestDoubles, LogInOrderAndInstallForTheirLifetime)
+{
+    const Services before = services();
+    {
+        TestServices ts;
+        EXPECT_EQ(services().prompter, &ts.prompter);
+        ts.prompter.queueAnswer(MsgAnswer::No);
+        ts.clock.afterSleep = [](FakeClock& clock) { clock.advance(1); };
+
+        services().sound->beep();
+        EXPECT_EQ(showMessage(MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Q"),
+                              QStringLiteral("a\rb"), 2),
+                  MsgAnswer::No);
+        services().clock->sleepMs(10);
+        services().clock->sleepMs(20);
+        services().pointer->set(PointerShape::Hourglass);
+        EXPECT_EQ(showMessage(MsgIcon::Critical, MsgButtons::YesNoCancel, QStringLiteral("T"),
+                              QStringLiteral("x"), 2),
+                  MsgAnswer::No); // script empty: the default button
+
+        const std::vector<QString> expected = {
+            QStringLiteral("beep"),
+            QStringLiteral("box Question YesNo 'Q' 'a\rb' default 2"),
+            QStringLiteral("sleep 30"),
+            QStringLiteral("pointer Hourglass"),
+            QStringLiteral("box Critical YesNoCancel 'T' 'x' default 2"),
+        };
+        EXPECT_EQ(ts.log.entries(), expected) << ts.log.dump().toStdString();
+        EXPECT_EQ(ts.log.count(QStringLiteral("box")), 2);
+        EXPECT_EQ(ts.clock.elapsedMs(), 32);
+        EXPECT_EQ(ts.clock.now().time(), QTime(12, 0, 0, 32));
+    }
+    EXPECT_EQ(services().prompter, before.prompter);
+}
+
+} // namespace
+} // namespace vz

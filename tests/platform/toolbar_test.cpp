@@ -1,0 +1,209 @@
+#include "platform/toolbar.h"
+#include "support/doubles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace vz {
+namespace {
+
+std::unique_ptr<TopToolbar> makeToolbar(int buttons)
+{
+    auto toolbar = std::make_unique<TopToolbar>();
+    for (int i = 1; i <= buttons; ++i)
+        toolbar->addButton(QStringLiteral("k%1").arg(i), QStringLiteral("Button %1").arg(i));
+    return toolbar;
+}
+
+QToolButton* toolButton(TopToolbar& toolbar, int index)
+{
+    return qobject_cast<QToolButton*>(toolbar.widgetForAction(toolbar.buttonAction(index)));
+}
+
+TEST(TopToolbar, LayoutSurvivesTheStoreAndAFreshToolbar)
+{
+    TestServices ts;
+    auto first = makeToolbar(5);
+    ASSERT_TRUE(first->restoreLayout(QStringLiteral("3,1,-2,5,4")));
+    ASSERT_TRUE(first->saveToolbar(QStringLiteral("VelorAct"), QStringLiteral("User1"), QStringLiteral("Toolbar1")));
+
+    auto second = makeToolbar(5);
+    EXPECT_TRUE(second->restoreToolbar(QStringLiteral("VelorAct"), QStringLiteral("User1"), QStringLiteral("Toolbar1")));
+    EXPECT_EQ(second->order(), (std::vector<int>{3, 1, 2, 5, 4}));
+    EXPECT_FALSE(second->buttonVisible(2));
+    EXPECT_TRUE(second->buttonVisible(3));
+    EXPECT_EQ(second->saveLayout(), QStringLiteral("3,1,-2,5,4"));
+    // The buttons themselves follow the order.
+    const QList<QAction*> actions = second->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions.first(), second->buttonAction(3));
+
+    // Nothing saved under another entry: the designed layout stays.
+    auto third = makeToolbar(5);
+    EXPECT_FALSE(third->restoreToolbar(QStringLiteral("VelorAct"), QStringLiteral("User1"), QStringLiteral("Other")));
+    EXPECT_EQ(third->saveLayout(), QStringLiteral("1,2,3,4,5"));
+}
+
+TEST(TopToolbar, DamagedLayoutChangesNothing)
+{
+    const char* damaged[] = {"", "   ", "1,x,3", "1,,2", "0", "2.5,1", "99,100", "1;2;3"};
+    for (const char* text : damaged) {
+        auto toolbar = makeToolbar(4);
+        ASSERT_TRUE(toolbar->restoreLayout(QStringLiteral("2,1,-3,4")));
+        EXPECT_FALSE(toolbar->restoreLayout(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("2,1,-3,4")) << text;
+    }
+}
+
+TEST(TopToolbar, UnknownRepeatedAndMissingIndicesInALayout)
+{
+    auto toolbar = makeToolbar(4);
+    toolbar->setButtonVisible(4, false);
+    // 42 is unknown, the second 3 repeated; 2 and 4 are not named and keep their slots
+    // (and are shown again).
+    ASSERT_TRUE(toolbar->restoreLayout(QStringLiteral("3,-1,3,42")));
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("3,2,-1,4"));
+
+    toolbar->resetLayout();
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("1,2,3,4"));
+}
+
+TEST(TopToolbar, TextsShowAmpersandsWithoutAccessKeys)
+{
+    TopToolbar toolbar;
+    toolbar.addButton(QStringLiteral("DC"), QStringLiteral("D. && C./Pearl Of Great Price"));
+    toolbar.addButton(QStringLiteral("X"), QStringLiteral("E&xit"));
+    EXPECT_EQ(toolbar.buttonText(1), QStringLiteral("D. & C./Pearl Of Great Price"));
+    EXPECT_EQ(toolbar.buttonText(2), QStringLiteral("Exit"));
+    for (int index : {1, 2}) {
+        QToolButton* button = toolButton(toolbar, index);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << index;
+        EXPECT_TRUE(QKeySequence::mnemonic(toolbar.buttonAction(index)->text()).isEmpty()) << index;
+    }
+    // As drawn: "&&" is one "&"; a long text goes over two lines.
+    QString drawn = toolButton(toolbar, 1)->text();
+    drawn.replace(QStringLiteral("&&"), QStringLiteral("&")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_EQ(drawn, toolbar.buttonText(1));
+}
+
+TEST(TopToolbar, DisabledAndHiddenButtons)
+{
+    QMainWindow window;
+    auto* toolbar = new TopToolbar(&window);
+    for (int i = 1; i <= 3; ++i)
+        toolbar->addButton(QString(), QStringLiteral("B%1").arg(i));
+    window.addToolBar(Qt::TopToolBarArea, toolbar);
+    window.show();
+    QSignalSpy clicks(toolbar, &TopToolbar::buttonClicked);
+
+    toolbar->setButtonEnabled(2, false);
+    toolbar->setButtonVisible(3, false);
+    QTest::mouseClick(toolButton(*toolbar, 1), Qt::LeftButton);
+    QTest::mouseClick(toolButton(*toolbar, 2), Qt::LeftButton);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+    QApplication::processEvents(); // the toolbar lays out its buttons afresh
+    EXPECT_FALSE(toolButton(*toolbar, 2)->isEnabled());
+    EXPECT_FALSE(toolButton(*toolbar, 3)->isVisible());
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("1,2,-3"));
+
+    // A new order rebuilds the buttons; their state goes with them.
+    ASSERT_TRUE(toolbar->restoreLayout(QStringLiteral("2,1,-3")));
+    EXPECT_FALSE(toolButton(*toolbar, 2)->isEnabled());
+    QTest::mouseClick(toolButton(*toolbar, 1), Qt::LeftButton);
+    EXPECT_EQ(clicks.size(), 2);
+}
+
+TEST(TopToolbar, CustomizeDialogEditsTheLayout)
+{
+    auto toolbar = makeToolbar(4);
+    ToolbarCustomizeDialog dialog(toolbar.get());
+    QListWidget* current = dialog.currentList();
+    QListWidget* available = dialog.availableList();
+    ASSERT_EQ(current->count(), 4);
+    EXPECT_EQ(available->count(), 0);
+
+    current->setCurrentRow(1); // Button 2
+    dialog.removeSelected();
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("1,3,4,-2"));
+    EXPECT_EQ(available->item(0)->text(), QStringLiteral("Button 2"));
+
+    current->setCurrentRow(2); // Button 4
+    dialog.moveSelected(-1);
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("1,4,3,-2"));
+
+    current->setCurrentRow(0); // added before Button 1
+    available->setCurrentRow(0);
+    dialog.addSelected();
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("2,1,4,3"));
+
+    dialog.moveSelected(-1); // already first: no change
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("2,1,4,3"));
+
+    dialog.reset();
+    EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("1,2,3,4"));
+}
+
+// The modal dialog reports a change after it closes, and only a change.
+TEST(TopToolbar, CustomizeReportsChangeAfterClosing)
+{
+    for (bool change : {true, false}) {
+        auto toolbar = makeToolbar(3);
+        QSignalSpy changed(toolbar.get(), &TopToolbar::layoutChanged);
+        bool dialogSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ToolbarCustomizeDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogSeen = true;
+            if (change) {
+                dialog->currentList()->setCurrentRow(0);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("removeButton")), Qt::LeftButton);
+                EXPECT_EQ(changed.size(), 0); // not while the dialog is open
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton);
+        });
+        toolbar->customize();
+        ASSERT_TRUE(dialogSeen);
+        EXPECT_EQ(changed.size(), change ? 1 : 0);
+        EXPECT_EQ(toolbar->buttonVisible(1), !change);
+    }
+}
+
+TEST(SideToolbars, DockBelowTheTopToolbarAndKeepTheirHiddenState)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.resize(600, 400);
+    auto* top = new TopToolbar(&window);
+    top->addButton(QString(), QStringLiteral("Main Menu"));
+    window.addToolBar(Qt::TopToolBarArea, top);
+    auto* left = new SideToolbar(&window);
+    left->addButton(QStringLiteral("Color"), QStringLiteral("Background Color"));
+    auto* right = new SideToolbar(&window);
+    right->hide();
+
+    dockSideToolbars(&window, left, right);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(window.toolBarArea(left), Qt::LeftToolBarArea);
+    EXPECT_EQ(window.toolBarArea(right), Qt::RightToolBarArea);
+    EXPECT_GE(left->geometry().top(), top->geometry().bottom());
+    EXPECT_EQ(top->geometry().width(), window.width());
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_FALSE(right->isVisible());
+}
+
+} // namespace
+} // namespace vz

@@ -1,0 +1,335 @@
+#include "platform/filelistbox.h"
+#include "platform/gauge.h"
+#include "platform/graphics.h"
+#include "platform/label.h"
+#include "platform/menus.h"
+#include "platform/panel3d.h"
+#include "platform/resizer.h"
+#include "platform/statusbar.h"
+#include "platform/ticktimer.h"
+#include "platform/units.h"
+#include "support/programfolderfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace vz {
+namespace {
+
+TEST(StatusBar, ClickOnAShownPanelReportsItsNumber)
+{
+    StatusBar bar;
+    bar.resize(600, 24);
+    bar.setPanelText(1, QStringLiteral("Main Menu"));
+    bar.setPanelText(2, QStringLiteral("Click to Restore Top Toolbar"));
+    bar.setPanelText(3, QStringLiteral("Click to Restore Side Toolbars"));
+    bar.show();
+    QSignalSpy clicks(&bar, &StatusBar::panelClicked);
+
+    bar.setPanelVisible(2, false);
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseClick(bar.panel(i), Qt::LeftButton);
+    QTest::mouseClick(bar.panel(3), Qt::RightButton);
+
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(clicks.at(1).at(0).toInt(), 3);
+    EXPECT_FALSE(bar.panelVisible(2));
+    // Panel 1 takes the free width.
+    EXPECT_GT(bar.panel(1)->width(), bar.panel(3)->width());
+}
+
+TEST(Menus, TableBuildsNamedMenusThatChangeAtRunTime)
+{
+    const std::array<MenuSpec, 8> table{{
+        {0, "mO", "&Options"},
+        {1, "mOP", "&Program Display"},
+        {2, "mOPF", "&Full Screen Display", MenuCheckable},
+        {1, "sep1", "-"},
+        {1, "mORD", "&Restore Top Toolbar", MenuHidden},
+        {1, "mOExit", "E&xit"},
+        {0, "mH", "&Help", MenuHidden},
+        {1, "mHPO", "Program Overview"},
+    }};
+    QMenuBar bar;
+    buildMenus(&bar, table);
+
+    QMenu* options = findMenu(&bar, QStringLiteral("mO"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->actions().size(), 4);
+    EXPECT_EQ(options->actions().at(0)->menu(), findMenu(&bar, QStringLiteral("mOP")));
+    EXPECT_TRUE(options->actions().at(1)->isSeparator());
+    EXPECT_EQ(findMenuAction(&bar, QStringLiteral("mOExit"))->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(findMenu(&bar, QStringLiteral("mOP"))->actions().size(), 1);
+    EXPECT_TRUE(findMenuAction(&bar, QStringLiteral("mOPF"))->isCheckable());
+    EXPECT_FALSE(findMenuAction(&bar, QStringLiteral("mORD"))->isVisible());
+    // A hidden bar menu: its title action is hidden, the menu itself still exists.
+    EXPECT_FALSE(findMenu(&bar, QStringLiteral("mH"))->menuAction()->isVisible());
+    EXPECT_EQ(bar.actions().size(), 2);
+
+    setMenuVisible(&bar, QStringLiteral("mH"), true);
+    setMenuChecked(&bar, QStringLiteral("mOPF"), true);
+    setMenuCaption(&bar, QStringLiteral("mORD"), QStringLiteral("&Back"));
+    setMenuEnabled(&bar, QStringLiteral("nothing"), false); // no such entry: nothing happens
+    EXPECT_TRUE(findMenu(&bar, QStringLiteral("mH"))->menuAction()->isVisible());
+    EXPECT_TRUE(findMenuAction(&bar, QStringLiteral("mOPF"))->isChecked());
+    EXPECT_EQ(findMenuAction(&bar, QStringLiteral("mORD"))->text(), QStringLiteral("&Back"));
+}
+
+class AutoResizerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        area.resize(200, 100);
+        panel = new Panel3D(&area);
+        panel->setGeometry(10, 10, 50, 20);
+        QFont font = panel->font();
+        font.setPointSizeF(10);
+        panel->setFont(font);
+        inner = new Label(panel);
+        inner->setGeometry(5, 4, 20, 10);
+        area.show();
+        resizer = new AutoResizer(&area);
+        resizer->setDesignedSize(QSize(200, 100));
+    }
+
+    QWidget area;
+    Panel3D* panel = nullptr;
+    Label* inner = nullptr;
+    AutoResizer* resizer = nullptr;
+};
+
+TEST_F(AutoResizerTest, ScalesWhileOnAndReturnsToDesign)
+{
+    resizer->setEnabled(true);
+    area.resize(400, 300); // x 2, y 3; fonts by the smaller ratio
+    EXPECT_EQ(panel->geometry(), QRect(20, 30, 100, 60));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 20.0);
+    EXPECT_EQ(inner->geometry(), QRect(10, 12, 40, 30));
+
+    // Controls made later are picked up at the next resize.
+    auto* later = new Panel3D(&area);
+    later->setGeometry(100, 50, 10, 10);
+    area.resize(200, 200);
+    EXPECT_EQ(later->geometry(), QRect(100, 100, 10, 20));
+    EXPECT_EQ(panel->geometry(), QRect(10, 20, 50, 40));
+
+    area.resize(200, 100); // back at the designed size
+    EXPECT_EQ(panel->geometry(), QRect(10, 10, 50, 20));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 10.0);
+
+    area.resize(400, 300);
+    resizer->setEnabled(false);
+    EXPECT_EQ(panel->geometry(), QRect(10, 10, 50, 20));
+    EXPECT_EQ(inner->geometry(), QRect(5, 4, 20, 10));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 10.0);
+    area.resize(600, 600); // off: nothing moves
+    EXPECT_EQ(panel->geometry(), QRect(10, 10, 50, 20));
+}
+
+TEST_F(AutoResizerTest, AMoveByTheWindowBecomesTheDesign)
+{
+    resizer->setEnabled(true);
+    area.resize(400, 300);
+    panel->move(60, 90); // where the window centres it at this size
+    area.resize(800, 600);
+    EXPECT_EQ(panel->pos(), QPoint(120, 180));
+    resizer->setEnabled(false);
+    EXPECT_EQ(panel->geometry(), QRect(30, 30, 50, 20));
+}
+
+TEST(Panel3D, FloodText)
+{
+    struct Case {
+        FloodType type;
+        int percent;
+        bool show;
+        const char* text;
+    };
+    const Case cases[] = {
+        {FloodType::LeftToRight, 40, true, "40%"},
+        {FloodType::BottomToTop, 0, true, "0%"},
+        {FloodType::LeftToRight, 150, true, "100%"},
+        {FloodType::LeftToRight, -3, true, "0%"},
+        {FloodType::LeftToRight, 40, false, ""},
+        {FloodType::None, 40, true, ""},
+    };
+    for (const Case& c : cases) {
+        Panel3D panel;
+        panel.setFloodType(c.type);
+        panel.setFloodPercent(c.percent);
+        panel.setShowFloodPct(c.show);
+        EXPECT_EQ(panel.floodText(), QString::fromLatin1(c.text)) << c.percent;
+    }
+}
+
+// "&" in a caption is drawn as an "&" (as an access-key mark a lone "&" draws nothing).
+TEST(Panel3D, AmpersandIsDrawnNotAnAccessKey)
+{
+    const auto render = [](const QString& caption) {
+        Panel3D panel;
+        panel.resize(120, 30);
+        panel.setCaption(caption);
+        QImage image(panel.size(), QImage::Format_ARGB32);
+        panel.render(&image);
+        return image;
+    };
+    EXPECT_NE(render(QStringLiteral("&")), render(QString()));
+}
+
+TEST(Label, AutoSizeTakesTheHeightOfTheWrappedText)
+{
+    Label label;
+    label.resize(120, 10);
+    label.setWordWrap(true);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("One line"));
+    const int oneLine = label.height();
+    EXPECT_GT(oneLine, 0);
+
+    label.setCaption(QStringLiteral("A much longer text that cannot fit on one line of this narrow label at all"));
+    EXPECT_EQ(label.width(), 120);
+    EXPECT_GE(label.height(), 3 * oneLine);
+
+    label.show(); // a hidden widget's resize event waits for its showing
+    label.resize(240, label.height()); // a wider label needs fewer lines
+    EXPECT_EQ(label.height(), label.heightForWidth(240));
+    label.resize(120, 10);
+
+    label.setCaption(QStringLiteral("One\rTwo"));
+    EXPECT_EQ(label.height(), label.heightForWidth(120));
+    EXPECT_GE(label.height(), 2 * oneLine);
+
+    // Without wrap the width follows the text.
+    Label measure;
+    measure.setAutoSize(true);
+    measure.setCaption(QStringLiteral("nnnn"));
+    const int narrow = measure.width();
+    measure.setCaption(QStringLiteral("nnnnnnnn"));
+    EXPECT_GT(measure.width(), narrow);
+}
+
+TEST(Label, AmpersandStaysPlainWithABuddy)
+{
+    QWidget owner;
+    Label label(&owner);
+    auto* buddy = new QWidget(&owner);
+    label.setBuddy(buddy);
+    label.setCaption(QStringLiteral("Tom & Jerry"));
+    EXPECT_TRUE(QKeySequence::mnemonic(label.text()).isEmpty());
+    label.setUseMnemonic(true);
+    label.setCaption(QStringLiteral("&Name"));
+    EXPECT_EQ(QKeySequence::mnemonic(label.text()), QKeySequence(Qt::ALT | Qt::Key_N));
+}
+
+TEST(ImageBox, NaturalSizeComesThroughTheTwipsConversion)
+{
+    ProgramFolderFixture folder;
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    // A .jpg name holding PNG data: recognised by content; the name matched without case.
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("Pic.jpg")), "PNG"));
+    setTwipsDpi(96);
+
+    ImageBox box;
+    box.resize(5, 5);
+    ASSERT_TRUE(box.loadPicture(QStringLiteral("PIC.JPG")));
+    EXPECT_EQ(box.naturalSizeTwips(), QSizeF(450, 300));
+    EXPECT_EQ(box.size(), QSize(30, 20));
+
+    box.setStretch(true);
+    box.resize(90, 90);
+    box.setPicture(box.picture());
+    EXPECT_EQ(box.size(), QSize(90, 90));
+
+    EXPECT_FALSE(box.loadPicture(QStringLiteral("missing.bmp")));
+    EXPECT_FALSE(box.hasPicture());
+    setTwipsDpi(0);
+}
+
+TEST(FileListBox, PatternMatchesWithoutCaseAndSelectionReportsAtOnce)
+{
+    ProgramFolderFixture folder;
+    for (const char* name : {"b.WAV", "A.wav", "c.txt", "d.wav.bak", "Cheer.Wav"})
+        ASSERT_TRUE(folder.writeBytes(QString::fromLatin1(name), "x"));
+
+    FileListBox list;
+    list.setPattern(QStringLiteral("*.wav"));
+    EXPECT_EQ(list.fileNames(), (QStringList{"A.wav", "b.WAV", "Cheer.Wav"}));
+
+    QSignalSpy changes(&list, &FileListBox::listIndexChanged);
+    list.setListIndex(1);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 1);
+    list.setListIndex(1);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(list.fileName(), QStringLiteral("b.WAV"));
+
+    // A refresh keeps the selected name where it still is.
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("a0.wav"), "x"));
+    list.refresh();
+    EXPECT_EQ(list.fileName(), QStringLiteral("b.WAV"));
+    EXPECT_EQ(list.listIndex(), 2);
+}
+
+class PaintCountingGauge : public Gauge {
+public:
+    std::vector<int> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted.push_back(value());
+        Gauge::paintEvent(event);
+    }
+};
+
+TEST(Gauge, StepsOneUnitAtATimeWithARepaintEach)
+{
+    PaintCountingGauge gauge;
+    gauge.resize(100, 10);
+    gauge.setRange(0, 10);
+    gauge.show();
+    QApplication::processEvents();
+    gauge.painted.clear();
+
+    gauge.setValue(4);
+    EXPECT_EQ(gauge.painted, (std::vector<int>{1, 2, 3, 4}));
+    gauge.painted.clear();
+    gauge.setValue(-7); // clamped to the minimum
+    EXPECT_EQ(gauge.painted, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(gauge.value(), 0);
+
+    // A huge range still ends in a bounded number of repaints.
+    gauge.setRange(0, 2000000000);
+    gauge.painted.clear();
+    gauge.setValue(2000000000);
+    EXPECT_EQ(gauge.value(), 2000000000);
+    EXPECT_LE(int(gauge.painted.size()), Gauge::kMaxSteps);
+}
+
+TEST(TickTimer, RunsOnlyWhileEnabledWithAnInterval)
+{
+    TickTimer timer;
+    EXPECT_EQ(timer.interval(), 1000);
+    EXPECT_FALSE(timer.isRunning());
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.isRunning());
+    timer.setInterval(0); // would fire at every pass of the event loop
+    EXPECT_FALSE(timer.isRunning());
+    timer.setInterval(500);
+    EXPECT_TRUE(timer.isRunning());
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isRunning());
+}
+
+} // namespace
+} // namespace vz

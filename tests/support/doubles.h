@@ -1,0 +1,221 @@
+#pragma once
+// Test doubles of the desktop services. TestServices owns one of each and installs
+// them for its lifetime:
+//
+//     TestServices ts;
+//     ts.prompter.queueAnswer(MsgAnswer::Yes);
+//     ... drive the window ...
+//     EXPECT_EQ(ts.log.last(), "box Question YesNo 'Title' 'Text'");
+//
+// Every double writes to the one EventLog, so the order of boxes, sounds, pointers,
+// help and browser calls can be checked together. Entries:
+//     box <Icon> <Buttons> '<title>' '<text>'[ default <n>]   (default only when not 1)
+//     input '<prompt>' '<title>' '<default text>'
+//     color <start as 0xBBGGRR hex>
+//     font '<name>' <size> <start colour as 0xBBGGRR hex>
+//     play <bare name>        beep
+//     pointer <Default|Hourglass|NoDrop|IBeam>
+//     help <topic>            open <address>
+//     sleep <ms>              (back-to-back sleeps add up in one entry)
+//     reseed
+// Texts are logged exactly as given: a CR stays a "\r" character.
+
+#include "platform/services.h"
+
+#include <QDateTime>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace vz {
+
+class EventLog {
+public:
+    void add(const QString& entry) { m_entries.push_back(entry); }
+    const std::vector<QString>& entries() const { return m_entries; }
+    void clear() { m_entries.clear(); }
+    // Entries that start with prefix ("box", "play Start").
+    int count(const QString& prefix) const;
+    // Only the entries that start with one of the prefixes, in order.
+    std::vector<QString> only(std::initializer_list<QString> prefixes) const;
+    // The last entry, or "" when there is none.
+    QString last() const;
+    bool contains(const QString& entry) const;
+    // Whole log, one entry a line, for failure messages.
+    QString dump() const;
+
+private:
+    friend class FakeClock;
+    std::vector<QString> m_entries;
+};
+
+QString msgIconName(MsgIcon icon);
+QString msgButtonsName(MsgButtons buttons);
+QString msgAnswerName(MsgAnswer answer);
+QString pointerName(PointerShape shape);
+
+struct InputRecord {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+// Answers from FIFO scripts, one per kind of box. With its script empty a message box
+// answers its default button, an input box its default text, a dialog cancels. A
+// scripted answer the box has no button for fails the test.
+class ScriptedPrompter : public Prompter {
+public:
+    explicit ScriptedPrompter(EventLog& log) : m_log(log) {}
+
+    void queueAnswer(MsgAnswer answer) { m_answers.push_back(answer); }
+    void queueInput(const QString& text) { m_inputs.push_back(text); }
+    void queueColor(std::optional<WinColor> color) { m_colors.push_back(color); }
+    void queueFont(std::optional<FontChoice> font) { m_fonts.push_back(std::move(font)); }
+    // Runs while a box is up (after it is logged), to look at the state at that moment.
+    std::function<void(const MessageBoxSpec&)> onMessage;
+
+    std::vector<MessageBoxSpec> boxes;
+    std::vector<InputRecord> inputs;
+    std::vector<WinColor> colorStarts;
+    std::vector<FontChoice> fontStarts;
+
+    MsgAnswer message(const MessageBoxSpec& box) override;
+    QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<WinColor> chooseColor(WinColor start) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& start) override;
+
+private:
+    EventLog& m_log;
+    std::deque<MsgAnswer> m_answers;
+    std::deque<QString> m_inputs;
+    std::deque<std::optional<WinColor>> m_colors;
+    std::deque<std::optional<FontChoice>> m_fonts;
+};
+
+class RecordingSound : public SoundPlayer {
+public:
+    explicit RecordingSound(EventLog& log) : m_log(log) {}
+    bool playResult = true;
+    std::vector<QString> played;
+    int beeps = 0;
+
+    bool playFile(const QString& bareName) override;
+    void beep() override;
+
+private:
+    EventLog& m_log;
+};
+
+// Starts at 2024-01-01 12:00:00.000 local time, elapsed 0. Time moves only by
+// sleepMs(), advance() and setNow().
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(EventLog& log);
+
+    void setNow(const QDateTime& when) { m_now = when; }
+    // Moves both the time and the elapsed count on.
+    void advance(qint64 ms);
+    // Runs after every sleep: a test can make the clock jump here.
+    std::function<void(FakeClock&)> afterSleep;
+    qint64 totalSleptMs = 0;
+
+    QDateTime now() const override { return m_now; }
+    qint64 elapsedMs() const override { return m_elapsed; }
+    void sleepMs(int ms) override;
+
+private:
+    EventLog& m_log;
+    QDateTime m_now;
+    qint64 m_elapsed = 0;
+};
+
+// Queued values first, then a fixed-seed sequence in [0, 1).
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(EventLog& log) : m_log(log) {}
+    void queue(std::initializer_list<float> values) { m_values.insert(m_values.end(), values); }
+    void queue(float value) { m_values.push_back(value); }
+    int reseeds = 0;
+
+    float next() override;
+    void reseedFromClock() override;
+
+private:
+    EventLog& m_log;
+    std::deque<float> m_values;
+    std::mt19937 m_fallback{20240101u};
+};
+
+class RecordingPointer : public MousePointer {
+public:
+    explicit RecordingPointer(EventLog& log) : m_log(log) {}
+    void set(PointerShape shape) override;
+    PointerShape current() const override { return m_shape; }
+
+private:
+    EventLog& m_log;
+    PointerShape m_shape = PointerShape::Default;
+};
+
+struct HelpCall {
+    int topic = 0;
+    QWidget* owner = nullptr; // for comparison only; may be gone by now
+};
+
+class RecordingHelp : public HelpViewer {
+public:
+    explicit RecordingHelp(EventLog& log) : m_log(log) {}
+    std::vector<HelpCall> calls;
+    void showTopic(int topic, QWidget* owner) override;
+
+private:
+    EventLog& m_log;
+};
+
+class RecordingBrowser : public Browser {
+public:
+    explicit RecordingBrowser(EventLog& log) : m_log(log) {}
+    std::vector<QString> opened;
+    void open(const QString& address) override;
+
+private:
+    EventLog& m_log;
+};
+
+class MemoryToolbarStore : public ToolbarLayoutStore {
+public:
+    // Keyed "application/section/entry".
+    std::map<QString, QString> values;
+    int saves = 0;
+
+    QString load(const QString& application, const QString& section, const QString& entry) override;
+    void save(const QString& application, const QString& section, const QString& entry,
+              const QString& layout) override;
+};
+
+class TestServices {
+public:
+    TestServices();
+    TestServices(const TestServices&) = delete;
+    TestServices& operator=(const TestServices&) = delete;
+
+    EventLog log;
+    ScriptedPrompter prompter{log};
+    RecordingSound sound{log};
+    FakeClock clock{log};
+    ScriptedRandom random{log};
+    RecordingPointer pointer{log};
+    RecordingHelp help{log};
+    RecordingBrowser browser{log};
+    MemoryToolbarStore toolbarStore;
+
+private:
+    ServicesScope m_scope;
+};
+
+} // namespace vz
