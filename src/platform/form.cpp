@@ -2,6 +2,7 @@
 
 #include "deferred.h"
 #include "keys.h"
+#include "panel3d.h"
 #include "reentry.h"
 #include "units.h"
 
@@ -53,6 +54,8 @@ QString accessKeyText(const QWidget* widget)
         return group->title();
     if (auto* label = qobject_cast<const QLabel*>(widget))
         return label->buddy() ? label->text() : QString();
+    if (auto* frame = qobject_cast<const Frame3D*>(widget))
+        return frame->useMnemonic() ? frame->caption() : QString();
     return {};
 }
 
@@ -190,12 +193,13 @@ void Form::showModal()
     if (isVisible())
         hide(); // modality takes effect only from a show
     setWindowModality(Qt::ApplicationModal);
-    show();
-
     QPointer<Form> self(this);
     QEventLoop loop;
     m_modalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
+    show();
+    // A form may close itself while it is being shown; then there is nothing to wait for.
+    if (self && isVisible())
+        loop.exec(QEventLoop::DialogExec);
     if (self) {
         m_modalLoop = nullptr;
         setWindowModality(Qt::NonModal);

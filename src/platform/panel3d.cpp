@@ -247,6 +247,12 @@ void Frame3D::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void Frame3D::setUseMnemonic(bool use)
+{
+    m_useMnemonic = use;
+    update();
+}
+
 void Frame3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -270,7 +276,9 @@ void Frame3D::paintEvent(QPaintEvent*)
         return;
     constexpr int kIndent = 8;
     constexpr int kGap = 2;
-    const int textWidth = std::min(metrics.horizontalAdvance(caption) + 2 * kGap, std::max(0, width() - 2 * kIndent));
+    const int textFlags = Qt::AlignCenter | (m_useMnemonic ? Qt::TextShowMnemonic : 0);
+    const int captionWidth = metrics.boundingRect(QRect(), textFlags, caption).width();
+    const int textWidth = std::min(captionWidth + 2 * kGap, std::max(0, width() - 2 * kIndent));
     int x = kIndent;
     if (m_alignment & Qt::AlignRight)
         x = width() - kIndent - textWidth;
@@ -279,7 +287,7 @@ void Frame3D::paintEvent(QPaintEvent*)
     const QRect textRect(x, 0, textWidth, metrics.height());
     painter.fillRect(textRect, toQColor(m_backColor));
     painter.setPen(textColor(this, m_foreColor));
-    painter.drawText(textRect, Qt::AlignCenter, caption);
+    painter.drawText(textRect, textFlags, caption);
 }
 
 } // namespace vz

@@ -100,12 +100,17 @@ public:
     // Left, centre or right of the caption on the top line.
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return m_alignment; }
+    // "&x" in the caption marks an access key ("&&" one "&"): the form moves the focus
+    // to the first control inside. Off by default.
+    void setUseMnemonic(bool use);
+    bool useMnemonic() const { return m_useMnemonic; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_caption;
+    bool m_useMnemonic = false;
     Bevel m_bevel = Bevel::Inset;
     WinColor m_foreColor = 0x80000012u;
     WinColor m_backColor = kButtonFace;

@@ -97,6 +97,13 @@ void AutoResizer::registerControl(QWidget* control)
     Entry& entry = record(control);
     entry.geometry = QRectF(control->geometry());
     entry.fontSize = fontSizeOf(control->font(), entry.pixelFont);
+    // An inherited font may already be the parent's scaled one: its designed size is
+    // the parent's designed size.
+    const auto parentEntry = m_entries.find(control->parentWidget());
+    if (!control->testAttribute(Qt::WA_SetFont) && parentEntry != m_entries.end()) {
+        entry.fontSize = parentEntry->second.fontSize;
+        entry.pixelFont = parentEntry->second.pixelFont;
+    }
     entry.applied = control->geometry();
     entry.appliedFont = entry.fontSize;
     entry.appliedRx = entry.appliedRy = entry.appliedFontRatio = 1;
@@ -134,7 +141,9 @@ void AutoResizer::scanChildren(QWidget* parent)
 
 // The window moved, sized or re-fonted the control itself: that becomes the designed
 // value, taken back to the designed scale by the ratios in force when it happened.
-void AutoResizer::adoptOutsideChanges(const QWidget* control, Entry& entry)
+// Fonts are adopted only from the control's own font-change events, never while
+// scaling: a font inherited from a parent scaled in the same pass is not the window's.
+void AutoResizer::adoptOutsideChanges(const QWidget* control, Entry& entry, bool withFont)
 {
     const QRect now = control->geometry();
     if (now != entry.applied) {
@@ -142,6 +151,8 @@ void AutoResizer::adoptOutsideChanges(const QWidget* control, Entry& entry)
                                 now.width() / entry.appliedRx, now.height() / entry.appliedRy);
         entry.applied = now;
     }
+    if (!withFont)
+        return;
     bool pixel = false;
     const qreal size = fontSizeOf(control->font(), pixel);
     if (entry.fontSize > 0 && (std::abs(size - entry.appliedFont) > 0.01 || pixel != entry.pixelFont)) {
@@ -154,7 +165,7 @@ void AutoResizer::adoptOutsideChanges(const QWidget* control, Entry& entry)
 void AutoResizer::place(QWidget* control, Entry& entry)
 {
     // A change not reported yet (a hidden control gets its move event only when shown).
-    adoptOutsideChanges(control, entry);
+    adoptOutsideChanges(control, entry, false);
     const qreal rx = ratioX();
     const qreal ry = ratioY();
     // Edges are rounded, not sizes, so controls that touch at design still touch.
@@ -199,7 +210,7 @@ bool AutoResizer::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto found = m_entries.find(static_cast<QWidget*>(watched));
     if (found != m_entries.end())
-        adoptOutsideChanges(static_cast<QWidget*>(watched), found->second);
+        adoptOutsideChanges(static_cast<QWidget*>(watched), found->second, type == QEvent::FontChange);
     return false;
 }
 

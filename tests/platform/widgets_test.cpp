@@ -135,6 +135,21 @@ TEST_F(AutoResizerTest, ScalesWhileOnAndReturnsToDesign)
     EXPECT_EQ(panel->geometry(), QRect(10, 10, 50, 20));
 }
 
+// A control that inherits its font from a scaled panel is scaled once, not once per
+// level of nesting and once more at every resize.
+TEST_F(AutoResizerTest, InheritedFontsScaleOnce)
+{
+    resizer->setEnabled(true);
+    for (int i = 0; i < 3; ++i) {
+        area.resize(400, 300);
+        EXPECT_DOUBLE_EQ(inner->font().pointSizeF(), 20.0) << i;
+        area.resize(300, 150);
+        EXPECT_DOUBLE_EQ(inner->font().pointSizeF(), 15.0) << i;
+    }
+    resizer->setEnabled(false);
+    EXPECT_DOUBLE_EQ(inner->font().pointSizeF(), 10.0);
+}
+
 TEST_F(AutoResizerTest, AMoveByTheWindowBecomesTheDesign)
 {
     resizer->setEnabled(true);

@@ -1,0 +1,246 @@
+#pragma once
+// The frame every activity window stands on: placement by display mode, background or
+// wallpaper, the top toolbar with the 29 activity entries, the side toolbars, the status
+// bar with its restore panels, the centred main panel, the panel colour, help, sound
+// settings, family names and exit. A window builds its own content, fills one
+// ActivityFrameParameters and hands it to SetUpActivityWindow; the frame does the rest.
+
+#include "platform/colors.h"
+#include "platform/form.h"
+#include "shell/recordfile.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace vz {
+
+class AutoResizer;
+class ImageBox;
+class Label;
+class Panel3D;
+class SideToolbar;
+class StatusBar;
+class TopToolbar;
+
+// What one activity window states about its frame; everything else is common.
+struct ActivityFrameParameters {
+    enum class FirstStatus { CaptionAtActivation, StartTextAtLoad };
+    enum class LayoutEvent { Activation, Resize, Repaint };
+    enum class HideMainAt { ActivationEnd, ActivationStart };
+    enum class AskSave { WhileClosing, FromExit };
+
+    struct SideButton {
+        QString key;
+        QString toolTip;
+        QString picture; // bare name under the program folder's "toolbar/" folder
+        std::function<void()> command;
+    };
+
+    // 1. The controls in the frame's roles, and the panel lists: panelColorList carries
+    // the activity panel colour (its first panel starts the colour dialog and is saved);
+    // defaultColorPanels take the default colour source's colour at load.
+    Panel3D* mainPanel = nullptr;
+    ImageBox* wallpaperImage = nullptr;
+    QWidget* defaultColorSource = nullptr;
+    std::vector<QWidget*> panelColorList;
+    std::vector<QWidget*> defaultColorPanels;
+
+    // 2. The main window clears NextActivity itself before opening some entries; the
+    // windows of the other entries clear it while they load.
+    bool clearsNextActivity = false;
+
+    // 3. Top-toolbar entries disabled at load: the window's own, 26 without family
+    // names, 27 without sound settings, any disabled by mode.
+    std::vector<int> disabledEntries;
+
+    // 4. "Click Start to begin this activity" once at load, or the caption at every
+    // activation.
+    FirstStatus firstStatus = FirstStatus::CaptionAtActivation;
+
+    // 5. When the top toolbar's saved layout is re-applied.
+    LayoutEvent toolbarLayoutEvent = LayoutEvent::Activation;
+
+    // 6. The main window is hidden whenever the window gets the focus, and at the start
+    // or the end of every activation.
+    HideMainAt hideMainWindowAt = HideMainAt::ActivationEnd;
+
+    // 7. The window's own steps. Loading: after the toolbar states (before the first
+    // status text and the panel colour), then before the side toolbars are docked.
+    // Activation: the layout inside the main panel once it is centred, and whatever
+    // follows the main panel being shown.
+    std::function<void()> ownLoadSteps;
+    std::function<void()> ownLoadStepsBeforeDock;
+    std::function<void()> ownPanelLayout;
+    std::function<void()> ownActivationEnd;
+    bool defaultPointerAtLoadEnd = true;
+
+    // 8. Side-toolbar buttons in order, each with its command.
+    std::vector<SideButton> sideButtons;
+
+    // 9. The help topic of the current mode (read at every request).
+    std::function<int()> helpTopic;
+
+    // 10. Panel colour: the colours refused by the window (empty: none), the colour used
+    // when the activity panel colour record holds nothing usable, the window's own save
+    // record for its current mode, the save question and when it is asked.
+    std::function<bool(WinColor)> colorConflicts;
+    WinColor fallbackColor = kButtonFace;
+    std::function<RecordRef()> savedColorRecord;
+    QString saveQuestion;
+    AskSave askSave = AskSave::WhileClosing;
+    bool clearsChangedAfterQuestion = false;
+    bool clearsIsDefaultAfterSave = false;
+
+    // 11. Sound entries: the window's "So&und" menu entry and the side button that runs
+    // it (0: none); whether that command shows "Sound Information" as entry 27 does.
+    QAction* soundMenuEntry = nullptr;
+    int soundSideButton = 0;
+    bool soundMenuShowsStatus = false;
+
+    // 12. Family names (entry 26).
+    bool offersFamilyNames = false;
+    bool familyNamesBusyPointer = false;
+
+    // 13. Controls on which a right-button release pops up the Options menu.
+    bool popupOnWindow = true;
+    std::vector<QWidget*> popupControls;
+
+    // 14. A window that could not load its data closes at its next activation.
+    bool closesOnLoadError = true;
+
+    // 15. The window's own reset and the shared inputs it clears while closing, and
+    // whether pending events run once the main window is shown again.
+    std::function<void()> resetOnClose;
+    bool letEventsRunOnReturn = false;
+};
+
+class ActivityWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr double kDesignWidth = 11910;   // twips
+    static constexpr double kDesignHeight = 8340;
+
+    explicit ActivityWindow(QWidget* parent = nullptr);
+    ~ActivityWindow() override;
+
+    // The frame's controls under their names.
+    TopToolbar* Toolbar1 = nullptr;
+    SideToolbar* Toolbar2 = nullptr;
+    SideToolbar* Toolbar3 = nullptr;
+    StatusBar* StatusBar1 = nullptr;
+    AutoResizer* vsElasticLight1 = nullptr;
+    QMenu* mO = nullptr;
+    QAction* mH = nullptr;
+
+    Panel3D* MainPanel() const { return m_params.mainPanel; }
+    ImageBox* WallpaperImage() const { return m_params.wallpaperImage; }
+    QWidget* DefaultColorSource() const { return m_params.defaultColorSource; }
+    const ActivityFrameParameters& frameParameters() const { return m_params; }
+
+    // The side toolbar most windows have: 1 "Panel Color", 2 "Sound" (the sound menu
+    // command), 3 "Help", 4 "Exit".
+    std::vector<ActivityFrameParameters::SideButton> standardSideButtons();
+
+    // Set right after ShowFilesLoadError while loading; the window then closes at its
+    // next activation.
+    bool LoadFailed = false;
+    // The colour flags behind the save question.
+    bool PanelColorChanged = false;
+    bool PanelColorIsDefault = false;
+    // Set by code that selects an option button itself; see takeOptionGuard.
+    QString OptionGuard;
+
+    // Loading, with the window's own steps where its parameters put them.
+    void SetUpActivityWindow(ActivityFrameParameters params);
+    void PlaceActivityWindow();
+    void ApplyBackground();
+    void DisableOwnToolbarButtons();
+    void ApplyToolbarStates();
+    void DockSideToolbars();
+
+    void CenterMainPanel();
+    void HideMainWindow();
+    void ReturnToMainWindow();
+    void RestoreToolbarLayout();
+    void RestoreToolbarsFromStatusBar(int panel);
+    void CloseOnLoadError();
+
+    // Commands.
+    void TopToolbarCommand(int index);
+    void SwitchActivity(int code);
+    void SideToolbarCommand(int index);
+    void ShowPopupMenu(Qt::MouseButton button);
+    void ShowActivityHelp();
+    void ChoosePanelColor();
+    void LoadPanelColor();
+    void SavePanelColor();
+    void AskSavePanelColor();
+    // showStatus: entry 27 always; the menu command and its side button as the window says.
+    void OpenSoundSettings(bool showStatus = true);
+    void OpenFamilyNames();
+    void ExitActivity();
+    void LockSoundSettings();
+    void UnlockSoundSettings();
+    void ShowDirectionsWarning(const QString& text, bool beep,
+                               const QString& title = QStringLiteral("Activity Directions"));
+    // ShowFilesLoadError, then LoadFailed.
+    void FailLoading();
+
+    // In an option's click handler: true (and the guard cleared) when code selected the
+    // option, so the action is skipped this once.
+    bool takeOptionGuard();
+
+    // Status panel 1.
+    void setStatusText(const QString& text);
+    QString statusText() const;
+    // The window's background colour (the designed one until ApplyBackground changes it).
+    WinColor backColor() const { return m_backColor; }
+    void setBackColor(WinColor color);
+
+    // How often the saved toolbar layout was re-applied (diagnostics and tests).
+    int toolbarLayoutRestores() const { return m_layoutRestores; }
+
+protected:
+    // A window that overrides these calls the frame's first (F1 is help here).
+    void onActivate() override;
+    void onGotFocus() override;
+    bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) override;
+    bool onQueryClose(bool fromTitleBar) override;
+    void onUnload() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildSideButtons();
+    void queueToolbarLayoutRestore();
+    float mainPanelTopTwips() const;
+    void placeMainPanel();
+    void placeMainPanelTop();
+    QPoint clientToArea(double leftTwips, double topTwips) const;
+    void setWallpaperToMainSize();
+    WinColor defaultSourceColor() const;
+    void setPanelListColor(WinColor color);
+    void runSoundCommand();
+
+    ActivityFrameParameters m_params;
+    WinColor m_backColor = kButtonFace;
+    bool m_setUp = false;
+    bool m_activated = false;
+    bool m_returned = false;
+    bool m_recentreQueued = false;
+    bool m_restoringLayout = false;
+    bool m_layoutRestoreQueued = false;
+    int m_layoutRestores = 0;
+};
+
+// Colours of the controls that can carry a panel colour (3-D panels and frames, labels;
+// any other widget by its palette).
+WinColor controlBackColor(const QWidget* control);
+void setControlBackColor(QWidget* control, WinColor color);
+
+} // namespace vz

@@ -1,0 +1,62 @@
+#pragma once
+// The family names window: eighteen names of at most eight characters for the matching
+// game's cards, saved to "FNames.Fil" only as a complete set.
+
+#include "platform/form.h"
+
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+namespace vz {
+
+class AutoResizer;
+class CommandButton;
+class Label;
+class Panel3D;
+
+class Form12 : public Form {
+    Q_OBJECT
+public:
+    static constexpr int kNameCount = 18;
+    static constexpr int kMaxNameLength = 8;
+    // The index that highlights no name box.
+    static constexpr int kNoField = 19;
+    static constexpr int kHelpTopic = 1005;
+
+    // Reads the saved names and places itself on the main window.
+    explicit Form12(QWidget* parent = nullptr);
+
+    Panel3D* Panel3D3 = nullptr;
+    std::array<QLineEdit*, kNameCount> Text1{};
+    std::array<Label*, kNameCount> Label1{};
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    Label* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    AutoResizer* vsElasticLight1 = nullptr;
+
+    QMenu* mO = nullptr;
+    QAction* mOS = nullptr;
+    QAction* mOE = nullptr;
+    QAction* mH = nullptr;
+
+    void HighlightNameField(int index);
+    void SaveFamilyNames();
+    // The highlighted name box, or kNoField.
+    int highlightedField() const { return m_highlighted; }
+
+protected:
+    void onActivate() override;
+    bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void helpFromMenu();
+
+    int m_highlighted = kNoField;
+};
+
+} // namespace vz

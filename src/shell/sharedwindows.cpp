@@ -1,0 +1,81 @@
+#include "sharedwindows.h"
+
+#include "form12.h"
+#include "form2.h"
+#include "form29.h"
+#include "mainwindowref.h"
+#include "procedures.h"
+
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/units.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+namespace vz {
+
+namespace {
+
+template <typename Window>
+void showShared(QWidget* caller)
+{
+    // The caller may go while the window is up; the guard then sees it deleted with it.
+    QPointer<Window> window = new Window(caller);
+    window->showModal();
+    delete window.data();
+}
+
+} // namespace
+
+void showSoundSettings(QWidget* caller)
+{
+    showShared<Form2>(caller);
+}
+
+void showFamilyNames(QWidget* caller)
+{
+    showShared<Form12>(caller);
+}
+
+void showPictureViewer(QWidget* caller)
+{
+    SetBusyPointer();
+    showShared<Form29>(caller);
+}
+
+void placeSharedWindow(QWidget* window, double left, double top, double width, double height)
+{
+    if (!window)
+        return;
+    window->setFixedSize(std::max(1, twipsToPixels(width - kFrameAcrossTwips)),
+                         std::max(1, twipsToPixels(height - kFrameDownTwips)));
+    window->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void giveControlsOwnFonts(QWidget* container, double points)
+{
+    if (!container)
+        return;
+    for (QObject* child : container->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        control->setFont(legacyFont(QStringLiteral("MS Sans Serif"), points, control->font().bold()));
+        const QMetaObject* type = control->metaObject();
+        if (type == &QWidget::staticMetaObject || qobject_cast<Panel3D*>(control) || qobject_cast<Frame3D*>(control))
+            giveControlsOwnFonts(control, points);
+    }
+}
+
+QPointF mainWindowCornerTwips()
+{
+    const QWidget* main = mainWindow();
+    if (!main)
+        return {};
+    return {pixelsToTwips(main->x()), pixelsToTwips(main->y())};
+}
+
+} // namespace vz

@@ -1,0 +1,800 @@
+#include "shell/activitywindow.h"
+#include "shell/activitystandin.h"
+
+#include "platform/deferred.h"
+#include "platform/graphics.h"
+#include "platform/keys.h"
+#include "platform/label.h"
+#include "platform/menus.h"
+#include "platform/optionbutton.h"
+#include "platform/panel3d.h"
+#include "platform/resizer.h"
+#include "platform/statusbar.h"
+#include "platform/toolbar.h"
+#include "platform/units.h"
+#include "shell/activitycodes.h"
+#include "shell/appstate.h"
+#include "shell/mainwindowref.h"
+#include "shell/settingsrecords.h"
+#include "support/doubles.h"
+#include "support/programfolderfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vz {
+namespace {
+
+const QString kCaption = QStringLiteral("Gospel Test");
+const QString kSaveQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
+const QString kColorQuestion = QStringLiteral(
+    "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
+    "No = Current System Default Color will be selected.");
+
+// Stands for Startfrm: notes each activation and what it found in NextActivity, and
+// shows the main menu (NextActivity back to 0) for anything but an activity.
+class MainStub : public Form {
+public:
+    MainStub() { setCentralWidget(new QWidget(this)); }
+    std::vector<int> activations;
+
+protected:
+    void onActivate() override
+    {
+        activations.push_back(appState().NextActivity);
+        if (!ActivityCode::isActivity(appState().NextActivity))
+            appState().NextActivity = 0;
+    }
+};
+
+// While the next modal window of ours is up, runs whileOpen and closes the window.
+// Delete the returned timer to stop waiting.
+QPointer<QTimer> onNextModal(std::function<void()> whileOpen)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, whileOpen = std::move(whileOpen)] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* form = qobject_cast<Form*>(w);
+            if (form && form->isShownModal() && form->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                if (whileOpen)
+                    whileOpen();
+                form->close();
+                return;
+            }
+        }
+    });
+    poll->start();
+    return poll;
+}
+
+// A small activity on the frame, set up as the tic-tac-toe windows are unless a test
+// changes its parameters.
+class TestActivity : public ActivityWindow {
+public:
+    using Tweak = std::function<void(TestActivity&, ActivityFrameParameters&)>;
+
+    explicit TestActivity(const Tweak& tweak = {})
+    {
+        setObjectName(QStringLiteral("TestActivity"));
+        setWindowTitle(kCaption);
+        QWidget* area = centralWidget();
+        Image1 = new ImageBox(area);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setStretch(true);
+        Frame1 = new Label(area);
+        Frame1->setBackColor(kButtonFace);
+        Frame1->hide();
+        SSPanel5 = new Panel3D(area);
+        SSPanel5->setObjectName(QStringLiteral("SSPanel5"));
+        placeTwips(SSPanel5, 480, 360, 10825, 7335);
+        Panel3D1 = new Panel3D(SSPanel5);
+        Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+        placeTwips(Panel3D1, 120, 120, 3000, 1000);
+        Panel3D3 = new Panel3D(SSPanel5);
+        placeTwips(Panel3D3, 120, 1500, 3000, 1000);
+        Panel3D3->setBackColor(rgb(1, 2, 3));
+        mOSO = addEntry(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+        mOExit = addEntry(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+        connect(mOExit, &QAction::triggered, this, [this] { ExitActivity(); });
+
+        ActivityFrameParameters p;
+        p.mainPanel = SSPanel5;
+        p.wallpaperImage = Image1;
+        p.defaultColorSource = Frame1;
+        p.panelColorList = {Panel3D1, SSPanel5};
+        p.defaultColorPanels = {Panel3D3};
+        p.disabledEntries = {ActivityCode::GospelTicTacToe, ActivityCode::FamilyNames};
+        p.firstStatus = ActivityFrameParameters::FirstStatus::StartTextAtLoad;
+        p.toolbarLayoutEvent = ActivityFrameParameters::LayoutEvent::Resize;
+        p.sideButtons = standardSideButtons();
+        p.helpTopic = [] { return 2008; };
+        p.fallbackColor = 8421376;
+        p.savedColorRecord = [] { return SettingsRecord::SavedPanelColorTicTacFrm; };
+        p.saveQuestion = kSaveQuestion;
+        p.clearsChangedAfterQuestion = true;
+        p.soundMenuEntry = mOSO;
+        p.soundSideButton = 2;
+        p.soundMenuShowsStatus = true;
+        p.popupControls = {SSPanel5, Panel3D1};
+        p.resetOnClose = [] { appState().ScriptureVolume = 0; };
+        p.letEventsRunOnReturn = true;
+        if (tweak)
+            tweak(*this, p);
+        SetUpActivityWindow(std::move(p));
+    }
+
+    ImageBox* Image1 = nullptr;
+    Label* Frame1 = nullptr;
+    Panel3D* SSPanel5 = nullptr;
+    Panel3D* Panel3D1 = nullptr;
+    Panel3D* Panel3D3 = nullptr;
+    QAction* mOSO = nullptr;
+    QAction* mOExit = nullptr;
+};
+
+class ActivityFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAppState();
+        setTwipsDpi(96);
+        main = new MainStub;
+        main->setGeometry(100, 80, 794, 556);
+        main->show();
+        letPendingEventsRun();
+        main->activations.clear();
+        setMainWindow(main);
+        appState().MainWidth = 11910;
+        appState().MainHeight = 8340;
+        appState().DisplayMode = Display::Smaller;
+        appState().BackgroundColor = TaggedValue::fromInteger(int(kBlue));
+    }
+
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ActivityWindow*>(w))
+                left << w;
+        }
+        for (const QPointer<QWidget>& w : left)
+            delete w.data();
+        setMainWindow(nullptr);
+        delete main;
+        setTwipsDpi(0);
+        resetAppState();
+    }
+
+    // Loads the window and shows it; its first activation has run on return.
+    template <typename W = TestActivity, typename... Args>
+    QPointer<W> open(Args&&... args)
+    {
+        QPointer<W> window = new W(std::forward<Args>(args)...);
+        window->show();
+        flush();
+        return window;
+    }
+
+    static void flush()
+    {
+        letPendingEventsRun();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        letPendingEventsRun();
+    }
+
+    // A control's place in the window's client area (below the menu bar), in pixels.
+    static QPoint clientPos(ActivityWindow* window, QWidget* control)
+    {
+        const int menuBottom = window->menuWidget()->geometry().bottom() + 1;
+        return control->mapTo(window, QPoint(0, 0)) - QPoint(0, menuBottom);
+    }
+
+    QByteArray record(const char* file, int length, int number) const
+    {
+        return folder.readBytes(QString::fromLatin1(file)).mid((number - 1) * length, length);
+    }
+
+    ProgramFolderFixture folder;
+    TestServices ts;
+    MainStub* main = nullptr;
+};
+
+// ---------------------------------------------------------------- placement and return
+
+TEST_F(ActivityFrame, PlacesItselfByDisplayModeAndHandsItsPositionBackOnClosing)
+{
+    for (const std::int16_t mode : {Display::Smaller, Display::FullScreen}) {
+        SCOPED_TRACE(mode);
+        appState().DisplayMode = mode;
+        main->show();
+        auto w = open();
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(main->isVisible()) << "the main window hides while an activity is open";
+        if (mode == Display::Smaller) {
+            EXPECT_FALSE(w->isMaximized());
+            EXPECT_EQ(w->pos(), main->pos());
+            EXPECT_EQ(w->size(), main->size());
+            EXPECT_FALSE(w->vsElasticLight1->isEnabled());
+            w->move(160, 130); // the user moved it
+        } else {
+            EXPECT_TRUE(w->isMaximized());
+            EXPECT_TRUE(w->vsElasticLight1->isEnabled());
+        }
+        const QPoint last = w->pos();
+        const QSize mainSize = main->size();
+        w->ExitActivity();
+        flush();
+        EXPECT_FALSE(w) << "a closed activity is unloaded";
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(main->pos(), last);
+        EXPECT_EQ(main->size(), mainSize);
+        EXPECT_EQ(appState().ScriptureVolume, 0);
+    }
+}
+
+TEST_F(ActivityFrame, CentresTheMainPanelOnTheMainWindowByTheTopToolbar)
+{
+    // 8340 / 2 - 7335 / 2 - 290 (toolbar shown) or 445 (removed) twips; 11910 / 2 -
+    // 10830 / 2 - 30 across (the panel is 722 pixels, 10830 twips, wide).
+    struct Case {
+        std::int16_t topState;
+        int top;
+        int left;
+    };
+    for (const Case& c : {Case{ToolbarCode::Shown, twipsToPixels(212.5), twipsToPixels(510)},
+                          Case{ToolbarCode::TopRemoved, twipsToPixels(57.5), twipsToPixels(510)}}) {
+        SCOPED_TRACE(c.topState);
+        appState().TopToolbarState = c.topState;
+        auto w = open();
+        EXPECT_EQ(clientPos(w, w->SSPanel5), QPoint(c.left, c.top));
+        EXPECT_TRUE(w->SSPanel5->isVisible());
+        // Again at a later activation, on the main window's size of that moment.
+        appState().MainHeight = 9840;
+        w->SSPanel5->move(0, 0);
+        Form other;
+        other.show();
+        Form::simulateSwitch(&other, w);
+        flush();
+        EXPECT_EQ(clientPos(w, w->SSPanel5), QPoint(c.left, c.top + twipsToPixels(750)));
+        delete w;
+        appState().MainHeight = 8340;
+    }
+}
+
+// ---------------------------------------------------------------- status-bar restores
+
+TEST_F(ActivityFrame, RestoresTheTopToolbarFromTheStatusBar)
+{
+    WriteTextRecord(SettingsRecord::TopToolbarSetting, QStringLiteral("OFF"));
+    ts.toolbarStore.values[QStringLiteral("VelorAct/User1/Toolbar1")] = QStringLiteral("2,1,-3");
+    appState().TopToolbarState = ToolbarCode::TopRemoved;
+    auto w = open();
+    EXPECT_TRUE(w->Toolbar1->isHidden());
+    ASSERT_TRUE(w->StatusBar1->panelVisible(2));
+    EXPECT_EQ(w->StatusBar1->panelText(2), QStringLiteral("Click to Restore Top Toolbar"));
+    EXPECT_FALSE(w->StatusBar1->panelVisible(3));
+    const QPoint before = clientPos(w, w->SSPanel5);
+
+    QTest::mouseClick(w->StatusBar1->panel(2), Qt::LeftButton);
+    flush();
+
+    EXPECT_FALSE(w->Toolbar1->isHidden());
+    EXPECT_FALSE(w->StatusBar1->panelVisible(2));
+    EXPECT_EQ(appState().TopToolbarState, ToolbarCode::Shown);
+    EXPECT_EQ(w->Toolbar1->order().front(), 2) << "the saved layout comes back with the toolbar";
+    EXPECT_FALSE(w->Toolbar1->buttonVisible(3));
+    EXPECT_EQ(record(SettingsFile::GColor1, 20, 55), QByteArray(20, '\0'));
+    const QPoint after = clientPos(w, w->SSPanel5);
+    EXPECT_EQ(after.y() - before.y(), twipsToPixels(212.5) - twipsToPixels(57.5)) << "155 twips down";
+    EXPECT_EQ(after.x(), before.x());
+}
+
+TEST_F(ActivityFrame, RestoresTheSideToolbarsFromTheStatusBar)
+{
+    WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, 88);
+    appState().SideToolbarsState = ToolbarCode::SideRemoved;
+    auto w = open();
+    EXPECT_TRUE(w->Toolbar2->isHidden());
+    EXPECT_TRUE(w->Toolbar3->isHidden());
+    ASSERT_TRUE(w->StatusBar1->panelVisible(3));
+    EXPECT_EQ(w->StatusBar1->panelText(3), QStringLiteral("Click to Restore Side Toolbars"));
+    const QPoint before = clientPos(w, w->SSPanel5);
+
+    QTest::mouseClick(w->StatusBar1->panel(3), Qt::LeftButton);
+    flush();
+
+    EXPECT_FALSE(w->Toolbar2->isHidden());
+    EXPECT_FALSE(w->Toolbar3->isHidden());
+    EXPECT_EQ(w->toolBarArea(w->Toolbar2), Qt::LeftToolBarArea);
+    EXPECT_EQ(w->toolBarArea(w->Toolbar3), Qt::RightToolBarArea);
+    EXPECT_FALSE(w->StatusBar1->panelVisible(3));
+    EXPECT_EQ(appState().SideToolbarsState, ToolbarCode::Shown);
+    EXPECT_EQ(record(SettingsFile::GHINV1, 10, 10), QByteArray(10, '\0'));
+    EXPECT_EQ(clientPos(w, w->SSPanel5), before) << "the panel keeps its place";
+}
+
+TEST_F(ActivityFrame, AClickOnTheFirstStatusPanelOnlyRecomputesThePanelTop)
+{
+    auto w = open();
+    const QPoint centred = clientPos(w, w->SSPanel5);
+    w->SSPanel5->move(w->SSPanel5->x() + 7, w->SSPanel5->y() + 40);
+    QTest::mouseClick(w->StatusBar1->panel(1), Qt::LeftButton);
+    flush();
+    EXPECT_EQ(clientPos(w, w->SSPanel5), QPoint(centred.x() + 7, centred.y()));
+}
+
+// ---------------------------------------------------------------- top toolbar
+
+TEST_F(ActivityFrame, TopToolbarEntriesHandOverOrActInsideTheWindow)
+{
+    QStringList during;
+
+    struct Case {
+        int entry;
+        bool closes;
+        QString seenInside;
+    };
+    const Case cases[] = {
+        {ActivityCode::MainMenu, true, {}},
+        {ActivityCode::NewTestament, true, {}},
+        {ActivityCode::DateFunction, true, {}},
+        {ActivityCode::SoundInformation, false, QStringLiteral("sound Sound Information")},
+        {ActivityCode::Help, false, {}},
+        {ActivityCode::Exit, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        during.clear();
+        ts.log.clear();
+        main->show();
+        auto w = open();
+        appState().NextActivity = 0;
+        if (c.entry == ActivityCode::SoundInformation)
+            onNextModal([&] { during << QStringLiteral("sound ") + w->statusText(); });
+        main->activations.clear();
+        w->Toolbar1->buttonAction(c.entry)->trigger();
+        if (c.closes) {
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_TRUE(main->isVisible());
+            ASSERT_EQ(main->activations.size(), 1u) << "the main window ran its activation";
+            EXPECT_EQ(main->activations.front(), c.entry) << "with the entry handed over";
+        } else {
+            EXPECT_EQ(appState().NextActivity, c.entry);
+            EXPECT_TRUE(w->isVisible());
+        }
+        if (c.entry == ActivityCode::SoundInformation) {
+            EXPECT_EQ(w->statusText(), kCaption);
+        }
+        if (!c.seenInside.isEmpty()) {
+            EXPECT_EQ(during, QStringList{c.seenInside});
+        }
+        if (c.entry == ActivityCode::Help) {
+            EXPECT_EQ(ts.log.last(), QStringLiteral("help 2008"));
+        }
+        flush();
+        EXPECT_EQ(bool(w), !c.closes);
+        if (w)
+            delete w;
+    }
+}
+
+TEST_F(ActivityFrame, ASwitchShowsLoadingAndTheMainWindowOpensTheEntry)
+{
+    auto w = open();
+    QString statusWhenClosing;
+    ts.prompter.onMessage = [&](const MessageBoxSpec&) { statusWhenClosing = w->statusText(); };
+    w->PanelColorChanged = true; // the question comes while closing
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->Toolbar1->buttonAction(ActivityCode::NewTestament)->trigger();
+    flush();
+    EXPECT_EQ(statusWhenClosing, QStringLiteral("Loading"));
+    EXPECT_FALSE(w);
+    ASSERT_FALSE(main->activations.empty());
+    EXPECT_EQ(main->activations.back(), ActivityCode::NewTestament);
+}
+
+TEST_F(ActivityFrame, HelpThenExitShowsTheMainMenu)
+{
+    auto w = open();
+    w->Toolbar1->buttonAction(ActivityCode::Help)->trigger();
+    EXPECT_EQ(ts.log.last(), QStringLiteral("help 2008"));
+    EXPECT_EQ(ts.help.calls.back().owner, w.data());
+    w->mOExit->trigger();
+    flush();
+    ASSERT_FALSE(main->activations.empty());
+    EXPECT_EQ(main->activations.back(), ActivityCode::Help);
+    EXPECT_EQ(appState().NextActivity, 0) << "28 counts as no activity: the main menu";
+}
+
+TEST_F(ActivityFrame, DisabledEntriesDoNothingAndFamilyNamesOnlyWhereOffered)
+{
+    int opened = 0;
+    QPointer<QTimer> waiting = onNextModal([&] { ++opened; });
+    auto w = open();
+    EXPECT_FALSE(w->Toolbar1->buttonEnabled(ActivityCode::GospelTicTacToe));
+    EXPECT_FALSE(w->Toolbar1->buttonEnabled(ActivityCode::FamilyNames));
+    w->TopToolbarCommand(ActivityCode::GospelTicTacToe);
+    w->TopToolbarCommand(ActivityCode::FamilyNames);
+    flush();
+    EXPECT_TRUE(w && w->isVisible());
+    EXPECT_EQ(appState().NextActivity, 0);
+    EXPECT_EQ(opened, 0);
+    delete waiting;
+    delete w;
+
+    QString seen;
+    auto offering = open<TestActivity>([](TestActivity&, ActivityFrameParameters& p) {
+        p.offersFamilyNames = true;
+        p.disabledEntries = {ActivityCode::GospelTicTacToe};
+    });
+    onNextModal([&] { seen = offering->statusText(); });
+    offering->Toolbar1->buttonAction(ActivityCode::FamilyNames)->trigger();
+    EXPECT_EQ(seen, QStringLiteral("Family Names Entry"));
+    EXPECT_EQ(offering->statusText(), kCaption);
+    EXPECT_EQ(appState().NextActivity, ActivityCode::FamilyNames);
+}
+
+TEST_F(ActivityFrame, HelpFromTheMenuTheSideToolbarAndF1)
+{
+    auto w = open();
+    w->mH->trigger();
+    w->Toolbar2->buttonAction(3)->trigger();
+    QTest::keyClick(w, Qt::Key_F1);
+    EXPECT_EQ(ts.log.only({QStringLiteral("help")}),
+              (std::vector<QString>{QStringLiteral("help 2008"), QStringLiteral("help 2008"),
+                                    QStringLiteral("help 2008")}));
+}
+
+// ---------------------------------------------------------------- panel colour
+
+TEST_F(ActivityFrame, LoadsTheActivityPanelColourWithTheWindowsFallback)
+{
+    struct Case {
+        QString stored;
+        WinColor expected;
+    };
+    for (const Case& c : {Case{QString(), 8421376u}, Case{QStringLiteral("255"), 255u},
+                          Case{QStringLiteral("Default  "), kButtonFace}, Case{QStringLiteral("default"), 8421376u},
+                          Case{QStringLiteral("blue"), 8421376u}}) {
+        SCOPED_TRACE(c.stored.toStdString());
+        WriteTextRecord(SettingsRecord::ActivityPanelColor, c.stored);
+        WriteTextRecord(SettingsRecord::SavedPanelColorTicTacFrm, QStringLiteral("65280"));
+        auto w = open();
+        EXPECT_EQ(w->Panel3D1->backColor(), c.expected);
+        EXPECT_EQ(w->SSPanel5->backColor(), c.expected);
+        EXPECT_EQ(w->Panel3D3->backColor(), kButtonFace) << "default-colour panels";
+        delete w;
+    }
+}
+
+TEST_F(ActivityFrame, PanelColourPathsAndTheSaveQuestion)
+{
+    struct Case {
+        const char* name;
+        std::optional<MsgAnswer> question;
+        std::optional<WinColor> dialog; // queued only after Yes
+        bool conflictsWith255;
+        WinColor panels;
+        bool asksToSave;
+        QByteArray saved; // record 51's text after Yes to the save question
+    };
+    const Case cases[] = {
+        {"yes with a colour", MsgAnswer::Yes, 255u, false, 255u, true, "255"},
+        {"no: the default", MsgAnswer::No, {}, false, kButtonFace, true, "Default"},
+        {"cancel", MsgAnswer::Cancel, {}, false, 8421376u, false, ""},
+        {"dialog cancelled", MsgAnswer::Yes, std::nullopt, false, 8421376u, false, ""},
+        {"conflict", MsgAnswer::Yes, 255u, true, 8421376u, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.remove(QStringLiteral("GColor1.Fil"));
+        auto w = open<TestActivity>([&](TestActivity&, ActivityFrameParameters& p) {
+            if (c.conflictsWith255)
+                p.colorConflicts = [](WinColor color) { return color == 255u; };
+        });
+        ts.log.clear();
+        QString statusDuringQuestion;
+        ts.prompter.onMessage = [&](const MessageBoxSpec& box) {
+            if (box.title == QStringLiteral("Panel Color"))
+                statusDuringQuestion = w->statusText();
+        };
+        ts.prompter.queueAnswer(*c.question);
+        if (*c.question == MsgAnswer::Yes)
+            ts.prompter.queueColor(c.dialog);
+        w->Toolbar2->buttonAction(1)->trigger();
+
+        EXPECT_EQ(statusDuringQuestion, QStringLiteral("Panel Color"));
+        EXPECT_EQ(w->statusText(), kCaption);
+        EXPECT_EQ(ts.log.entries().front(), QStringLiteral("box Information YesNoCancel 'Panel Color' '") + kColorQuestion
+                                                 + QStringLiteral("'"));
+        if (*c.question == MsgAnswer::Yes) {
+            EXPECT_TRUE(ts.log.contains(QStringLiteral("color 0x808000"))) << "starts from the first panel";
+        }
+        if (c.conflictsWith255) {
+            EXPECT_TRUE(ts.log.contains(QStringLiteral(
+                "box Critical Ok 'Color Conflict' 'Selected Color would cause a conflict with Text and Background Colors!'")));
+        }
+        EXPECT_EQ(w->Panel3D1->backColor(), c.panels);
+        EXPECT_EQ(w->SSPanel5->backColor(), c.panels);
+
+        ts.log.clear();
+        ts.prompter.onMessage = nullptr;
+        if (c.asksToSave)
+            ts.prompter.queueAnswer(MsgAnswer::Yes);
+        w->close(); // the title bar asks as the exit command does
+        flush();
+        EXPECT_FALSE(w);
+        const QString saveBox = QStringLiteral("box Question YesNo 'Color Changes' '") + kSaveQuestion + QStringLiteral("'");
+        EXPECT_EQ(ts.log.contains(saveBox), c.asksToSave) << ts.log.dump().toStdString();
+        const QByteArray rec = record(SettingsFile::GColor1, 20, 51);
+        EXPECT_EQ(rec.mid(2, c.saved.size()), c.saved);
+        EXPECT_EQ(rec.size() >= 2 ? int(quint8(rec[0])) : 0, int(c.saved.size()));
+    }
+}
+
+TEST_F(ActivityFrame, TwoChangesAreOfferedOnceAndNoKeepsTheRecord)
+{
+    auto w = open();
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->ChoosePanelColor();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(rgb(10, 20, 30));
+    w->ChoosePanelColor();
+    EXPECT_FALSE(w->PanelColorIsDefault) << "a dialog colour after No clears the default flag";
+    ts.log.clear();
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->ExitActivity();
+    flush();
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Question")), 1);
+    EXPECT_TRUE(record(SettingsFile::GColor1, 20, 51).isEmpty() || record(SettingsFile::GColor1, 20, 51)[0] == '\0');
+}
+
+TEST_F(ActivityFrame, WindowsThatAskFromTheExitCommandAskNothingFromTheTitleBar)
+{
+    for (const bool viaExit : {true, false}) {
+        SCOPED_TRACE(viaExit);
+        ts.log.clear();
+        folder.remove(QStringLiteral("GColor2.Fil"));
+        auto w = open<TestActivity>([](TestActivity&, ActivityFrameParameters& p) {
+            p.askSave = ActivityFrameParameters::AskSave::FromExit;
+            p.savedColorRecord = [] { return SettingsRecord::SavedPanelColorForm9; };
+            p.clearsIsDefaultAfterSave = true;
+        });
+        ts.prompter.queueAnswer(MsgAnswer::No);
+        w->ChoosePanelColor();
+        if (viaExit)
+            ts.prompter.queueAnswer(MsgAnswer::Yes);
+        if (viaExit)
+            w->ExitActivity();
+        else
+            w->close();
+        flush();
+        EXPECT_FALSE(w);
+        EXPECT_EQ(ts.log.count(QStringLiteral("box Question YesNo 'Color Changes'")), viaExit ? 1 : 0);
+        EXPECT_EQ(record(SettingsFile::GColor2, 20, 19).mid(2, 7), viaExit ? QByteArray("Default") : QByteArray());
+    }
+}
+
+// ---------------------------------------------------------------- sound entries
+
+TEST_F(ActivityFrame, SoundEntriesLockAndUnlockTogether)
+{
+    QStringList seen;
+    auto w = open();
+    const auto states = [&] {
+        return std::vector<bool>{w->Toolbar1->buttonEnabled(27), w->Toolbar2->buttonEnabled(2), w->mOSO->isEnabled()};
+    };
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+    w->LockSoundSettings();
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
+    w->UnlockSoundSettings();
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+
+    onNextModal([&] { seen << w->statusText(); });
+    w->mOSO->trigger();
+    onNextModal([&] { seen << w->statusText(); });
+    w->Toolbar2->buttonAction(2)->trigger();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Sound Information"), QStringLiteral("Sound Information")}));
+    EXPECT_EQ(w->statusText(), kCaption);
+
+    // A window whose menu command shows no status text keeps its own.
+    auto quiet = open<TestActivity>([](TestActivity&, ActivityFrameParameters& p) { p.soundMenuShowsStatus = false; });
+    quiet->setStatusText(QStringLiteral("Question 3"));
+    seen.clear();
+    onNextModal([&] { seen << quiet->statusText(); });
+    quiet->mOSO->trigger();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Question 3")});
+    EXPECT_EQ(quiet->statusText(), QStringLiteral("Question 3"));
+}
+
+// ---------------------------------------------------------------- option guard
+
+TEST_F(ActivityFrame, TheOptionGuardSkipsTheActionOnceWhenCodeSelects)
+{
+    auto w = open();
+    std::vector<int> actions;
+    std::array<OptionButton*, 2> options{new OptionButton(QStringLiteral("One"), w->SSPanel5),
+                                         new OptionButton(QStringLiteral("Two"), w->SSPanel5)};
+    for (int i = 0; i < 2; ++i) {
+        options[std::size_t(i)]->setGeometry(10, 200 + 30 * i, 100, 20);
+        options[std::size_t(i)]->show();
+        options[std::size_t(i)]->setClickHandler([&, i] {
+            if (w->takeOptionGuard())
+                return;
+            actions.push_back(i);
+        });
+    }
+    // A menu command selects option 1 and runs its action itself.
+    w->OptionGuard = QStringLiteral("menu");
+    options[1]->setValue(true);
+    actions.push_back(1);
+    EXPECT_TRUE(w->OptionGuard.isEmpty());
+    // The user's click runs the action.
+    QTest::mouseClick(options[0], Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(actions, (std::vector<int>{1, 0}));
+}
+
+// ---------------------------------------------------------------- load failure
+
+TEST_F(ActivityFrame, ALoadFailureClosesTheWindowAndTheMainMenuShows)
+{
+    appState().NextActivity = 0;
+    auto w = open<TestActivity>([](TestActivity& self, ActivityFrameParameters& p) {
+        p.ownLoadSteps = [&self] { self.FailLoading(); };
+    });
+    EXPECT_EQ(ts.log.only({QStringLiteral("beep"), QStringLiteral("box")}).front(), QStringLiteral("beep"));
+    EXPECT_TRUE(ts.log.contains(QStringLiteral("box Critical Ok 'Loading Error' 'The files used by this activity "
+                                               "cannot be loaded.  Either the files are missing or corrupted.  Please "
+                                               "re-install the program, if error continues, you may have a bad install "
+                                               "disk(s), please write us and tell us what has occurred and we will send "
+                                               "you a new disk(s).'")));
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->activations, std::vector<int>{0});
+}
+
+TEST_F(ActivityFrame, AWindowThatStaysOpenAfterALoadFailureDoesSo)
+{
+    auto w = open<TestActivity>([](TestActivity& self, ActivityFrameParameters& p) {
+        p.closesOnLoadError = false;
+        p.ownLoadSteps = [&self] { self.FailLoading(); };
+    });
+    EXPECT_TRUE(w && w->isVisible());
+    EXPECT_FALSE(main->isVisible());
+}
+
+// ---------------------------------------------------------------- background and layout
+
+TEST_F(ActivityFrame, BackgroundIsAColourOrAWallpaperPicture)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    picture.save(folder.filePath(QStringLiteral("wpHills.jpg")), "JPG");
+
+    struct Case {
+        TaggedValue background;
+        WinColor backColor;
+        bool wallpaper;
+    };
+    for (const Case& c : {Case{TaggedValue::fromInteger(255), 255u, false},
+                          Case{TaggedValue::fromText(QStringLiteral("wpHills")), kButtonFace, true},
+                          Case{TaggedValue::fromText(QStringLiteral("Hills")), kButtonFace, false}}) {
+        SCOPED_TRACE(c.background.text.toStdString());
+        appState().BackgroundColor = c.background;
+        auto w = open();
+        EXPECT_EQ(w->backColor(), c.backColor);
+        EXPECT_EQ(w->Image1->hasPicture(), c.wallpaper);
+        EXPECT_EQ(w->Image1->isVisible(), c.wallpaper);
+        if (c.wallpaper) {
+            EXPECT_EQ(w->Image1->size(), QSize(twipsToPixels(11910), twipsToPixels(8340)));
+        }
+        delete w;
+    }
+}
+
+TEST_F(ActivityFrame, RepaintRestoresTheToolbarLayoutOncePerPaintCycle)
+{
+    ts.toolbarStore.values[QStringLiteral("VelorAct/User1/Toolbar1")] = QStringLiteral("5,4,3,2,1");
+    auto w = open<TestActivity>([](TestActivity&, ActivityFrameParameters& p) {
+        p.toolbarLayoutEvent = ActivityFrameParameters::LayoutEvent::Repaint;
+    });
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const int settled = w->toolbarLayoutRestores();
+    EXPECT_GE(settled, 1);
+    EXPECT_EQ(w->Toolbar1->order().front(), 5);
+
+    for (int i = 0; i < 3; ++i)
+        w->centralWidget()->repaint();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(w->toolbarLayoutRestores(), settled + 1) << "three paints, one restore, and no loop";
+}
+
+// ---------------------------------------------------------------- popup
+
+TEST_F(ActivityFrame, ARightClickOnAListedControlPopsUpTheOptionsMenu)
+{
+    auto w = open();
+    QTest::mouseClick(w->Panel3D1, Qt::LeftButton);
+    EXPECT_FALSE(w->mO->isVisible());
+    QTest::mouseClick(w->Panel3D1, Qt::RightButton);
+    EXPECT_TRUE(w->mO->isVisible());
+    w->mO->hide();
+}
+
+// ---------------------------------------------------------------- stand-ins
+
+TEST_F(ActivityFrame, StandInsRunOnTheFrameWithTheirInputs)
+{
+    struct Case {
+        int code;
+        const char* window;
+        int help;
+    };
+    for (const Case& c : {Case{3, "Form5", 4010}, Case{11, "Form5", 4001}, Case{14, "Form8a", 4016},
+                          Case{6, "Form3", 2006}, Case{16, "Form11", 2007}, Case{24, "Form9a", 4025}}) {
+        SCOPED_TRACE(c.code);
+        ts.log.clear();
+        main->show();
+        appState().NextActivity = std::int16_t(c.code);
+        applyActivityInputs(c.code);
+        Form* made = makeStandInWindow(c.code);
+        ASSERT_NE(made, nullptr);
+        QPointer<ActivityStandIn> w = qobject_cast<ActivityStandIn*>(made);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(c.window));
+        const bool picturesOn = w->objectName() == QStringLiteral("Form5") || w->objectName() == QStringLiteral("Form8a");
+        EXPECT_FALSE(w->Toolbar1->buttonEnabled(c.code));
+        EXPECT_FALSE(w->Toolbar1->buttonEnabled(ActivityCode::SoundInformation));
+        EXPECT_EQ(appState().NextActivity, 0) << "these windows clear it at load";
+        if (picturesOn) {
+            EXPECT_EQ(appState().PictureSetting, 0);
+        }
+        w->show();
+        flush();
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_EQ(w->statusText(), w->windowTitle());
+        w->ShowActivityHelp();
+        EXPECT_EQ(ts.log.last(), QStringLiteral("help %1").arg(c.help));
+        w->Toolbar1->buttonAction(ActivityCode::Exit)->trigger();
+        flush();
+        EXPECT_FALSE(w);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(appState().ActivityVariant, 0);
+        EXPECT_EQ(appState().ReviewMode, 0);
+        EXPECT_EQ(appState().MatchLevelFlag, 0);
+        EXPECT_EQ(appState().LessonScriptures, 0);
+        if (picturesOn) {
+            EXPECT_EQ(appState().PictureSetting, 99);
+        }
+    }
+}
+
+TEST_F(ActivityFrame, EveryActivityEntryHasAStandInAndNothingElseDoes)
+{
+    for (int code = 0; code <= 30; ++code) {
+        SCOPED_TRACE(code);
+        Form* w = makeStandInWindow(code);
+        EXPECT_EQ(w != nullptr, ActivityCode::isActivity(code));
+        delete w;
+    }
+}
+
+} // namespace
+} // namespace vz
