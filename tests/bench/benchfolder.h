@@ -1,0 +1,32 @@
+#pragma once
+// One scratch program folder for the whole benchmark run.
+
+#include "platform/programfolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace vz::bench {
+
+inline void enterScratchFolder()
+{
+    static QTemporaryDir dir;
+    static const bool entered = [] {
+        if (!dir.isValid())
+            std::abort();
+        ProgramFolder::setPath(dir.path());
+        return true;
+    }();
+    (void)entered;
+}
+
+inline void putFile(const QString& name, const QByteArray& bytes)
+{
+    enterScratchFolder();
+    QFile file(ProgramFolder::resolve(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+} // namespace vz::bench
