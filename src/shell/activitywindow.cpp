@@ -19,6 +19,7 @@
 #include "shell/mainwindowref.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
+#include "shell/shellcommon.h"
 #include "shell/storedcolor.h"
 
 #include <QAction>
@@ -42,13 +43,6 @@ const QString kLoading = QStringLiteral("Loading");
 const QString kPanelColor = QStringLiteral("Panel Color");
 const QString kSoundInformation = QStringLiteral("Sound Information");
 const QString kFamilyNamesEntry = QStringLiteral("Family Names Entry");
-const QString kRestoreTop = QStringLiteral("Click to Restore Top Toolbar");
-const QString kRestoreSide = QStringLiteral("Click to Restore Side Toolbars");
-
-// Where the top toolbar's customised layout is kept.
-const QString kLayoutApplication = QStringLiteral("VelorAct");
-const QString kLayoutSection = QStringLiteral("User1");
-const QString kLayoutEntry = QStringLiteral("Toolbar1");
 
 // The main panel is placed higher by this much with the top toolbar shown, more without.
 constexpr double kOffsetToolbarShown = 290;
@@ -67,13 +61,6 @@ QIcon toolbarPicture(const QString& bareName)
     return QIcon(path);
 }
 
-// The colour question of the panel-colour command: lines broken by lone CRs.
-QString colorQuestion()
-{
-    return QStringLiteral("Select New Color or Use System Default Color?") + QChar(13) + QChar(13)
-        + QStringLiteral("Yes = Color Selection Panel will appear.") + QChar(13)
-        + QStringLiteral("No = Current System Default Color will be selected.");
-}
 
 // BackgroundColor as a colour, when it is one.
 std::optional<WinColor> backgroundAsColor(const TaggedValue& value)
@@ -176,8 +163,8 @@ ActivityWindow::ActivityWindow(QWidget* parent)
     StatusBar1 = new StatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
-    StatusBar1->setPanelText(2, kRestoreTop);
-    StatusBar1->setPanelText(3, kRestoreSide);
+    StatusBar1->setPanelText(2, kRestoreTopToolbarText);
+    StatusBar1->setPanelText(3, kRestoreSideToolbarsText);
     StatusBar1->setPanelVisible(2, false);
     StatusBar1->setPanelVisible(3, false);
     connect(StatusBar1, &StatusBar::panelClicked, this,
@@ -502,7 +489,7 @@ void ActivityWindow::RestoreToolbarLayout()
         return;
     ++m_layoutRestores;
     Toolbar1->refresh();
-    Toolbar1->restoreToolbar(kLayoutApplication, kLayoutSection, kLayoutEntry);
+    restoreTopToolbarLayout(Toolbar1);
     letPendingEventsRun();
 }
 
@@ -567,13 +554,13 @@ void ActivityWindow::RestoreToolbarsFromStatusBar(int panel)
     AppState& state = appState();
     // The panel keeps its place across the window; only its top follows the toolbar.
     const int clientLeft = m_params.mainPanel ? m_params.mainPanel->x() + centralWidget()->x() : 0;
-    if (text == kRestoreTop) {
+    if (text == kRestoreTopToolbarText) {
         state.TopToolbarState = ToolbarCode::Shown;
         Toolbar1->show();
         RestoreToolbarLayout();
         WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
         StatusBar1->setPanelVisible(2, false);
-    } else if (text == kRestoreSide) {
+    } else if (text == kRestoreSideToolbarsText) {
         Toolbar2->show();
         Toolbar3->show();
         state.SideToolbarsState = ToolbarCode::Shown;

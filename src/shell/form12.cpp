@@ -139,7 +139,6 @@ Form12::Form12(QWidget* parent) : Form(parent)
     connect(mOE, &QAction::triggered, this, &QWidget::close);
     connect(mH, &QAction::triggered, this, [this] { runGuarded([this] { helpFromMenu(); }); });
 
-    giveControlsOwnFonts(area, 8.25);
     // The area the controls were laid out in: the window at its loaded size.
     vsElasticLight1 = new AutoResizer(area);
     vsElasticLight1->setDesignedSize(

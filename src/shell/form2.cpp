@@ -130,7 +130,6 @@ Form2::Form2(QWidget* parent) : Form(parent)
     setPopupMenu(mO);
     addPopupControl(this);
 
-    giveControlsOwnFonts(area, 8.25);
     vsElasticLight1 = new AutoResizer(area);
     vsElasticLight1->setDesignedSize(QSize(twipsToPixels(kDesignWidth - kFrameAcrossTwips), twipsToPixels(kDesignHeight)));
 

@@ -55,21 +55,6 @@ void placeSharedWindow(QWidget* window, double left, double top, double width, d
     window->move(twipsToPixels(left), twipsToPixels(top));
 }
 
-void giveControlsOwnFonts(QWidget* container, double points)
-{
-    if (!container)
-        return;
-    for (QObject* child : container->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow())
-            continue;
-        control->setFont(legacyFont(QStringLiteral("MS Sans Serif"), points, control->font().bold()));
-        const QMetaObject* type = control->metaObject();
-        if (type == &QWidget::staticMetaObject || qobject_cast<Panel3D*>(control) || qobject_cast<Frame3D*>(control))
-            giveControlsOwnFonts(control, points);
-    }
-}
-
 QPointF mainWindowCornerTwips()
 {
     const QWidget* main = mainWindow();

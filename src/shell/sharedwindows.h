@@ -24,10 +24,6 @@ inline constexpr double kFrameDownTwips = 300;
 
 // Gives a shared window its size (frame included) and its place, both in twips.
 void placeSharedWindow(QWidget* window, double left, double top, double width, double height);
-// Gives every control inside container a font of its own (the face and size given,
-// each control's boldness kept), so that the resizer scales each font once rather
-// than again through the parent it would otherwise inherit from.
-void giveControlsOwnFonts(QWidget* container, double points);
 
 // The main window's top-left corner in twips, for centring on it (the origin when
 // there is none).

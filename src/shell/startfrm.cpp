@@ -7,6 +7,7 @@
 #include "procedures.h"
 #include "recordfile.h"
 #include "settingsrecords.h"
+#include "shellcommon.h"
 #include "sounds.h"
 #include "splash1.h"
 #include "storedcolor.h"
@@ -56,11 +57,6 @@ std::function<void()>& quitHook()
 }
 
 const QString kMainMenu = QStringLiteral("Main Menu");
-const QString kRestoreTop = QStringLiteral("Click to Restore Top Toolbar");
-const QString kRestoreSide = QStringLiteral("Click to Restore Side Toolbars");
-const QString kApplication = QStringLiteral("VelorAct");
-const QString kSection = QStringLiteral("User1");
-const QString kEntry = QStringLiteral("Toolbar1");
 
 // Designed geometry of the window, in twips.
 constexpr double kDesignLeft = 1155;
@@ -121,12 +117,6 @@ constexpr std::array<SideButtonSpec, 8> kSideButtons{{
     {"toolbar/side8.png", "Exit"},
 }};
 
-QString colorQuestion()
-{
-    return QStringLiteral("Select New Color or Use System Default Color?\r\r"
-                          "Yes = Color Selection Panel will appear.\r"
-                          "No = Current System Default Color will be selected.");
-}
 
 double frameWidthTwips(const QWidget* window)
 {
@@ -267,8 +257,8 @@ void Startfrm::buildToolbars()
     StatusBar1 = new StatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
-    StatusBar1->setPanelText(2, kRestoreTop);
-    StatusBar1->setPanelText(3, kRestoreSide);
+    StatusBar1->setPanelText(2, kRestoreTopToolbarText);
+    StatusBar1->setPanelText(3, kRestoreSideToolbarsText);
     StatusBar1->setPanelVisible(2, false);
     StatusBar1->setPanelVisible(3, false);
 }
@@ -498,7 +488,7 @@ void Startfrm::RestoreToolbarLayout()
     // Runs at every main menu and focus: a layout that is already in place is left
     // alone, since a redraw that changes nothing costs a full repaint of the toolbars.
     const QString before = Toolbar1->saveLayout();
-    Toolbar1->restoreToolbar(kApplication, kSection, kEntry);
+    restoreTopToolbarLayout(Toolbar1);
     if (Toolbar1->saveLayout() != before)
         Toolbar1->refresh();
 }
@@ -730,7 +720,7 @@ void Startfrm::RestoreTopToolbar()
     setMenuVisible(this, QStringLiteral("mORD"), false);
     setMenuVisible(this, QStringLiteral("mORB"), true);
     Toolbar1->refresh();
-    Toolbar1->restoreToolbar(kApplication, kSection, kEntry);
+    restoreTopToolbarLayout(Toolbar1);
     letPendingEventsRun();
     Toolbar1->show();
     letPendingEventsRun();
@@ -749,7 +739,7 @@ void Startfrm::CustomizeTopToolbar()
 
 void Startfrm::SaveToolbarLayout()
 {
-    Toolbar1->saveToolbar(kApplication, kSection, kEntry);
+    saveTopToolbarLayout(Toolbar1);
 }
 
 void Startfrm::RemoveSideToolbars()
@@ -775,9 +765,9 @@ void Startfrm::RestoreSideToolbars()
 void Startfrm::RestoreToolbarsFromStatusBar(int panel)
 {
     const QString text = StatusBar1->panelText(panel);
-    if (text == kRestoreTop)
+    if (text == kRestoreTopToolbarText)
         RestoreTopToolbar();
-    else if (text == kRestoreSide)
+    else if (text == kRestoreSideToolbarsText)
         RestoreSideToolbars();
 }
 

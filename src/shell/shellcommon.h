@@ -1,0 +1,21 @@
+#pragma once
+// What the main window and every activity window share beyond the state: the status
+// bar's restore panels, the colour question and where the top toolbar's layout lives.
+
+#include <QString>
+
+namespace vz {
+
+class TopToolbar;
+
+inline const QString kRestoreTopToolbarText = QStringLiteral("Click to Restore Top Toolbar");
+inline const QString kRestoreSideToolbarsText = QStringLiteral("Click to Restore Side Toolbars");
+
+// The question both colour commands ask; its lines are broken by lone CRs.
+QString colorQuestion();
+
+// The top toolbar's customised layout, under "VelorAct", "User1", "Toolbar1".
+void restoreTopToolbarLayout(TopToolbar* toolbar);
+void saveTopToolbarLayout(TopToolbar* toolbar);
+
+} // namespace vz
