@@ -1,7 +1,11 @@
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
+#include "scripture_quiz/form9a.h"
+#include "shell/activitycodes.h"
 #include "shell/launcher.h"
 #include "shell/startfrm.h"
+#include "tictactoe/form9.h"
+#include "tictactoe/tictacfrm.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +16,10 @@ namespace {
 // until its activity is built.
 void registerActivityWindows()
 {
+    vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
+    vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
+        vz::registerActivityWindow(code, [] { return new vz::Form9a; });
 }
 
 } // namespace

@@ -146,7 +146,10 @@ void IndexedToolbar::refresh()
 TopToolbar::TopToolbar(QWidget* parent)
     : IndexedToolbar(parent)
 {
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Pictures beside their two-line texts keep the strip low, so the top of a main
+    // panel centred in the smaller screen display stays clear of it.
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize(QSize(24, 24));
     setAllowedAreas(Qt::TopToolBarArea);
     setOrientation(Qt::Horizontal);
 }

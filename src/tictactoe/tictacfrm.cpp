@@ -1,0 +1,7 @@
+#include "tictacfrm.h"
+
+namespace vz {
+
+TicTacFrm::TicTacFrm(QWidget* parent) : TicTacToeWindow(gospelTicTacToe(), parent) {}
+
+} // namespace vz
