@@ -14,20 +14,8 @@
 namespace vz {
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "vz_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-    }
-}
-
 void BM_OpenForm9aOnTheNewTestament(benchmark::State& state)
 {
-    ensureApplication();
     QFile source(QStringLiteral(VZ_SOURCE_DIR "/data/NTSCTXT.Fil"));
     if (!source.open(QIODevice::ReadOnly)) {
         state.SkipWithError("data/NTSCTXT.Fil is missing");

@@ -16,21 +16,9 @@
 namespace vz {
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "vz_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-    }
-}
-
 // The scratch program folder with the toolbar pictures the window loads.
 void prepareFolder()
 {
-    ensureApplication();
     bench::enterScratchFolder();
     static const bool copied = [] {
         const QDir source(QStringLiteral(VZ_SOURCE_DIR "/data/toolbar"));
