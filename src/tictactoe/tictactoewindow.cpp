@@ -98,9 +98,10 @@ OptionButton* makeOption(Frame3D* frame, const QString& name, const QString& cap
 
 } // namespace
 
-// While a question is open the focus rests on Exit for the answer keys; a stray Enter or
-// Space there must not end the game. The form clicks a focused button on Enter before
-// any handler of the window sees the key, so this filter looks first.
+// While a game is under way the focus rests on Exit for the answer keys; a stray Enter
+// or Space there must not end the game and lose its scores (Esc and a click still do).
+// The form clicks a focused button on Enter before any handler of the window sees the
+// key, so this filter looks first.
 class TicTacToeWindow::ExitKeyFilter : public QObject {
 public:
     explicit ExitKeyFilter(TicTacToeWindow* window) : QObject(window), m_window(window) {}
@@ -116,9 +117,9 @@ protected:
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
             return false;
-        bool open = false;
-        runGuarded([&] { open = m_window->questionOpen(); });
-        if (!open)
+        bool playing = false;
+        runGuarded([&] { playing = m_window->gameUnderWay(); });
+        if (!playing)
             return false;
         event->accept();
         return type != QEvent::ShortcutOverride;
@@ -512,6 +513,12 @@ WinColor TicTacToeWindow::neutralColor() const
 }
 
 // ---------------------------------------------------------------- board
+
+bool TicTacToeWindow::gameUnderWay() const
+{
+    // Start is unavailable from a game's first square to its end.
+    return !Command2->isEnabled() || questionOpen();
+}
 
 bool TicTacToeWindow::questionOpen() const
 {

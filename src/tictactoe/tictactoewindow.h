@@ -120,6 +120,7 @@ public:
     WinColor neutralColor() const;
     // A question is open while its square is inset.
     bool questionOpen() const;
+    bool gameUnderWay() const;
 
 protected:
     bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) override;

@@ -441,6 +441,11 @@ TEST_F(TicTacToeWindowTest, AnswerKeysGoThroughExitWhileEnterAndSpaceCannotEndTh
     EXPECT_EQ(w->Panel3D5->caption(), QStringLiteral("That is Correct!"));
     EXPECT_EQ(w->SSPanel2->caption(), QStringLiteral("Player O Select A Topic"));
 
+    // Between two questions of the game a stray Enter does not end it either.
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    flush();
+    ASSERT_TRUE(w);
+
     // A key elsewhere answers nothing.
     square(w, 6);
     w->Option3D2[0]->setFocus();
