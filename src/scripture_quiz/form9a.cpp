@@ -318,8 +318,13 @@ void Form9a::buildMenus()
     const auto guarded = [this](QAction* action, std::function<void()> work) {
         connect(action, &QAction::triggered, this, [work = std::move(work)] { runGuarded(work); });
     };
+    // A checked entry chosen again unchecks itself while its option, already selected,
+    // raises nothing: the check is put back to follow the option.
     const auto selects = [&](QAction* action, OptionButton* option) {
-        guarded(action, [option] { option->setValue(true); });
+        guarded(action, [action, option] {
+            option->setValue(true);
+            action->setChecked(option->value());
+        });
     };
 
     mOBP = addEntry(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"), MenuHidden);

@@ -493,6 +493,29 @@ TEST_F(Form9aTest, ChoosingThePlayersAgainStartsTheScoresOver)
     EXPECT_FALSE(w.Panel3D6[1]->isEnabled());
 }
 
+TEST_F(Form9aTest, AMenuEntryChosenAgainKeepsItsCheck)
+{
+    for (const int code : {ActivityCode::NewTestament, ActivityCode::LessonActivity}) {
+        SCOPED_TRACE(code);
+        Form9a& w = open(code);
+        w.Option3D6[1]->setValue(true);
+        std::vector<std::pair<QAction*, OptionButton*>> entries = {
+            {w.mOPlN[0], w.Option3D2[0]}, {w.mOPlON, w.Option3D6[1]}, {w.mOQ1M, w.Option3D3[0]}};
+        if (code == ActivityCode::LessonActivity)
+            entries.push_back({w.mONN[0], w.Option3D4[0]});
+        else
+            entries.push_back({w.mOQ2N[0], w.Option3D1[0]});
+        for (const auto& [entry, option] : entries) {
+            ASSERT_TRUE(option->isChecked()) << entry->objectName().toStdString();
+            entry->trigger();
+            EXPECT_TRUE(entry->isChecked()) << entry->objectName().toStdString();
+            EXPECT_TRUE(option->isChecked()) << entry->objectName().toStdString();
+        }
+        w.close();
+        flush();
+    }
+}
+
 TEST_F(Form9aTest, ScoresAreKeptBeyondSixteenBits)
 {
     Form9a& w = open(ActivityCode::NewTestament);
