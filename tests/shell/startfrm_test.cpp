@@ -256,6 +256,8 @@ TEST_F(MainWindowTest, StoredBackgroundRules)
         {"never set", TaggedValue{}, kBlue, TaggedValue::fromInteger(std::int32_t(kBlue))},
         {"empty text", TaggedValue::fromText(QString()), kBlue, TaggedValue::fromInteger(std::int32_t(kBlue))},
         {"black", TaggedValue::fromInteger(0), 0u, TaggedValue::fromInteger(0)},
+        {"a colour kept as text", TaggedValue::fromText(QStringLiteral("255")), 255u,
+         TaggedValue::fromText(QStringLiteral("255"))},
         {"wallpaper", TaggedValue::fromText(QStringLiteral("wpLake")), kButtonFace,
          TaggedValue::fromText(QStringLiteral("wpLake"))},
     };
