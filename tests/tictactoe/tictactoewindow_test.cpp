@@ -603,6 +603,16 @@ TEST_F(TicTacToeWindowTest, SelfJudgedAnswersAreRevealedAndJudgedYesOrNo)
     EXPECT_EQ(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
     EXPECT_FALSE(w->mONo->isVisible());
 
+    // After a reveal by a click the first D only takes the answer; the next one warns.
+    w->Command1->setFocus();
+    ts.log.clear();
+    QTest::keyClick(w->Command1, Qt::Key_D);
+    flush();
+    EXPECT_TRUE(ts.log.only({QStringLiteral("box")}).empty());
+    QTest::keyClick(w->Command1, Qt::Key_D);
+    flush();
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}), std::vector<QString>{kWarnTopic});
+
     // Back to multiple choice: the four panels with their placeholders.
     click(w->Option3D3[0]);
     EXPECT_EQ(w->Panel3D4[0]->caption(), QStringLiteral("Possible"));
@@ -610,6 +620,56 @@ TEST_F(TicTacToeWindowTest, SelfJudgedAnswersAreRevealedAndJudgedYesOrNo)
     EXPECT_FALSE(w->Panel3D4[2]->isHidden());
     EXPECT_EQ(w->Panel3D3->caption(), kNeutralText);
     EXPECT_FALSE(w->Panel3D7->isEnabled());
+}
+
+TEST_F(TicTacToeWindowTest, TheRevealPanelTextSizeFollowsTheConfiguration)
+{
+    struct Case {
+        std::function<TicTacToeWindow*()> make;
+        double atLoad;
+        double afterwards; // once None is chosen, and once an answer is revealed
+    };
+    const Case cases[] = {
+        {[] { return new TicTacFrm; }, 24, 18},
+        {[] { return new Form9; }, 12, 12},
+    };
+    for (const Case& c : cases) {
+        QPointer<TicTacToeWindow> w = c.make();
+        w->show();
+        flush();
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->Panel3D7->font().pointSizeF(), c.atLoad);
+        EXPECT_TRUE(w->Panel3D7->font().bold());
+        click(w->Option3D3[1]);
+        EXPECT_EQ(w->Panel3D7->font().pointSizeF(), c.afterwards);
+        click(w->Command2);
+        square(w, 0);
+        click(w->Panel3D7);
+        EXPECT_FALSE(w->Command4[0]->isHidden());
+        EXPECT_EQ(w->Panel3D7->font().pointSizeF(), c.afterwards);
+        w->ExitActivity();
+        flush();
+        main->show();
+    }
+}
+
+TEST_F(TicTacToeWindowTest, ALevelAskedOutStartsOverWithAMessageAndNoBeep)
+{
+    writeBanks(gospelTicTacToe(), [](int) { return levels(QStringLiteral("Bank"), 1); });
+    auto w = open();
+    // Squares 0 and 1 get topic 1, the others the rest.
+    ts.random.queue({0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f});
+    click(w->Command2);
+    ts.log.clear();
+    take(w, 0, false);
+    EXPECT_TRUE(ts.log.only({QStringLiteral("box"), QStringLiteral("beep")}).empty());
+    square(w, 1);
+    const std::vector<QString> shown = ts.log.only({QStringLiteral("box"), QStringLiteral("beep")});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("box Information Ok ")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Level 1 questions for this Topic")));
+    EXPECT_TRUE(w->questionOpen());
+    EXPECT_EQ(w->Panel3D3->caption(), QStringLiteral("Bank L1 Q1"));
 }
 
 TEST_F(TicTacToeWindowTest, ALevelWithNothingToAskThisWayLeavesTheSquareFree)
