@@ -69,6 +69,19 @@ void FileListBox::setListIndex(int index)
     setCurrentRow(index);
 }
 
+void FileListBox::focusInEvent(QFocusEvent* event)
+{
+    // The item view would make the first name current without a choice by the user;
+    // arrow keys still start from the first name.
+    if (currentItem()) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(event);
+    setCurrentRow(-1);
+}
+
 QString FileListBox::fileName() const
 {
     const QListWidgetItem* current = currentItem();

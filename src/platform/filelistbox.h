@@ -31,6 +31,10 @@ public:
 signals:
     void listIndexChanged(int index);
 
+protected:
+    // Tabbing into a list with nothing selected selects nothing.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     QString m_pattern = QStringLiteral("*.*");
     QString m_folder;

@@ -295,6 +295,24 @@ TEST_F(SoundSettings, AKeyInTheListPicksTheSelectedFile)
     EXPECT_EQ(window.Label3->caption(), QStringLiteral("Chime.wav"));
 }
 
+TEST_F(SoundSettings, TabbingIntoTheListChoosesNoFile)
+{
+    save(QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("No"));
+    Form2 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.Option3D1[2]->setValue(true);
+    window.Option3D1[2]->setFocus();
+    for (int i = 0; i < 6 && QApplication::focusWidget() != window.File1; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.File1);
+    EXPECT_EQ(window.File1->listIndex(), -1);
+    EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("99"));
+
+    QTest::keyClick(window.File1, Qt::Key_Down);
+    EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("Bells.wav"));
+}
+
 TEST_F(SoundSettings, TooLongAFileNameIsRefusedAndNothingIsWritten)
 {
     folder.writeBytes(kLongName, QByteArray("RIFF"));
