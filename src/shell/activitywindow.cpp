@@ -62,26 +62,6 @@ QIcon toolbarPicture(const QString& bareName)
 }
 
 
-// BackgroundColor as a colour, when it is one.
-std::optional<WinColor> backgroundAsColor(const TaggedValue& value)
-{
-    qint64 number = 0;
-    if (value.kind == TaggedValue::Kind::Integer) {
-        number = value.integer;
-    } else if (value.kind == TaggedValue::Kind::Text) {
-        bool ok = false;
-        number = value.text.trimmed().toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    // Stored as a signed 32-bit value: system colours come back negative.
-    const auto asStored = static_cast<std::uint32_t>(static_cast<std::int32_t>(number));
-    if (!isValidColor(asStored))
-        return std::nullopt;
-    return asStored;
-}
 
 } // namespace
 
@@ -304,7 +284,7 @@ void ActivityWindow::ApplyBackground()
         if (ImageBox* wallpaper = m_params.wallpaperImage)
             wallpaper->loadPicture(background.text + QStringLiteral(".jpg"));
     } else {
-        if (const auto color = backgroundAsColor(background))
+        if (const auto color = BackgroundAsColor(background))
             setBackColor(*color);
         if (ImageBox* wallpaper = m_params.wallpaperImage)
             wallpaper->hide();

@@ -118,27 +118,6 @@ constexpr std::array<SideButtonSpec, 8> kSideButtons{{
 }};
 
 
-// BackgroundColor as a colour: an integer, or a text holding one (as a colour stored
-// as text reads back); a wallpaper name or any other text is no colour.
-std::optional<WinColor> backgroundAsColor(const TaggedValue& value)
-{
-    std::int64_t number = 0;
-    if (value.kind == TaggedValue::Kind::Integer) {
-        number = value.integer;
-    } else if (value.kind == TaggedValue::Kind::Text) {
-        bool ok = false;
-        number = value.text.trimmed().toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    // Kept as a signed 32-bit value: system colours read negative.
-    const auto color = static_cast<WinColor>(static_cast<std::uint32_t>(static_cast<std::int32_t>(number)));
-    if (!isValidColor(color))
-        return std::nullopt;
-    return color;
-}
 
 double frameWidthTwips(const QWidget* window)
 {
@@ -465,7 +444,7 @@ void Startfrm::ShowMainMenu()
     setSideCommandButtonsVisible(true);
     letPendingEventsRun();
     refreshMainSize();
-    if (const auto color = backgroundAsColor(s.BackgroundColor))
+    if (const auto color = BackgroundAsColor(s.BackgroundColor))
         setBackColor(*color);
     showTopToolbarForState();
     s.ActivityVariant = 0;
@@ -629,7 +608,7 @@ void Startfrm::RestoreWindowSettings()
     AppState& s = appState();
     s.BackgroundColor = BackgroundColorFromRecord(ReadTaggedRecord(SettingsRecord::BackgroundColorRecord),
                                                   Label2->backColor());
-    if (const auto color = backgroundAsColor(s.BackgroundColor))
+    if (const auto color = BackgroundAsColor(s.BackgroundColor))
         setBackColor(*color);
     if (TopToolbarStateFromRecord(ReadTextRecord(SettingsRecord::TopToolbarSetting)) == ToolbarCode::TopRemoved) {
         Toolbar1->hide();

@@ -86,4 +86,24 @@ bool IsWallpaperName(const TaggedValue& value)
         && value.text.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0;
 }
 
+std::optional<WinColor> BackgroundAsColor(const TaggedValue& value)
+{
+    int number = 0;
+    if (value.kind == TaggedValue::Kind::Integer) {
+        number = value.integer;
+    } else if (value.kind == TaggedValue::Kind::Text) {
+        bool ok = false;
+        number = value.text.trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    // Kept as a signed 32-bit value: system colours read negative.
+    const auto color = static_cast<WinColor>(static_cast<std::uint32_t>(number));
+    if (!isValidColor(color))
+        return std::nullopt;
+    return color;
+}
+
 } // namespace vz

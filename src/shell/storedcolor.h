@@ -5,6 +5,7 @@
 #include "shell/appstate.h"
 
 #include <QString>
+#include <optional>
 #include <cstdint>
 
 namespace vz {
@@ -26,5 +27,8 @@ std::int16_t TopToolbarStateFromRecord(const QString& text);
 TaggedValue BackgroundColorFromRecord(const TaggedValue& stored, WinColor buttonFace = kButtonFace);
 // A text whose first two characters are "WP" in any case names a wallpaper picture.
 bool IsWallpaperName(const TaggedValue& value);
+// BackgroundColor taken as a colour: an integer, or a text holding one (as a colour kept
+// as text reads back); a wallpaper name, any other text or no valid colour gives none.
+std::optional<WinColor> BackgroundAsColor(const TaggedValue& value);
 
 } // namespace vz

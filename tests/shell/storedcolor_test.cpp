@@ -98,5 +98,26 @@ TEST(StoredColor, BackgroundColorAsRead)
     }
 }
 
+// What the windows paint: a number, kept as an integer or as text, that is a valid
+// colour; never a wallpaper name or an invalid value.
+TEST(StoredColor, BackgroundTakenAsAColour)
+{
+    struct Case {
+        TaggedValue value;
+        std::optional<WinColor> expected;
+    };
+    const Case cases[] = {
+        {TaggedValue::fromInteger(0), WinColor(0)},
+        {TaggedValue::fromText(QStringLiteral("255")), WinColor(255)},
+        {TaggedValue::fromInteger(-2147483633), kButtonFace},
+        {TaggedValue::fromInteger(16777216), std::nullopt},
+        {TaggedValue::fromText(QStringLiteral("WPClouds")), std::nullopt},
+        {TaggedValue::fromText(QStringLiteral("4294967295")), std::nullopt},
+        {TaggedValue(), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BackgroundAsColor(c.value), c.expected) << c.value.text.toStdString() << c.value.integer;
+}
+
 } // namespace
 } // namespace vz
