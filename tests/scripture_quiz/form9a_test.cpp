@@ -11,8 +11,8 @@
 #include "shell/appstate.h"
 #include "shell/mainwindowref.h"
 #include "shell/textfiles.h"
+#include "support/activityfixture.h"
 #include "support/doubles.h"
-#include "support/programfolderfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,58 +91,17 @@ std::vector<float> deal(int record, int count, std::array<int, 4> places = {0, 1
     return values;
 }
 
-// Stands for the main window.
-class MainStub : public Form {
-public:
-    MainStub() { setCentralWidget(new QWidget(this)); }
-
-protected:
-    void onActivate() override
-    {
-        if (!ActivityCode::isActivity(appState().NextActivity))
-            appState().NextActivity = 0;
-    }
-};
-
-class Form9aTest : public testing::Test {
+class Form9aTest : public ActivityWindowFixture {
 protected:
     void SetUp() override
     {
-        resetAppState();
-        setTwipsDpi(96);
-        main = new MainStub;
-        main->setGeometry(100, 80, 794, 556);
-        main->show();
-        letPendingEventsRun();
-        setMainWindow(main);
+        ActivityWindowFixture::SetUp();
         AppState& s = appState();
-        s.MainWidth = 11910;
-        s.MainHeight = 8340;
-        s.DisplayMode = Display::Smaller;
-        s.BackgroundColor = TaggedValue::fromInteger(int(kBlue));
         s.IncorrectSound = QStringLiteral("Buzz.wav");
         s.CorrectSound = QStringLiteral("Chime.wav");
         for (const char* name : {"NTSCTXT.Fil", "OTTXT.Fil", "BMTXT.Fil", "DCTXT.Fil"})
             folder.writeBytes(QString::fromLatin1(name), questionFileBytes(volumeFile()));
         folder.writeBytes(QStringLiteral("DiscTXT.Fil"), questionFileBytes(lessonFile({16, 19, 14, 5, 5, 3})));
-    }
-
-    void TearDown() override
-    {
-        if (window)
-            delete window.data();
-        flush();
-        setMainWindow(nullptr);
-        delete main;
-        setTwipsDpi(0);
-        resetAppState();
-    }
-
-    static void flush()
-    {
-        letPendingEventsRun();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        letPendingEventsRun();
     }
 
     // Opens an entry as the launcher does: its inputs, the window, its caption, shown.
@@ -188,9 +147,6 @@ protected:
         return texts;
     }
 
-    ProgramFolderFixture folder;
-    TestServices ts;
-    MainStub* main = nullptr;
     QPointer<Form9a> window;
 };
 

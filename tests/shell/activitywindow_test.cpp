@@ -16,8 +16,8 @@
 #include "shell/appstate.h"
 #include "shell/mainwindowref.h"
 #include "shell/settingsrecords.h"
+#include "support/activityfixture.h"
 #include "support/doubles.h"
-#include "support/programfolderfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,22 +42,6 @@ const QString kSaveQuestion = QStringLiteral("Save changes made to Panel and or 
 const QString kColorQuestion = QStringLiteral(
     "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
     "No = Current System Default Color will be selected.");
-
-// Stands for Startfrm: notes each activation and what it found in NextActivity, and
-// shows the main menu (NextActivity back to 0) for anything but an activity.
-class MainStub : public Form {
-public:
-    MainStub() { setCentralWidget(new QWidget(this)); }
-    std::vector<int> activations;
-
-protected:
-    void onActivate() override
-    {
-        activations.push_back(appState().NextActivity);
-        if (!ActivityCode::isActivity(appState().NextActivity))
-            appState().NextActivity = 0;
-    }
-};
 
 // While the next modal window of ours is up, runs whileOpen and closes the window.
 // Delete the returned timer to stop waiting.
@@ -147,37 +131,11 @@ public:
     QAction* mOExit = nullptr;
 };
 
-class ActivityFrame : public ::testing::Test {
+class ActivityFrame : public ActivityWindowFixture {
 protected:
     void SetUp() override
     {
-        resetAppState();
-        setTwipsDpi(96);
-        main = new MainStub;
-        main->setGeometry(100, 80, 794, 556);
-        main->show();
-        letPendingEventsRun();
-        main->activations.clear();
-        setMainWindow(main);
-        appState().MainWidth = 11910;
-        appState().MainHeight = 8340;
-        appState().DisplayMode = Display::Smaller;
-        appState().BackgroundColor = TaggedValue::fromInteger(int(kBlue));
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ActivityWindow*>(w))
-                left << w;
-        }
-        for (const QPointer<QWidget>& w : left)
-            delete w.data();
-        setMainWindow(nullptr);
-        delete main;
-        setTwipsDpi(0);
-        resetAppState();
+        ActivityWindowFixture::SetUp();
     }
 
     // Loads the window and shows it; its first activation has run on return.
@@ -188,13 +146,6 @@ protected:
         window->show();
         flush();
         return window;
-    }
-
-    static void flush()
-    {
-        letPendingEventsRun();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        letPendingEventsRun();
     }
 
     // A control's place in the window's client area (below the menu bar), in pixels.
@@ -209,9 +160,6 @@ protected:
         return folder.readBytes(QString::fromLatin1(file)).mid((number - 1) * length, length);
     }
 
-    ProgramFolderFixture folder;
-    TestServices ts;
-    MainStub* main = nullptr;
 };
 
 // ---------------------------------------------------------------- placement and return

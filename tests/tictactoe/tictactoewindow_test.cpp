@@ -14,8 +14,8 @@
 #include "shell/appstate.h"
 #include "shell/mainwindowref.h"
 #include "shell/settingsrecords.h"
+#include "support/activityfixture.h"
 #include "support/doubles.h"
-#include "support/programfolderfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,51 +68,16 @@ QString fileText(const Levels& l)
     return text;
 }
 
-// Stands for the main window: notes each activation.
-class MainStub : public Form {
-public:
-    MainStub() { setCentralWidget(new QWidget(this)); }
-    std::vector<int> activations;
-
-protected:
-    void onActivate() override { activations.push_back(appState().NextActivity); }
-};
-
-class TicTacToeWindowTest : public ::testing::Test {
+class TicTacToeWindowTest : public ActivityWindowFixture {
 protected:
     void SetUp() override
     {
-        resetAppState();
-        setTwipsDpi(96);
-        main = new MainStub;
-        main->setGeometry(100, 80, 794, 556);
-        main->show();
-        letPendingEventsRun();
-        setMainWindow(main);
+        ActivityWindowFixture::SetUp();
         AppState& s = appState();
-        s.MainWidth = 11910;
-        s.MainHeight = 8340;
-        s.DisplayMode = Display::Smaller;
-        s.BackgroundColor = TaggedValue::fromInteger(int(kBlue));
         s.CorrectSound = QStringLiteral("Right.wav");
         s.IncorrectSound = QStringLiteral("Wrong.wav");
         for (const TicTacToeConfiguration* c : {&gospelTicTacToe(), &knowledgeTicTacToe()})
             writeBanks(*c, [](int) { return levels(QStringLiteral("Bank"), 3); });
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ActivityWindow*>(w))
-                left << w;
-        }
-        for (const QPointer<QWidget>& w : left)
-            delete w.data();
-        setMainWindow(nullptr);
-        delete main;
-        setTwipsDpi(0);
-        resetAppState();
     }
 
     void writeBanks(const TicTacToeConfiguration& c, const std::function<Levels(int bank)>& content)
@@ -128,13 +93,6 @@ protected:
         window->show();
         flush();
         return window;
-    }
-
-    static void flush()
-    {
-        letPendingEventsRun();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        letPendingEventsRun();
     }
 
     static void click(QWidget* widget)
@@ -180,9 +138,6 @@ protected:
         return top;
     }
 
-    ProgramFolderFixture folder;
-    TestServices ts;
-    MainStub* main = nullptr;
 };
 
 // ---------------------------------------------------------------- opening and closing
