@@ -249,6 +249,9 @@ void ActivityWindow::PlaceActivityWindow()
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Fill the screen first: without a window manager a maximise request does nothing.
+        if (!(windowState() & Qt::WindowMaximized))
+            setGeometry(mainScreenArea());
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
     letPendingEventsRun();

@@ -40,7 +40,6 @@ namespace vz {
 
 namespace {
 
-std::optional<QRect> g_screenArea;
 
 void defaultQuit()
 {
@@ -130,20 +129,6 @@ double frameHeightTwips(const QWidget* window)
 }
 
 } // namespace
-
-QRect mainScreenArea()
-{
-    if (g_screenArea)
-        return *g_screenArea;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry();
-    return QRect(0, 0, 800, 600);
-}
-
-void setMainScreenArea(std::optional<QRect> area)
-{
-    g_screenArea = area;
-}
 
 void Startfrm::setQuitHook(std::function<void()> hook)
 {

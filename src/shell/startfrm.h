@@ -6,6 +6,7 @@
 
 #include "platform/colors.h"
 #include "platform/form.h"
+#include "shell/mainwindowref.h"
 
 #include <QRect>
 #include <cstdint>
@@ -24,10 +25,6 @@ class SideToolbar;
 class StatusBar;
 class TopToolbar;
 
-// The screen area the main window centres itself in and measures against: the primary
-// screen's available geometry, unless one has been set here (tests use a small screen).
-QRect mainScreenArea();
-void setMainScreenArea(std::optional<QRect> area);
 
 class Startfrm : public Form {
     Q_OBJECT
