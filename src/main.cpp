@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "scripture_quiz/form9a.h"
@@ -27,6 +28,7 @@ void registerActivityWindows()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setFont(vz::desktopFont());
     vz::ProgramFolder::setPath(QCoreApplication::applicationDirPath());
     QApplication::setWindowIcon(QIcon(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;

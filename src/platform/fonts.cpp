@@ -39,4 +39,9 @@ QFont legacyFont(const QString& face, double points, bool bold, bool italic)
     return font;
 }
 
+QFont desktopFont()
+{
+    return legacyFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
 } // namespace vz

@@ -12,4 +12,8 @@ QString legacyFontFamily(const QString& face);
 
 QFont legacyFont(const QString& face, double points, bool bold = false, bool italic = false);
 
+// The desktop's own font for menu bars, toolbars and dialogs: "MS Sans Serif" 8.25,
+// regular, whatever the window's font is.
+QFont desktopFont();
+
 } // namespace vz

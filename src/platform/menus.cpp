@@ -1,5 +1,7 @@
 #include "menus.h"
 
+#include "fonts.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,8 @@ bool isSeparator(const char* caption)
 
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
 {
+    // The menu bar is drawn in the desktop's own font, not in the window's.
+    bar->setFont(desktopFont());
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);

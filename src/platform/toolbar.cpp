@@ -1,6 +1,7 @@
 #include "toolbar.h"
 
 #include "deferred.h"
+#include "fonts.h"
 #include "services.h"
 
 #include <QAction>
@@ -73,6 +74,8 @@ IndexedToolbar::IndexedToolbar(QWidget* parent)
 {
     setMovable(false);
     setFloatable(false);
+    // Toolbars are drawn in the desktop's own font, not in the window's.
+    setFont(desktopFont());
     // The main window's own toolbar menu would hide toolbars behind the windows' backs.
     setContextMenuPolicy(Qt::PreventContextMenu);
     toggleViewAction()->setVisible(false);
