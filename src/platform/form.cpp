@@ -120,9 +120,18 @@ protected:
             break;
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
-            if (auto* form = qobject_cast<Form*>(widget->window()))
-                return form->filterKey(widget, static_cast<QKeyEvent*>(event),
-                                       event->type() == QEvent::ShortcutOverride);
+        case QEvent::KeyRelease:
+            if (auto* form = qobject_cast<Form*>(widget->window())) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (form->refusesButtonKey(widget, key)) {
+                    // Taking the override keeps shortcuts off; the press and release that
+                    // follow are swallowed.
+                    key->accept();
+                    return event->type() != QEvent::ShortcutOverride;
+                }
+                if (event->type() != QEvent::KeyRelease)
+                    return form->filterKey(widget, key, event->type() == QEvent::ShortcutOverride);
+            }
             break;
         case QEvent::MouseButtonRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
@@ -387,6 +396,24 @@ void Form::focusMovedTo(QWidget* widget)
     }
     if (auto it = m_focusHandlers.constFind(widget); it != m_focusHandlers.constEnd())
         post(widget, it->gotFocus);
+}
+
+bool Form::buttonTakesKeys(const QAbstractButton*) const
+{
+    return true;
+}
+
+bool Form::refusesButtonKey(QWidget* receiver, QKeyEvent* event) const
+{
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    if (!button)
+        return false;
+    bool takes = true;
+    runGuarded([&] { takes = buttonTakesKeys(button); });
+    return !takes;
 }
 
 bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)

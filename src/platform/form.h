@@ -70,6 +70,9 @@ protected:
     virtual bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers);
     // A typed character, after onKeyDown; true consumes it.
     virtual bool onKeyPress(QChar character);
+    // Whether Enter or Space on a focused command button clicks it; a window refuses
+    // while a stray key there would do harm. The key is then swallowed.
+    virtual bool buttonTakesKeys(const QAbstractButton* button) const;
     // Asked before the form closes; false keeps it open. fromTitleBar is true when the
     // user closed it from the title bar, false when code closed it.
     virtual bool onQueryClose(bool fromTitleBar);
@@ -89,6 +92,7 @@ private:
     bool hasFocusableControl() const;
     void focusMovedTo(QWidget* widget);
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
+    bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
     void filterRightRelease(QWidget* receiver, const QMouseEvent& event);
 

@@ -18,8 +18,6 @@
 #include "shell/sounds.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace vz {
@@ -98,37 +96,6 @@ OptionButton* makeOption(Frame3D* frame, const QString& name, const QString& cap
 
 } // namespace
 
-// While a game is under way the focus rests on Exit for the answer keys; a stray Enter
-// or Space there must not end the game and lose its scores (Esc and a click still do).
-// The form clicks a focused button on Enter before any handler of the window sees the
-// key, so this filter looks first.
-class TicTacToeWindow::ExitKeyFilter : public QObject {
-public:
-    explicit ExitKeyFilter(TicTacToeWindow* window) : QObject(window), m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_window->Command1)
-            return false;
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
-            return false;
-        bool playing = false;
-        runGuarded([&] { playing = m_window->gameUnderWay(); });
-        if (!playing)
-            return false;
-        event->accept();
-        return type != QEvent::ShortcutOverride;
-    }
-
-private:
-    TicTacToeWindow* m_window;
-};
-
 // ---------------------------------------------------------------- construction
 
 TicTacToeWindow::TicTacToeWindow(const TicTacToeConfiguration& configuration, QWidget* parent)
@@ -149,9 +116,6 @@ TicTacToeWindow::TicTacToeWindow(const TicTacToeConfiguration& configuration, QW
     connectControls();
     setCancelButton(Command1);
 
-    auto* filter = new ExitKeyFilter(this);
-    qApp->installEventFilter(filter);
-    m_exitKeyFilter = filter;
 
     ActivityFrameParameters p;
     p.mainPanel = SSPanel5;
@@ -222,10 +186,7 @@ TicTacToeWindow::TicTacToeWindow(const TicTacToeConfiguration& configuration, QW
     SetUpActivityWindow(std::move(p));
 }
 
-TicTacToeWindow::~TicTacToeWindow()
-{
-    delete m_exitKeyFilter.data();
-}
+TicTacToeWindow::~TicTacToeWindow() = default;
 
 void TicTacToeWindow::buildControls()
 {
@@ -513,6 +474,13 @@ WinColor TicTacToeWindow::neutralColor() const
 }
 
 // ---------------------------------------------------------------- board
+
+// While a game is under way the focus rests on Exit for the answer keys; a stray Enter
+// or Space there must not end the game and lose its scores (Esc and a click still do).
+bool TicTacToeWindow::buttonTakesKeys(const QAbstractButton* button) const
+{
+    return button != Command1 || !gameUnderWay();
+}
 
 bool TicTacToeWindow::gameUnderWay() const
 {

@@ -124,10 +124,9 @@ public:
 
 protected:
     bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) override;
+    bool buttonTakesKeys(const QAbstractButton* button) const override;
 
 private:
-    class ExitKeyFilter;
-
     void buildControls();
     void buildMenus();
     void connectControls();
@@ -147,7 +146,6 @@ private:
     TicTacToeGame m_game;
     std::array<QuestionBank, 4> m_banks;
     QuestionInHand m_question;
-    QPointer<QObject> m_exitKeyFilter;
 };
 
 } // namespace vz
