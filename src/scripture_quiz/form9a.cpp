@@ -1135,11 +1135,7 @@ void Form9a::CheckAnswer(int index)
 
     PlayAnswerSound(right);
     state.AnswerFlag = 0;
-    const bool noDrop = services().pointer && services().pointer->current() == PointerShape::NoDrop;
-    if (waitAfterWrongAnswer(WrongAnswerPause::NoDropThenWaitIfBeepOrNone, state.IncorrectSound, noDrop)
-        == WaitAfterWrong::OneSecond)
-        WaitOneSecond();
-    SetDefaultPointer();
+    PauseAfterAnswerSound(WrongAnswerPause::NoDropThenWaitIfBeepOrNone);
 }
 
 void Form9a::passTurn()

@@ -1,6 +1,7 @@
 #include "sounds.h"
 
 #include "appstate.h"
+#include "procedures.h"
 
 #include "platform/deferred.h"
 #include "platform/services.h"
@@ -170,6 +171,17 @@ WaitAfterWrong waitAfterWrongAnswer(WrongAnswerPause rule, const QString& incorr
         break;
     }
     return WaitAfterWrong::None;
+}
+
+void PauseAfterAnswerSound(WrongAnswerPause rule)
+{
+    const bool noDrop = services().pointer && services().pointer->current() == PointerShape::NoDrop;
+    switch (waitAfterWrongAnswer(rule, appState().IncorrectSound, noDrop)) {
+    case WaitAfterWrong::OneSecond: WaitOneSecond(); break;
+    case WaitAfterWrong::TwoSeconds: WaitTwoSeconds(); break;
+    case WaitAfterWrong::None: break;
+    }
+    SetDefaultPointer();
 }
 
 } // namespace vz

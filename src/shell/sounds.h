@@ -38,5 +38,8 @@ bool showsNoDropPointer(WrongAnswerPause rule);
 // whether the pointer still shows the no-drop sign once the sound has ended.
 WaitAfterWrong waitAfterWrongAnswer(WrongAnswerPause rule, const QString& incorrectSound,
                                     bool noDropStillShown);
+// After the answer sound: the window's pause (a wrong answer has set the no-drop
+// pointer where the rule shows one), then the default pointer.
+void PauseAfterAnswerSound(WrongAnswerPause rule);
 
 } // namespace vz

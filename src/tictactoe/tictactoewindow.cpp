@@ -782,11 +782,7 @@ void TicTacToeWindow::CheckAnswer(int index)
     setQuestionLocks(false);
     PlayAnswerSound(state.AnswerFlag == 1);
     state.AnswerFlag = 0;
-    const bool noDrop = services().pointer && services().pointer->current() == PointerShape::NoDrop;
-    if (waitAfterWrongAnswer(WrongAnswerPause::NoDropThenWaitIfBeepOrNone, state.IncorrectSound, noDrop)
-        == WaitAfterWrong::OneSecond)
-        WaitOneSecond();
-    SetDefaultPointer();
+    PauseAfterAnswerSound(WrongAnswerPause::NoDropThenWaitIfBeepOrNone);
 }
 
 void TicTacToeWindow::RevealAnswer()
