@@ -115,6 +115,54 @@ QRect AutoResizer::designedGeometry(const QWidget* control) const
     return found == m_entries.end() ? QRect() : found->second.geometry.toRect();
 }
 
+void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
+{
+    if (!control)
+        return;
+    const bool known = m_entries.count(control) != 0;
+    Entry& entry = record(control);
+    if (!known)
+        registerControl(control);
+    entry.geometry = geometry;
+    place(control, entry);
+}
+
+void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
+{
+    if (!control)
+        return;
+    const bool known = m_entries.count(control) != 0;
+    Entry& entry = record(control);
+    if (!known)
+        registerControl(control);
+    entry.fontSize = points;
+    entry.pixelFont = false;
+    place(control, entry);
+}
+
+QRectF AutoResizer::designedGeometryF(QWidget* control)
+{
+    if (!control)
+        return {};
+    const bool known = m_entries.count(control) != 0;
+    Entry& entry = record(control);
+    if (!known)
+        registerControl(control);
+    adoptOutsideChanges(control, entry, false);
+    return entry.geometry;
+}
+
+AutoResizer* AutoResizer::forControl(const QWidget* control)
+{
+    for (const QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* resizer = w->findChild<AutoResizer*>(QString(), Qt::FindDirectChildrenOnly))
+            return resizer;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 void AutoResizer::apply()
 {
     if (m_applying || !m_area)

@@ -39,6 +39,16 @@ public:
     // The recorded designed geometry (an empty rect for a control not seen yet).
     QRect designedGeometry(const QWidget* control) const;
 
+    // Run-time layout in designed units: the control takes this as its designed
+    // geometry (pixels at the designed size) or font size, shown now at the current
+    // scale and kept at later resizes.
+    void setDesignedGeometry(QWidget* control, const QRectF& geometry);
+    void setDesignedFontSize(QWidget* control, qreal points);
+    QRectF designedGeometryF(QWidget* control);
+
+    // The resizer that scales control (the one whose area holds it), or null.
+    static AutoResizer* forControl(const QWidget* control);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
