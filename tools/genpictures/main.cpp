@@ -6,6 +6,8 @@
 // Everything is drawn from simple shapes and gradients with fixed fonts and no
 // randomness, so a second run writes the same pictures.
 
+#include "genpictures.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -19,6 +21,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace vz {
 
@@ -1036,6 +1040,23 @@ struct Picture {
 
 } // namespace
 
+std::vector<std::pair<const char*, gen::Writer>>& writers()
+{
+    static std::vector<std::pair<const char*, gen::Writer>> all;
+    return all;
+}
+
+bool gen::addWriter(const char* name, Writer writer)
+{
+    writers().emplace_back(name, std::move(writer));
+    return true;
+}
+
+bool gen::save(const QImage& image, const QString& path, const char* format, int quality)
+{
+    return vz::save(image, path, format, quality);
+}
+
 int run(const QString& outDir)
 {
     if (!QImageWriter::supportedImageFormats().contains("ico")
@@ -1108,6 +1129,12 @@ int run(const QString& outDir)
     ok &= save(splashLandscape(), out.filePath(QStringLiteral("Splash1.jpg")), "jpg", 90);
     ok &= save(splashBackdrop(), out.filePath(QStringLiteral("Splash2.jpg")), "jpg", 92);
     ok &= save(aboutBanner(), out.filePath(QStringLiteral("About2.jpg")), "jpg", 92);
+    for (const auto& [name, writer] : writers()) {
+        if (!writer(out)) {
+            std::fprintf(stderr, "genpictures: the %s pictures were not all written\n", name);
+            ok = false;
+        }
+    }
     return ok ? 0 : 1;
 }
 
