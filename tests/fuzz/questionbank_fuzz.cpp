@@ -2,8 +2,8 @@
 // and every choice preparation must end and stay inside the bank, whatever the file.
 #include "fuzzfolder.h"
 #include "platform/services.h"
-#include "scripture_quiz/questionbank.h"
-#include "scripture_quiz/questionfile.h"
+#include "questions/questionbank.h"
+#include "questions/questionfile.h"
 
 #include <cstddef>
 #include <cstdint>

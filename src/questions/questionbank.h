@@ -3,7 +3,7 @@
 // displayed counts; drawing a question not yet asked; preparing the four choices.
 // Shared by the scripture quiz window and the tic-tac-toe windows.
 
-#include "scripture_quiz/questionfile.h"
+#include "questions/questionfile.h"
 
 #include <QString>
 #include <array>

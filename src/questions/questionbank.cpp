@@ -1,4 +1,4 @@
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 
 #include "platform/services.h"
 #include "shell/procedures.h"
