@@ -12,6 +12,10 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick)
 fi
+# What `xvfb-run -a ./run.sh` needs where there is no graphical session.
+if [ "${1:-}" = "--xvfb" ]; then
+  packages+=(xvfb xauth)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
