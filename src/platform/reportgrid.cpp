@@ -2,7 +2,9 @@
 
 #include "colors.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace vz {
 
@@ -15,6 +17,7 @@ ReportGrid::ReportGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setRows(2);
     setCols(2);
 }
@@ -35,6 +38,13 @@ void ReportGrid::setCols(int cols)
     m_cellAlign.resize(std::size_t(cols), Qt::AlignLeft | Qt::AlignVCenter);
     m_headerAlign.resize(std::size_t(cols), Qt::AlignLeft | Qt::AlignVCenter);
     setRows(rowCount());
+}
+
+void ReportGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
 void ReportGrid::setCellText(int row, int col, const QString& text)
@@ -60,7 +70,10 @@ void ReportGrid::setColumnShare(int col, int parts)
 {
     if (col < 0 || col >= columnCount() || parts <= 0)
         return;
-    setColumnWidth(col, viewport()->width() > 0 ? width() / parts : 0);
+    int inner = width() - 2 * frameWidth();
+    if (verticalScrollBar()->isVisible())
+        inner -= verticalScrollBar()->width();
+    setColumnWidth(col, std::max(0, inner) / parts);
 }
 
 void ReportGrid::setColumnAlignment(int col, Qt::Alignment alignment)

@@ -34,6 +34,9 @@ public:
     // Every cell of the data rows emptied.
     void clearCells();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Qt::Alignment alignmentFor(int row, int col) const;
     void applyAlignment(int row, int col);

@@ -251,36 +251,36 @@ void Form64::buildControls()
     Panel3D23->hide();
 
     Panel3D3 = makePanel(Panel3D28, "Panel3D3", 3300, 6176, 6270, 1044);
-    Panel3D11 = makePanel(Panel3D3, "Panel3D11", 45, 45, 1270, 954);
+    Panel3D11 = makePanel(Panel3D3, "Panel3D11", 45, 45, 1150, 954);
     Panel3D11->setCaption(QStringLiteral("# Moves"));
     Panel3D11->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D13 = makePanel(Panel3D11, "Panel3D13", 45, 230, 1180, 250);
+    Panel3D13 = makePanel(Panel3D11, "Panel3D13", 45, 230, 1060, 250);
     Panel3D13->setBevelOuter(Bevel::Inset);
-    Panel3D14 = makePanel(Panel3D11, "Panel3D14", 45, 490, 1180, 200);
+    Panel3D14 = makePanel(Panel3D11, "Panel3D14", 45, 490, 1060, 200);
     Panel3D14->setBevelOuter(Bevel::None);
     Panel3D14->setCaption(QStringLiteral("Accuracy"));
-    Panel3D15 = makePanel(Panel3D11, "Panel3D15", 45, 700, 1180, 220);
+    Panel3D15 = makePanel(Panel3D11, "Panel3D15", 45, 700, 1060, 220);
     Panel3D15->setBevelOuter(Bevel::Inset);
     Panel3D15->setFloodType(FloodType::LeftToRight);
 
-    Panel3D4 = makePanel(Panel3D3, "Panel3D4", 1345, 45, 1950, 954);
-    Command3 = makeButton(Panel3D4, QStringLiteral("Command3"), kCheck, 60, 60, 900, 400);
+    Panel3D4 = makePanel(Panel3D3, "Panel3D4", 1215, 45, 1800, 954);
+    Command3 = makeButton(Panel3D4, QStringLiteral("Command3"), kCheck, 45, 60, 840, 400);
     Command3->setEnabled(false);
-    Command1 = makeButton(Panel3D4, QStringLiteral("Command1"), kStart, 990, 60, 900, 400);
-    Command5 = makeButton(Panel3D4, QStringLiteral("Command5"), QStringLiteral("&D. Opt."), 60, 495, 900, 400);
-    Command2 = makeButton(Panel3D4, QStringLiteral("Command2"), QStringLiteral("E&xit"), 990, 495, 900, 400);
+    Command1 = makeButton(Panel3D4, QStringLiteral("Command1"), kStart, 915, 60, 840, 400);
+    Command5 = makeButton(Panel3D4, QStringLiteral("Command5"), QStringLiteral("&D. Opt."), 45, 495, 840, 400);
+    Command2 = makeButton(Panel3D4, QStringLiteral("Command2"), QStringLiteral("E&xit"), 915, 495, 840, 400);
 
-    Panel3D8 = makePanel(Panel3D3, "Panel3D8", 3325, 45, 900, 954);
-    Frame3D2 = makeFrame(Panel3D8, "Frame3D2", QStringLiteral("&Words"), 30, 15, 840, 909);
+    Panel3D8 = makePanel(Panel3D3, "Panel3D8", 3035, 45, 1020, 954);
+    Frame3D2 = makeFrame(Panel3D8, "Frame3D2", QStringLiteral("&Words"), 15, 15, 990, 909);
     for (int i = 0; i < 4; ++i)
         Option3D2[std::size_t(i)] = makeOption(Frame3D2, indexed("Option3D2", i), QString::number(i + 1),
-                                               90 + (i % 2) * 380, 260 + (i / 2) * 300, 360, 280);
+                                               60 + (i % 2) * 470, 250 + (i / 2) * 310, 450, 280);
 
-    Panel3D9 = makePanel(Panel3D3, "Panel3D9", 4255, 45, 1020, 954);
-    Frame3D1 = makeFrame(Panel3D9, "Frame3D1", QStringLiteral("&Timer"), 30, 15, 960, 909);
-    Option3D1[0] = makeOption(Frame3D1, indexed("Option3D1", 0), QStringLiteral("Off"), 90, 230, 420, 280);
-    Option3D1[1] = makeOption(Frame3D1, indexed("Option3D1", 1), QStringLiteral("On"), 520, 230, 400, 280);
-    Panel3D5 = makePanel(Frame3D1, "Panel3D5", 90, 540, 780, 320);
+    Panel3D9 = makePanel(Panel3D3, "Panel3D9", 4075, 45, 1240, 954);
+    Frame3D1 = makeFrame(Panel3D9, "Frame3D1", QStringLiteral("&Timer"), 15, 15, 1210, 909);
+    Option3D1[0] = makeOption(Frame3D1, indexed("Option3D1", 0), QStringLiteral("Off"), 60, 230, 580, 280);
+    Option3D1[1] = makeOption(Frame3D1, indexed("Option3D1", 1), QStringLiteral("On"), 650, 230, 520, 280);
+    Panel3D5 = makePanel(Frame3D1, "Panel3D5", 90, 540, 1030, 320);
     Panel3D5->setBevelOuter(Bevel::Inset);
     Panel3D5->setFloodType(FloodType::LeftToRight);
     Panel3D5->setShowFloodPct(false);
@@ -291,12 +291,12 @@ void Form64::buildControls()
     Label7->setFont(legacyFont(kFace, 13.5, true));
     Label7->setTransparent(true);
     Label7->setAlignment(Qt::AlignCenter);
-    placeTwips(Label7, 0, 0, 780, 320);
+    placeTwips(Label7, 0, 0, 1030, 320);
 
-    Panel3D22 = makePanel(Panel3D3, "Panel3D22", 5305, 45, 920, 954);
-    Frame3D3 = makeFrame(Panel3D22, "Frame3D3", QStringLiteral("&Mode"), 30, 15, 860, 909);
-    Option3D3[0] = makeOption(Frame3D3, indexed("Option3D3", 0), QStringLiteral("Click"), 90, 260, 700, 280);
-    Option3D3[1] = makeOption(Frame3D3, indexed("Option3D3", 1), QStringLiteral("Drag"), 90, 560, 700, 280);
+    Panel3D22 = makePanel(Panel3D3, "Panel3D22", 5335, 45, 890, 954);
+    Frame3D3 = makeFrame(Panel3D22, "Frame3D3", QStringLiteral("&Mode"), 15, 15, 860, 909);
+    Option3D3[0] = makeOption(Frame3D3, indexed("Option3D3", 0), QStringLiteral("Click"), 60, 260, 780, 280);
+    Option3D3[1] = makeOption(Frame3D3, indexed("Option3D3", 1), QStringLiteral("Drag"), 60, 560, 780, 280);
 
     Panel3D7 = makePanel(Panel3D1, "Panel3D7", 200, 2300, 9090, 1900, 9.75);
     Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));

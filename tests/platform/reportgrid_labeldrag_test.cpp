@@ -24,7 +24,7 @@ TEST(ReportGrid, PastesATabSeparatedRowAndAlignsByColumn)
     EXPECT_EQ(grid.item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
     grid.setCellText(7, 7, QStringLiteral("x")); // outside: ignored
     grid.setColumnShare(0, 5);
-    EXPECT_EQ(grid.columnWidth(0), grid.width() / 5);
+    EXPECT_EQ(grid.columnWidth(0), (grid.width() - 2 * grid.frameWidth()) / 5);
     grid.setRows(3);
     EXPECT_EQ(grid.cellText(1, 2), QStringLiteral("B"));
     grid.clearCells();
