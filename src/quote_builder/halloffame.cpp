@@ -86,7 +86,12 @@ QString hallOfFameName(const QString& typed)
     QString name = kept.left(8);
     while (name.startsWith(QLatin1Char(' ')))
         name.remove(0, 1);
-    return name.toUpper();
+    QString upper;
+    for (const QChar c : name.toUpper()) {
+        if (fromCp1252(toCp1252(QString(c))) == QString(c))
+            upper += c;
+    }
+    return upper;
 }
 
 std::vector<HallOfFameRow> hallOfFameRows(const std::vector<QString>& records)
