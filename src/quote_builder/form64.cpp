@@ -1571,8 +1571,9 @@ void Form64::CheckContinueOrReport()
         WarnCloseErrors();
         return;
     }
-    if (!Command3->isEnabled() && Command3->text() == kCheck)
-        return; // no game to check yet
+    // Only a game in progress can be checked: an empty board would pass as perfect.
+    if (Command3->text() == kCheck && (!Command3->isEnabled() || !gameInProgress()))
+        return;
     HideModePanel();
     const QString caption = Command3->text();
     if (caption == kCheck) {

@@ -603,5 +603,38 @@ TEST_F(Form64Test, WordPanelColoursAreAskedForOnlyByExitAndACancelledDialogChang
     EXPECT_EQ(appState().ActivityVariant, 0);
 }
 
+
+TEST_F(Form64Test, ArticleThirteenAtOneWordFillsBothPanelsAndAnEmptyBoardIsNeverChecked)
+{
+    auto* w = open();
+    w->mOOpt2->trigger();
+    w->SideToolbarCommand(2); // nothing to check before a game
+    w->CheckContinueOrReport();
+    EXPECT_EQ(w->ReportRowCount(), 0);
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("&Check"));
+    w->Option3D2[0]->setValue(true);
+    w->ToggleDisplayOptions();
+    w->Option3D4[2]->setValue(true);
+    w->DecreaseArticleNumber();
+    w->CloseDisplayOptions();
+    w->StartOrEndRound();
+    ASSERT_EQ(w->BoxCount, 66);
+    EXPECT_EQ(w->HallOfFameRecordNumber, 49);
+    for (int i : {0, 64, 65}) {
+        EXPECT_TRUE(w->Label1[std::size_t(i)]->isVisible());
+        EXPECT_TRUE(w->Label2[std::size_t(i)]->isVisible());
+        EXPECT_EQ(w->Label1[std::size_t(i)]->geometry(), w->Label2[std::size_t(i)]->geometry());
+    }
+    EXPECT_LT(w->Label1[0]->y(), w->Label1[7]->y());
+    EXPECT_EQ(w->Label1[63]->x(), w->Label1[0]->x());
+
+    // Ended with two boxes placed in One Panel terms: the report keeps the wrong count.
+    w->mOOpt1->trigger();
+    w->StartOrEndRound();
+    w->StartOrEndRound();
+    EXPECT_EQ(w->ReportTable.row(0).cells[2], QString::number(w->WrongCount));
+    EXPECT_EQ(w->ReportTable.row(0).cells[4], QStringLiteral("Didn't Finish"));
+}
+
 } // namespace
 } // namespace vz
