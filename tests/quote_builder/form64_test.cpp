@@ -21,6 +21,9 @@
 #include "support/doubles.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QTest>
 #include <set>
@@ -634,6 +637,35 @@ TEST_F(Form64Test, ArticleThirteenAtOneWordFillsBothPanelsAndAnEmptyBoardIsNever
     w->StartOrEndRound();
     EXPECT_EQ(w->ReportTable.row(0).cells[2], QString::number(w->WrongCount));
     EXPECT_EQ(w->ReportTable.row(0).cells[4], QStringLiteral("Didn't Finish"));
+}
+
+
+TEST_F(Form64Test, APointerDragFromTheLowerPanelDropsOnTheUpperBox)
+{
+    auto* w = open();
+    w->mOOpt2->trigger();
+    w->StartOrEndRound();
+    flush();
+    int j = 0;
+    while (lower(w, j) != w->BoxAnswers[0])
+        ++j;
+    WordBox* from = w->Label2[std::size_t(j)];
+    WordBox* to = w->Label1[0];
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    EXPECT_TRUE(w->BoxDrag->isActive());
+    EXPECT_EQ(consoleIndex(from->backColor()), 10);
+    const QPoint target = to->mapToGlobal(to->rect().center());
+    QCursor::setPos(target);
+    QMouseEvent move(QEvent::MouseMove, from->mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(from, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, from->mapFromGlobal(target), target, Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(from, &release);
+    flush();
+    EXPECT_EQ(upper(w, 0), w->BoxAnswers[0]);
+    EXPECT_FALSE(from->isVisible());
+    EXPECT_EQ(w->MoveCount, 1);
+    EXPECT_FALSE(w->BoxDrag->isActive());
 }
 
 } // namespace
