@@ -169,6 +169,17 @@ int main(int argc, char* argv[])
             quote->TypeKey(key);
         settle();
         save(quote->grab(), QStringLiteral("quote-word-entry.png"));
+        quote->TypeKey(1);
+        quote->CheckContinueOrReport();
+        quote->CheckContinueOrReport();
+        quote->StartOrEndRound();
+        quote->FillErrorsGrid();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-view-errors.png"));
+        quote->CloseErrorsPanel();
+        quote->ToggleDisplayOptions();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-display-option.png"));
         quote->close();
         delete quote;
         settle();
