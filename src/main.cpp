@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
+#include "quote_builder/form64.h"
 #include "scripture_quiz/form9a.h"
 #include "shell/activitycodes.h"
 #include "shell/launcher.h"
@@ -17,6 +18,7 @@ namespace {
 // until its activity is built.
 void registerActivityWindows()
 {
+    vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)

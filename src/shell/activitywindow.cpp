@@ -653,6 +653,10 @@ void ActivityWindow::ChoosePanelColor()
 
 void ActivityWindow::SavePanelColor()
 {
+    if (m_params.ownSavePanelColor) {
+        m_params.ownSavePanelColor();
+        return;
+    }
     if (!m_params.savedColorRecord)
         return;
     const WinColor color =

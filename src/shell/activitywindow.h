@@ -94,6 +94,8 @@ struct ActivityFrameParameters {
     AskSave askSave = AskSave::WhileClosing;
     bool clearsChangedAfterQuestion = false;
     bool clearsIsDefaultAfterSave = false;
+    // A window that keeps more than one colour of its own saves them itself.
+    std::function<void()> ownSavePanelColor;
 
     // 11. Sound entries: the window's "So&und" menu entry and the side button that runs
     // it (0: none); whether that command shows "Sound Information" as entry 27 does.

@@ -7,6 +7,9 @@
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "platform/services.h"
+#include "quote_builder/form64.h"
+#include "quote_builder/halloffame.h"
+#include "quote_builder/wordbox.h"
 #include "shell/appstate.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
@@ -124,5 +127,62 @@ int main(int argc, char* argv[])
     window.RestoreTopToolbar();
     window.RestoreSideToolbars();
     settle();
+
+    // The quote game: Two Panels mid-game, Word Entry with its keyboard, the hall of fame.
+    {
+        vz::writeHallOfFameRecord(1, QStringLiteral("RIVER# 851:05"));
+        vz::writeHallOfFameRecord(7, QStringLiteral("MORNING #1000:48"));
+        vz::writeHallOfFameRecord(52, QStringLiteral("ANN# 9012:30"));
+        auto* quote = new vz::Form64;
+        quote->show();
+        settle();
+        quote->mOOpt2->trigger();
+        quote->mOMClick->trigger();
+        quote->StartOrEndRound();
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < quote->BoxCount; ++j) {
+                if (quote->Label2[std::size_t(j)]->isVisible()
+                    && quote->Label2[std::size_t(j)]->caption() == quote->BoxAnswers[i]) {
+                    quote->ClickLowerBox(j);
+                    quote->ClickUpperBox(i);
+                    break;
+                }
+            }
+        }
+        for (int j = 0; j < quote->BoxCount; ++j) {
+            if (quote->Label2[std::size_t(j)]->isVisible()) {
+                quote->ClickLowerBox(j);
+                break;
+            }
+        }
+        settle();
+        save(quote->grab(), QStringLiteral("quote-two-panels.png"));
+        quote->StartOrEndRound();
+        quote->CheckContinueOrReport();
+        quote->ToggleHallOfFameView();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-hall-of-fame.png"));
+        quote->CloseReportPanel();
+        quote->mOOpt3Entries[0]->trigger();
+        quote->StartOrEndRound();
+        for (int key : {22, 4, 1}) // W, E, then B into "in"
+            quote->TypeKey(key);
+        settle();
+        save(quote->grab(), QStringLiteral("quote-word-entry.png"));
+        quote->TypeKey(1);
+        quote->CheckContinueOrReport();
+        quote->CheckContinueOrReport();
+        quote->StartOrEndRound();
+        quote->FillErrorsGrid();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-view-errors.png"));
+        quote->CloseErrorsPanel();
+        quote->ToggleDisplayOptions();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-display-option.png"));
+        quote->close();
+        delete quote;
+        settle();
+    }
     return 0;
 }
