@@ -358,6 +358,7 @@ void Form7::ClearMapState()
 
 void Form7::loadQuizSteps()
 {
+    setPictureCommandsEnabled(false);
     ClearMapState();
     MapFileContent content = ReadMapFile();
     if (!content.usable()) {
