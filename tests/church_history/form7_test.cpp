@@ -157,7 +157,12 @@ TEST_F(Form7Test, LoadFailuresShowTheErrorAndClose)
         c.prepare();
         ts.log.clear();
         appState().ActivityVariant = 999;
-        QPointer<Form7> w = open();
+        QPointer<Form7> w = new Form7;
+        // The rest of the loading is skipped: no panel takes a colour.
+        EXPECT_EQ(w->Panel3D16->backColor(), kButtonFace);
+        EXPECT_EQ(w->Panel3D15->backColor(), kButtonFace);
+        w->show();
+        flush();
         EXPECT_FALSE(w && w->isVisible());
         EXPECT_EQ(ts.log.count(QStringLiteral("box Critical Ok 'Loading Error'")), 1) << ts.log.dump().toStdString();
         EXPECT_EQ(appState().ActivityVariant, 0);

@@ -7,6 +7,8 @@
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "platform/services.h"
+#include "church_history/form7.h"
+#include "platform/commandbutton.h"
 #include "shell/appstate.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
@@ -124,5 +126,26 @@ int main(int argc, char* argv[])
     window.RestoreTopToolbar();
     window.RestoreSideToolbars();
     settle();
+
+    // The map quiz after a wrong answer, in both display modes.
+    const auto mapQuiz = [&](const QString& name) {
+        vz::appState().ActivityVariant = 999;
+        auto* map = new vz::Form7;
+        map->show();
+        settle();
+        map->NextMapQuestion();
+        const int right = map->quiz().currentRecord() ? map->quiz().currentRecord()->MarkerNumber - 1 : 0;
+        map->CheckMapAnswer((right + 4) % 11);
+        settle();
+        save(map->grab(), name + QStringLiteral(".png"));
+        saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        map->close();
+        settle();
+    };
+    mapQuiz(QStringLiteral("map-smaller-screen"));
+    window.SelectFullScreenDisplay();
+    window.ActivateMainWindow();
+    settle();
+    mapQuiz(QStringLiteral("map-full-screen"));
     return 0;
 }
