@@ -142,7 +142,8 @@ void Form7::buildControls()
         label->setTransparent(false);
         label->setBackColor(kCyan);
         label->setBorder(true);
-        placeTwips(label, m.labelLeft, m.labelTop, m.labelWidth, kPlaceLabelHeight);
+        // Kirtland's label is drawn a little lower.
+        placeTwips(label, m.labelLeft, m.labelTop, m.labelWidth, i == 2 ? 233 : kPlaceLabelHeight);
         label->hide();
         Label5[std::size_t(i)] = label;
     }

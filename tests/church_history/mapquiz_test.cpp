@@ -1,5 +1,6 @@
 #include "church_history/mapfile.h"
 #include "church_history/mapquiz.h"
+#include "church_history/picturefit.h"
 
 #include "support/doubles.h"
 #include "support/programfolderfixture.h"
@@ -199,6 +200,28 @@ TEST(MapQuiz, PlacePictureLookup)
         EXPECT_EQ(p.caption, QLatin1String(c.caption));
     }
     EXPECT_TRUE(placePictureFor(3, 11).key.isEmpty());
+}
+
+// Place pictures are fitted into 1860 twips on their longer side.
+TEST(MapQuiz, PlacePictureFit)
+{
+    struct Case {
+        double width, height;
+        int fittedWidth, fittedHeight;
+    };
+    const Case cases[] = {
+        {3000, 2000, 1860, 1240}, // 1860 / 3000 = 0.62
+        {2000, 2800, 1328, 1860}, // 1860 / 2800 is cut to 0.664
+        {600, 400, 1860, 1240},   // a small picture is enlarged: 3.1
+        {1860, 1860, 1860, 1860},
+        {9000, 10, 1860, 15},     // never below one pixel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const FittedSize fitted = fitPicture(c.width, c.height, 1860, 1860);
+        EXPECT_EQ(fitted.width, c.fittedWidth);
+        EXPECT_EQ(fitted.height, c.fittedHeight);
+    }
 }
 
 } // namespace
