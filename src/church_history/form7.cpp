@@ -567,6 +567,13 @@ bool Form7::onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers)
     return ActivityWindow::onKeyDown(keyCode, modifiers);
 }
 
+bool Form7::buttonTakesKeys(const QAbstractButton* button) const
+{
+    // Start/Next gives up the focus to Exit while the question waits: a second Enter
+    // there must not end the quiz. Esc and a click still do.
+    return button != Command1 || !m_quiz.awaitingAnswer();
+}
+
 // ---------------------------------------------------------------- map colour
 
 void Form7::ChooseMapColor()

@@ -88,6 +88,7 @@ public:
 
 protected:
     bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) override;
+    bool buttonTakesKeys(const QAbstractButton* button) const override;
 
 private:
     void buildControls();

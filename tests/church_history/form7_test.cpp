@@ -500,6 +500,11 @@ TEST_F(Form7Test, ARoundByKeyboardAlone)
     QTest::keyClick(focus, Qt::Key_Return);
     flush();
     EXPECT_EQ(w->Panel3D2->caption(), QStringLiteral("Q1"));
+    // A second Enter while the question waits neither answers it nor leaves.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), Qt::Key_Return);
+    flush();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->quiz().answeredCount(), 0);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), Qt::Key_A, Qt::AltModifier);
     flush();
     EXPECT_EQ(w->Panel3D3->caption(), QStringLiteral("That  Is Correct"));
