@@ -11,6 +11,7 @@
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/form29.h"
+#include "shell/launcher.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
 #include "support/activityfixture.h"
@@ -169,6 +170,22 @@ TEST_F(Form7Test, LoadFailuresShowTheErrorAndClose)
         EXPECT_TRUE(main->isVisible());
         delete w.data();
     }
+}
+
+TEST_F(Form7Test, EntryFifteenOpensIt)
+{
+    writeMap({1, 2});
+    registerActivityWindow(ActivityCode::MapOfEvents, [] { return new Form7; });
+    QPointer<Form> w = OpenActivity(ActivityCode::MapOfEvents);
+    flush();
+    clearLauncherRegistrations();
+    ASSERT_TRUE(qobject_cast<Form7*>(w.data()));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Map of Historical Events"));
+    EXPECT_EQ(appState().ActivityVariant, 999);
+    w->close();
+    flush();
+    EXPECT_EQ(appState().ActivityVariant, 0);
 }
 
 // ---------------------------------------------------------------- answering
