@@ -316,6 +316,23 @@ TEST_F(Form7Test, EveryQuestionOnceBeforeTheRestartAndScoresKeptAcrossIt)
     EXPECT_EQ(w->Panel3D18->floodPercent(), 75);
 }
 
+TEST_F(Form7Test, AWrongAnswerPausesOneSecondWhateverTheSound)
+{
+    for (const QString& sound : {QStringLiteral("Wrong.wav"), SoundCode::None, SoundCode::Beep, SoundCode::Random}) {
+        SCOPED_TRACE(sound.toStdString());
+        appState().IncorrectSound = sound;
+        writeMap({1});
+        QPointer<Form7> w = open(1);
+        click(w->Command2[0]);
+        ts.clock.totalSleptMs = 0;
+        marker(w, 3);
+        EXPECT_GE(ts.clock.totalSleptMs, 1);
+        EXPECT_EQ(ts.pointer.current(), PointerShape::Default);
+        delete w.data();
+        flush();
+    }
+}
+
 TEST_F(Form7Test, SoundEntriesLockAtTheFirstStart)
 {
     writeMap({1});
