@@ -10,6 +10,8 @@
 #include "quote_builder/form64.h"
 #include "quote_builder/halloffame.h"
 #include "quote_builder/wordbox.h"
+#include "church_history/form7.h"
+#include "platform/commandbutton.h"
 #include "shell/appstate.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
@@ -184,5 +186,25 @@ int main(int argc, char* argv[])
         delete quote;
         settle();
     }
+    // The map quiz after a wrong answer, in both display modes.
+    const auto mapQuiz = [&](const QString& name) {
+        vz::appState().ActivityVariant = 999;
+        auto* map = new vz::Form7;
+        map->show();
+        settle();
+        map->NextMapQuestion();
+        const int right = map->quiz().currentRecord() ? map->quiz().currentRecord()->MarkerNumber - 1 : 0;
+        map->CheckMapAnswer((right + 4) % 11);
+        settle();
+        save(map->grab(), name + QStringLiteral(".png"));
+        saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        map->close();
+        settle();
+    };
+    mapQuiz(QStringLiteral("map-smaller-screen"));
+    window.SelectFullScreenDisplay();
+    window.ActivateMainWindow();
+    settle();
+    mapQuiz(QStringLiteral("map-full-screen"));
     return 0;
 }
