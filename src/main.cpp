@@ -1,3 +1,4 @@
+#include "ordering/form5.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -19,6 +20,8 @@ void registerActivityWindows()
 {
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
+        vz::registerActivityWindow(code, [] { return new vz::Form5; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
 }
