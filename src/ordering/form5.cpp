@@ -223,13 +223,13 @@ void Form5::buildControls()
 
     // The bottom bar: timer, moves and accuracy, the name in hand, the commands.
     Panel3D2 = makePanel(Panel3D12, QStringLiteral("Panel3D2"), 1030, 5000, 8685, 1848);
-    Panel3D9 = makePanel(Panel3D2, QStringLiteral("Panel3D9"), 60, 75, 870, 1693);
+    Panel3D9 = makePanel(Panel3D2, QStringLiteral("Panel3D9"), 45, 75, 840, 1693);
     Frame1 = new Frame3D(Panel3D9);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setCaption(QStringLiteral("&Timer"));
     Frame1->setUseMnemonic(true);
     Frame1->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Frame1, 45, 45, 780, 1080);
+    placeTwips(Frame1, 45, 45, 750, 1080);
     for (int i = 0; i < 2; ++i) {
         auto* option = new OptionButton(i == 0 ? QStringLiteral("Off") : QStringLiteral("On"), Frame1);
         option->setObjectName(indexed("Option3D1", i));
@@ -237,7 +237,7 @@ void Form5::buildControls()
         placeTwips(option, 120, 300 + 330 * i, 600, 280);
         Option3D1[std::size_t(i)] = option;
     }
-    Panel3D4 = makePanel(Panel3D9, QStringLiteral("Panel3D4"), 45, 1180, 780, 460);
+    Panel3D4 = makePanel(Panel3D9, QStringLiteral("Panel3D4"), 45, 1180, 750, 460);
     Panel3D4->setBevelOuter(Bevel::Inset);
     Panel3D4->setFloodType(FloodType::LeftToRight);
     Panel3D4->setShowFloodPct(false);
@@ -248,22 +248,23 @@ void Form5::buildControls()
     Label8->setFont(legacyFont(kFace, 13.5, true));
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setTransparent(true);
-    placeTwips(Label8, 0, 0, 780, 460);
+    placeTwips(Label8, 0, 0, 750, 460);
 
-    Panel3D13 = makePanel(Panel3D2, QStringLiteral("Panel3D13"), 945, 75, 870, 1693);
+    Panel3D13 = makePanel(Panel3D2, QStringLiteral("Panel3D13"), 900, 75, 840, 1693);
     Panel3D13->setCaption(QStringLiteral("# Moves"));
     Panel3D13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D14 = makePanel(Panel3D13, QStringLiteral("Panel3D14"), 90, 330, 690, 420, 12);
+    Panel3D14 = makePanel(Panel3D13, QStringLiteral("Panel3D14"), 75, 330, 690, 420, 12);
     Panel3D14->setBevelOuter(Bevel::Inset);
-    Panel3D15 = makePanel(Panel3D13, QStringLiteral("Panel3D15"), 90, 800, 690, 280);
+    Panel3D15 = makePanel(Panel3D13, QStringLiteral("Panel3D15"), 20, 800, 800, 280);
     Panel3D15->setBevelOuter(Bevel::None);
     Panel3D15->setCaption(QStringLiteral("Accuracy"));
-    Panel3D16 = makePanel(Panel3D13, QStringLiteral("Panel3D16"), 90, 1100, 690, 480);
+    Panel3D15->setFont(legacyFont(kFace, 8.25));
+    Panel3D16 = makePanel(Panel3D13, QStringLiteral("Panel3D16"), 75, 1100, 690, 480);
     Panel3D16->setBevelOuter(Bevel::Inset);
     Panel3D16->setFloodType(FloodType::BottomToTop);
     Panel3D16->setFloodColor(kBlue);
 
-    Panel3D3 = makePanel(Panel3D2, QStringLiteral("Panel3D3"), 2667, 75, 4650, 1693, 16);
+    Panel3D3 = makePanel(Panel3D2, QStringLiteral("Panel3D3"), 2200, 75, 4650, 1693, 16);
     Panel3D3->setBevelOuter(Bevel::Inset);
     Panel3D3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const std::array<Panel3D**, 3> lines = {&Panel3D18, &Panel3D19, &Panel3D20};
