@@ -565,6 +565,12 @@ void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
     if (!m_popup || m_popup->isVisible())
         return;
     const QPoint global = event.globalPosition().toPoint();
+    // A release over an excluded control, also once Qt has passed it on to a parent.
+    for (const QPointer<QWidget>& excluded : m_popupExclusions) {
+        if (excluded && excluded->isVisible() && (excluded == receiver || receiver->isAncestorOf(excluded))
+            && excluded->rect().contains(excluded->mapFromGlobal(global)))
+            return;
+    }
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (m_popupExclusions.contains(w))
             return;
