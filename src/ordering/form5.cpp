@@ -1120,10 +1120,11 @@ void Form5::closeReportPanel(bool focusStart)
         Command8->setText(kViewHof);
         Command9->hide();
     }
-    if (m_variant->presidents)
+    // Start closes an open panel too; the game it starts keeps Start and the gallery
+    // unavailable.
+    if (m_variant->presidents && focusStart)
         mOV->setEnabled(true);
     GalleryState = 0;
-    // Start closes an open panel too; the game it starts keeps Start unavailable.
     if (focusStart) {
         Command2->setEnabled(true);
         Command2->setFocus(Qt::OtherFocusReason);

@@ -171,6 +171,19 @@ TEST_F(Form5Test, MissingNamesFileShowsTheErrorAndClosesWithoutCreatingIt)
     EXPECT_FALSE(folder.exists(QStringLiteral("BofMrnd.Fil")));
 }
 
+TEST_F(Form5Test, MissingIconHidesOnlyTheNewTestamentScene)
+{
+    folder.remove(QStringLiteral("Book01b.ico"));
+    folder.remove(QStringLiteral("Book02.ico"));
+    QPointer<Form5> w = open(2);
+    EXPECT_TRUE(w->Panel3D22->isVisible());
+    w->close();
+    flush();
+    w = open(3);
+    EXPECT_FALSE(w->Panel3D22->isVisible());
+    EXPECT_EQ(w->cancelButton(), w->Command3);
+}
+
 // ---------------------------------------------------------------- playing
 
 TEST_F(Form5Test, GameWonByKeyboardAlone)
@@ -200,6 +213,10 @@ TEST_F(Form5Test, GameWonByKeyboardAlone)
     EXPECT_FALSE(w->Command4->isVisible());
     // Names with a line break show it and were compared with it.
     EXPECT_EQ(w->Panel3D1[7]->caption(), QStringLiteral("Galatians") + kCR + QStringLiteral("Ephesians"));
+    // The location buttons read CORRECT: Alt+R is Perf Rep's alone.
+    key(w->focusWidget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(w->Panel3D17->isVisible());
+    EXPECT_TRUE(w->mORep->isChecked());
 }
 
 TEST_F(Form5Test, CheckMarksPlaysAndContinues)
@@ -327,6 +344,31 @@ TEST_F(Form5Test, TimeOutWhileAwaitingContinueContinues)
     EXPECT_EQ(w->Command3D1[0]->text(), QStringLiteral("&1st"));
     EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
     EXPECT_EQ(w->report().rowCount(), 1);
+    // Alt+R now names the 14th location and Perf Rep: it moves the focus, Enter presses.
+    key(w->focusWidget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(w->focusWidget(), w->Command3D1[13]);
+    key(w->focusWidget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(w->focusWidget(), w->Command1);
+    EXPECT_FALSE(w->Panel3D17->isVisible());
+    key(w->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->Panel3D17->isVisible());
+    EXPECT_TRUE(w->mORep->isChecked());
+}
+
+TEST_F(Form5Test, TimeOutWithEveryNamePlacedWinsOnce)
+{
+    QPointer<Form5> w = open(2);
+    w->Option3D1[1]->setValue(true);
+    ts.prompter.queueInput(QStringLiteral("10"));
+    click(w->Command2);
+    placeAll(w);
+    ts.log.clear();
+    for (int i = 0; i < 11; ++i)
+        w->TimerTick();
+    EXPECT_EQ(ts.log.only({QStringLiteral("play")}), std::vector<QString>{kRight});
+    EXPECT_EQ(w->Panel3D3->caption(), QStringLiteral("ALL CORRECT") + kCR + QStringLiteral("Way To Go"));
+    ASSERT_EQ(w->report().rowCount(), 1);
+    EXPECT_EQ(w->report().rows()[0].value(3), QStringLiteral("100%"));
 }
 
 // ---------------------------------------------------------------- report and hall of fame
@@ -447,6 +489,20 @@ TEST_F(Form5Test, F2OpensTheSceneOrNothing)
     key(w->Command2, Qt::Key_F2);
     EXPECT_EQ(appState().PictureName, QString());
     EXPECT_EQ(viewers, 1);
+    // With a name in hand F2 shows his portrait, full name, term and year of birth.
+    click(w->Command2);
+    const int index = w->game().pictureInHand();
+    const QString portrait = QStringLiteral("Pres%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    folder.copyFromData(portrait + QStringLiteral(".jpg"));
+    key(w->Command4, Qt::Key_F2);
+    EXPECT_EQ(viewers, 2);
+    EXPECT_EQ(appState().PictureName, portrait);
+    if (index == 15) {
+        EXPECT_EQ(appState().PictureCaption, QStringLiteral("Thomas S. Monson"));
+        EXPECT_EQ(appState().PictureText, QStringLiteral("2008 - 2018   Born:  1927"));
+    }
+    EXPECT_TRUE(appState().PictureText.contains(QStringLiteral("   Born:  ")));
+    EXPECT_EQ(w->GalleryState, 0);
 }
 
 } // namespace
