@@ -1,5 +1,6 @@
 #include "command3d.h"
 
+#include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -35,10 +36,12 @@ void Command3D::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     if (m_emphasised) {
-        option.state |= QStyle::State_Sunken;
-        option.state &= ~QStyle::State_Raised;
+        // The classic sunken 3-D face: dark edges above and left, light below and right.
+        const QBrush face = palette().brush(QPalette::Button);
+        qDrawShadePanel(&painter, rect(), palette(), true, 2, &face);
+    } else {
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
     }
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
     QFont f = font();
     if (m_emphasised)
         f.setBold(true);
