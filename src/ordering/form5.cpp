@@ -106,7 +106,6 @@ Form5::Form5(QWidget* parent)
     setDefaultButton(Command2);
     setCancelButton(Command3);
 
-    const int variant = m_variant->variant;
     ActivityFrameParameters p;
     p.mainPanel = Panel3D12;
     // The scene picture takes the place of a wallpaper: none ever shows behind this window.
@@ -169,7 +168,6 @@ Form5::Form5(QWidget* parent)
         state.ActivityVariant = 0;
         state.PictureSetting = 99;
     };
-    (void)variant;
     SetUpActivityWindow(std::move(p));
     addPopupExclusion(Image1);
 }
@@ -442,7 +440,6 @@ void Form5::connectControls()
 void Form5::loadSteps()
 {
     AppState& state = appState();
-    const int variant = m_variant->variant;
     state.PictureSetting = 0;
     ClearOrderingState();
     if (services().random)
@@ -468,7 +465,7 @@ void Form5::loadSteps()
         setDesignedHeight(Panel3D16, 715);
         LoadPresidentPictures();
         m_scene = 0;
-        const ScenePictureSpec& scene = m_variant->scenes[0];
+        const SceneRow& scene = m_variant->scenes[0];
         Image1->loadPicture(QLatin1String(scene.key) + QStringLiteral(".jpg"));
         ScenePictureKey = QLatin1String(scene.key);
         ScenePictureCaption = QLatin1String(scene.caption);
@@ -487,7 +484,7 @@ void Form5::loadSteps()
         RandomSource* random = services().random;
         m_scene = random ? drawFrom(*random, 2) - 1 : 0;
         m_scene = std::clamp(m_scene, 0, 1);
-        const ScenePictureSpec& scene = m_variant->scenes[std::size_t(m_scene)];
+        const SceneRow& scene = m_variant->scenes[std::size_t(m_scene)];
         m_sceneLoaded = Image1->loadPicture(QLatin1String(scene.key) + QStringLiteral(".bmp"));
         // A missing New Testament icon hides the scene panel too.
         if (m_variant->variant == 3 && !iconFound)
@@ -515,7 +512,6 @@ void Form5::loadSteps()
     }
     AllNamesMode = 0;
     ShowDirections();
-    (void)variant;
 }
 
 void Form5::activationEnd()
@@ -1407,7 +1403,7 @@ void Form5::CloseGallery()
 
 void Form5::LayoutScenePicture()
 {
-    const ScenePictureSpec& scene = m_variant->scenes[std::size_t(m_scene)];
+    const SceneRow& scene = m_variant->scenes[std::size_t(m_scene)];
     const QSizeF natural = Image1->naturalSizeTwips();
     const double imageW = std::max(natural.width() - scene.shrink, 15.0);
     const double imageH = std::max(natural.height() - scene.shrink, 15.0);

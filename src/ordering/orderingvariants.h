@@ -10,7 +10,7 @@
 
 namespace vz {
 
-struct ScenePictureSpec {
+struct SceneRow {
     const char* key;      // picture file: key + ".bmp" (a portrait: key + ".jpg")
     const char* caption;
     double shrink;        // twips taken off the natural width and height
@@ -27,7 +27,7 @@ struct OrderingVariant {
     int helpTopic;
     int savedColorRecord;      // GColor1.Fil record of the saved panel colour
     const char* winPhrase;
-    std::array<ScenePictureSpec, 2> scenes; // presidents: the one portrait twice
+    std::array<SceneRow, 2> scenes; // presidents: the one portrait twice
 };
 
 // nullptr for a variant that is not 1, 2 or 3.

@@ -279,6 +279,47 @@ TEST_F(Form5Test, AllNamesModeStartsNoNameAtItsPlace)
     EXPECT_EQ(w->Panel3D14->caption(), QStringLiteral("1"));
 }
 
+TEST_F(Form5Test, OptionsMenuEntriesRunTheirCommands)
+{
+    QPointer<Form5> w = open(2);
+    w->mOT->trigger();
+    flush();
+    EXPECT_TRUE(w->Option3D1[1]->value());
+    EXPECT_TRUE(w->mOT->isChecked());
+    w->mOT->trigger();
+    flush();
+    EXPECT_TRUE(w->Option3D1[0]->value());
+    EXPECT_FALSE(w->mOT->isChecked());
+
+    w->mOS->trigger();
+    flush();
+    EXPECT_FALSE(w->mOS->isEnabled());
+    EXPECT_FALSE(w->mOG->menuAction()->isEnabled());
+    click(w->Command3D1[std::size_t(home(w) - 1)]);
+    w->mOChk->trigger();
+    flush();
+    EXPECT_TRUE(w->mOCon->isVisible());
+    EXPECT_FALSE(w->mOChk->isVisible());
+    w->mOCon->trigger();
+    flush();
+    EXPECT_EQ(w->Command4->text(), QStringLiteral("&Check"));
+    placeAll(w);
+    w->mOChk->trigger();
+    flush();
+    ASSERT_TRUE(w->mORep->isEnabled());
+    w->mORep->trigger();
+    flush();
+    EXPECT_TRUE(w->Panel3D17->isVisible());
+    EXPECT_TRUE(w->mORep->isChecked());
+    w->mORep->trigger();
+    flush();
+    EXPECT_FALSE(w->Panel3D17->isVisible());
+    EXPECT_FALSE(w->mORep->isChecked());
+    w->mOE->trigger();
+    flush();
+    EXPECT_FALSE(w);
+}
+
 // ---------------------------------------------------------------- timer
 
 TEST_F(Form5Test, TimerPromptAnswers)

@@ -54,7 +54,7 @@ TEST(OrderingData, EveryPictureIsShipped)
     for (const PresidentRow& row : PresidentTable())
         files << QLatin1String(row.key) + QStringLiteral(".jpg");
     for (int variant = 2; variant <= 3; ++variant) {
-        for (const ScenePictureSpec& scene : orderingVariant(variant)->scenes)
+        for (const SceneRow& scene : orderingVariant(variant)->scenes)
             files << QLatin1String(scene.key) + QStringLiteral(".bmp");
         files << QLatin1String(orderingVariant(variant)->iconFile);
     }
