@@ -2,6 +2,7 @@
 
 #include "ordering/presidents.h"
 #include "platform/checkbox.h"
+#include "platform/clockrandom.h"
 #include "platform/command3d.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
@@ -778,7 +779,12 @@ void Form5::StartOrderingGame()
     Panel3D1[15]->setEnabled(n == 16);
     Command3D1[15]->setEnabled(n == 16);
 
-    m_game.ShuffleNames(*services().random);
+    if (RandomSource* random = services().random) {
+        m_game.ShuffleNames(*random);
+    } else {
+        ClockRandom fallback;
+        m_game.ShuffleNames(fallback);
+    }
     for (int k = 1; k <= n; ++k) {
         SavedSlotCaptions[std::size_t(k)] = Command3D1[std::size_t(k - 1)]->text();
         Panel3D1[std::size_t(k - 1)]->setCaption(QString());

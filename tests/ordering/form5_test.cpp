@@ -14,6 +14,7 @@
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
 
@@ -145,6 +146,25 @@ TEST_F(Form5Test, EachVariantOpensWithItsOwnRow)
         EXPECT_EQ(appState().ActivityVariant, 0);
         EXPECT_EQ(appState().PictureSetting, 99);
     }
+}
+
+TEST_F(Form5Test, EachEntryOpensItsListThroughTheLauncher)
+{
+    for (int code : {ActivityCode::Presidents, ActivityCode::BooksOfMormon, ActivityCode::BooksOfNewTestament})
+        registerActivityWindow(code, [] { return new Form5; });
+    const std::vector<std::pair<int, int>> entries = {
+        {ActivityCode::Presidents, 1}, {ActivityCode::BooksOfMormon, 2}, {ActivityCode::BooksOfNewTestament, 3}};
+    for (const auto& [code, variant] : entries) {
+        QPointer<Form5> w = qobject_cast<Form5*>(OpenActivity(code));
+        flush();
+        ASSERT_TRUE(w) << code;
+        EXPECT_EQ(w->variant().variant, variant);
+        EXPECT_EQ(w->windowTitle(), QLatin1String(w->variant().caption));
+        EXPECT_EQ(appState().ActivityVariant, variant);
+        w->close();
+        flush();
+    }
+    clearLauncherRegistrations();
 }
 
 TEST_F(Form5Test, EscOnStartDismissesTheSceneThenClosesTheWindow)
