@@ -1,4 +1,5 @@
 #include "church_history/form7.h"
+#include "ordering/form5.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -22,6 +23,8 @@ void registerActivityWindows()
     vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
+        vz::registerActivityWindow(code, [] { return new vz::Form5; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
     vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });

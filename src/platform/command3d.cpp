@@ -1,0 +1,65 @@
+#include "command3d.h"
+
+#include <qdrawutil.h>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace vz {
+
+Command3D::Command3D(QWidget* parent)
+    : CommandButton(parent)
+{
+}
+
+Command3D::Command3D(const QString& caption, QWidget* parent)
+    : CommandButton(caption, parent)
+{
+}
+
+void Command3D::setForeColor(WinColor color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void Command3D::setEmphasised(bool emphasised)
+{
+    if (m_emphasised == emphasised)
+        return;
+    m_emphasised = emphasised;
+    update();
+}
+
+void Command3D::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (m_emphasised) {
+        // The classic sunken 3-D face: dark edges above and left, light below and right.
+        const QBrush face = palette().brush(QPalette::Button);
+        qDrawShadePanel(&painter, rect(), palette(), true, 2, &face);
+    } else {
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    }
+    QFont f = font();
+    if (m_emphasised)
+        f.setBold(true);
+    painter.setFont(f);
+    QRect textRect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (m_emphasised)
+        textRect.translate(1, 1);
+    painter.setPen(toQColor(m_foreColor));
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    if (!isEnabled())
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(textRect, flags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textRect.adjusted(-2, -1, 2, 1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace vz
