@@ -123,8 +123,10 @@ void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
     Entry& entry = record(control);
     if (!known)
         registerControl(control);
+    // A direct move not reported yet (a hidden control) must not overrule this one.
+    adoptOutsideChanges(control, entry, false);
     entry.geometry = geometry;
-    place(control, entry);
+    placeNow(control, entry);
 }
 
 void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
@@ -137,7 +139,7 @@ void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
         registerControl(control);
     entry.fontSize = points;
     entry.pixelFont = false;
-    place(control, entry);
+    placeNow(control, entry);
 }
 
 QRectF AutoResizer::designedGeometryF(QWidget* control)
@@ -244,6 +246,16 @@ void AutoResizer::place(QWidget* control, Entry& entry)
     entry.appliedRx = rx;
     entry.appliedRy = ry;
     entry.appliedFontRatio = fontRatio();
+}
+
+// Our own placing: the events it raises are not the window's changes, which would be
+// adopted at the ratios of the last pass and lose the designed values.
+void AutoResizer::placeNow(QWidget* control, Entry& entry)
+{
+    const bool wasApplying = m_applying;
+    m_applying = true;
+    place(control, entry);
+    m_applying = wasApplying;
 }
 
 bool AutoResizer::eventFilter(QObject* watched, QEvent* event)
