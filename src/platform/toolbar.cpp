@@ -596,6 +596,8 @@ SideToolbar::SideToolbar(QWidget* parent)
     : IndexedToolbar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Narrow enough that a main panel centred in the smaller screen display clears it.
+    setIconSize(QSize(20, 20));
     setAllowedAreas(Qt::LeftToolBarArea | Qt::RightToolBarArea);
     setOrientation(Qt::Vertical);
 }
