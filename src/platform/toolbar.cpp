@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLayout>
 #include <QStyle>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace vz {
 
@@ -118,12 +120,15 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
+    // Laid out when the toolbar is shown or resized, not once per button added.
     void addTool(const QString& text)
     {
         m_texts.push_back(text);
-        m_sizes.clear();
-        m_applied = -1;
-        relayout();
+        if (m_applied < 0)
+            m_applied = 0;
+        applyLook(m_applied, m_texts.size() - 1);
+        m_placed = false;
+        updateGeometry();
     }
 
     // Order, visibility or the texts changed.
@@ -160,6 +165,13 @@ public:
     QSize minimumSizeHint() const override { return {1, sizeHint().height()}; }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (!m_placed)
+            place();
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
@@ -209,23 +221,48 @@ private:
         return balancedLines(text, kLooks[look].lines, QFontMetrics(lookFont(look)));
     }
 
+    // Button sizes per look, measured once per text in the program: every window has
+    // the same 29 buttons.
     const std::vector<QSize>& sizes(int look) const
     {
+        static QHash<QString, std::pair<QString, QSize>> measured;
         if (m_sizes.empty())
             m_sizes.resize(std::size_t(kLookCount));
         std::vector<QSize>& out = m_sizes[std::size_t(look)];
-        if (out.size() != m_texts.size()) {
-            out.clear();
-            m_probe->setToolButtonStyle(kLooks[look].style);
-            m_probe->setFont(lookFont(look));
-            m_probe->setIconSize(QSize(kLooks[look].icon, kLooks[look].icon));
-            for (std::size_t tool = 0; tool < m_texts.size(); ++tool) {
-                m_probe->setIcon(m_toolbar->m_tools[tool]->icon());
-                m_probe->setText(escapeAmpersands(lookText(look, int(tool))));
-                out.push_back(m_probe->sizeHint());
+        bool probeReady = false;
+        for (std::size_t tool = out.size(); tool < m_texts.size(); ++tool) {
+            const QIcon icon = m_toolbar->m_tools[tool]->icon();
+            const QString key = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(look)
+                                    .arg(icon.isNull() ? 0 : 1)
+                                    .arg(m_toolbar->font().toString(), m_texts[tool]);
+            auto found = measured.constFind(key);
+            if (found == measured.constEnd()) {
+                if (!probeReady) {
+                    m_probe->setToolButtonStyle(kLooks[look].style);
+                    m_probe->setFont(lookFont(look));
+                    m_probe->setIconSize(QSize(kLooks[look].icon, kLooks[look].icon));
+                    probeReady = true;
+                }
+                const QString lines = lookText(look, int(tool));
+                m_probe->setIcon(icon);
+                m_probe->setText(escapeAmpersands(lines));
+                found = measured.insert(key, {lines, m_probe->sizeHint()});
             }
+            out.push_back(found->second);
+            m_lines[std::size_t(look)].push_back(found->first);
         }
         return out;
+    }
+
+    void applyLook(int look, std::size_t tool)
+    {
+        sizes(look);
+        QToolButton* button = m_toolbar->m_tools[tool];
+        button->setToolButtonStyle(kLooks[look].style);
+        button->setFont(lookFont(look));
+        button->setIconSize(QSize(kLooks[look].icon, kLooks[look].icon));
+        button->setText(escapeAmpersands(m_lines[std::size_t(look)][tool]));
     }
 
     int rowHeight(int look) const
@@ -292,16 +329,11 @@ private:
 
     void place()
     {
+        m_placed = true;
         const Plan p = plan(width());
         if (p.look != m_applied) {
-            const Look& look = kLooks[p.look];
-            for (std::size_t tool = 0; tool < m_texts.size(); ++tool) {
-                QToolButton* button = m_toolbar->m_tools[tool];
-                button->setToolButtonStyle(look.style);
-                button->setFont(lookFont(p.look));
-                button->setIconSize(QSize(look.icon, look.icon));
-                button->setText(escapeAmpersands(lookText(p.look, int(tool))));
-            }
+            for (std::size_t tool = 0; tool < m_texts.size(); ++tool)
+                applyLook(p.look, tool);
             m_applied = p.look;
         }
         const std::vector<QSize>& size = sizes(p.look);
@@ -329,6 +361,8 @@ private:
     QToolButton* m_probe;
     std::vector<QString> m_texts; // as shown, on one line
     mutable std::vector<std::vector<QSize>> m_sizes; // per look, per button
+    mutable std::array<std::vector<QString>, std::size(kLooks)> m_lines; // the texts as drawn
+    bool m_placed = false;
     mutable int m_plannedHeight = 0;
     int m_applied = -1;
     int m_chrome = -1;
