@@ -631,7 +631,7 @@ SideToolbar::SideToolbar(QWidget* parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     // Narrow enough that a main panel centred in the smaller screen display clears it.
-    setIconSize(QSize(20, 20));
+    setIconSize(QSize(16, 16));
     setAllowedAreas(Qt::LeftToolBarArea | Qt::RightToolBarArea);
     setOrientation(Qt::Vertical);
 }
