@@ -168,7 +168,7 @@ TEST_F(LauncherTest, EveryTopToolbarButtonIsInReachAt1024By768)
         // The main panel comes down with the toolbar's further rows.
         const QRect panel = inWindow(activity->Panel3D1);
         EXPECT_GE(panel.top(), inWindow(activity->Toolbar1).bottom());
-        EXPECT_GE(panel.left(), inWindow(activity->Toolbar2).right());
+        EXPECT_GT(panel.left(), inWindow(activity->Toolbar2).right() + 1) << "clear of the side toolbar";
         activity->close();
         settle();
     }
