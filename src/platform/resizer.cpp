@@ -127,7 +127,7 @@ void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
     // shown) is taken first, so that it cannot override the geometry given here.
     adoptOutsideChanges(control, entry, false);
     entry.geometry = geometry;
-    place(control, entry);
+    placeNow(control, entry);
 }
 
 void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
@@ -140,7 +140,7 @@ void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
         registerControl(control);
     entry.fontSize = points;
     entry.pixelFont = false;
-    place(control, entry);
+    placeNow(control, entry);
 }
 
 QRectF AutoResizer::designedGeometryF(QWidget* control)
@@ -247,6 +247,16 @@ void AutoResizer::place(QWidget* control, Entry& entry)
     entry.appliedRx = rx;
     entry.appliedRy = ry;
     entry.appliedFontRatio = fontRatio();
+}
+
+// Our own placing: the events it raises are not the window's changes, which would be
+// adopted at the ratios of the last pass and lose the designed values.
+void AutoResizer::placeNow(QWidget* control, Entry& entry)
+{
+    const bool wasApplying = m_applying;
+    m_applying = true;
+    place(control, entry);
+    m_applying = wasApplying;
 }
 
 bool AutoResizer::eventFilter(QObject* watched, QEvent* event)

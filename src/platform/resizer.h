@@ -67,6 +67,7 @@ private:
     Entry& record(QWidget* control);
     void scanChildren(QWidget* parent);
     void place(QWidget* control, Entry& entry);
+    void placeNow(QWidget* control, Entry& entry);
     static void adoptOutsideChanges(const QWidget* control, Entry& entry, bool withFont);
     qreal ratioX() const;
     qreal ratioY() const;

@@ -5,6 +5,11 @@
 #include "services.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLayout>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace vz {
 
@@ -65,7 +71,302 @@ QString twoLines(const QString& text)
     return out;
 }
 
+// Splits a text at blanks into at most `lines` lines with the narrowest widest line.
+QString balancedLines(const QString& text, int lines, const QFontMetrics& metrics)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (lines <= 1 || words.size() <= 1)
+        return text;
+    QString best = text;
+    int bestWidth = metrics.horizontalAdvance(text);
+    // Every way of cutting the words into two or three runs (texts have a handful).
+    const int n = int(words.size());
+    for (int first = 1; first < n; ++first) {
+        for (int second = first; second <= n; ++second) {
+            if (lines < 3 && second != n)
+                continue;
+            const QString a = words.mid(0, first).join(QLatin1Char(' '));
+            const QString b = words.mid(first, second - first).join(QLatin1Char(' '));
+            const QString c = words.mid(second).join(QLatin1Char(' '));
+            if (b.isEmpty() || (second < n && c.isEmpty()))
+                continue;
+            const int width = std::max({metrics.horizontalAdvance(a), metrics.horizontalAdvance(b),
+                                        c.isEmpty() ? 0 : metrics.horizontalAdvance(c)});
+            if (width < bestWidth) {
+                bestWidth = width;
+                best = c.isEmpty() ? a + QLatin1Char('\n') + b : a + QLatin1Char('\n') + b + QLatin1Char('\n') + c;
+            }
+        }
+    }
+    return best;
+}
+
+// Gaps between buttons and between rows, in pixels.
+constexpr int kGap = 1;
+
 } // namespace
+
+// ---------------------------------------------------------------- ToolbarRows
+
+// The top toolbar's one item: its buttons in rows, as many as the width needs.
+class ToolbarRows : public QWidget {
+public:
+    explicit ToolbarRows(TopToolbar* toolbar)
+        : QWidget(toolbar)
+        , m_toolbar(toolbar)
+        , m_probe(new QToolButton(this))
+    {
+        m_probe->hide();
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    // Laid out when the toolbar is shown or resized, not once per button added.
+    void addTool(const QString& text)
+    {
+        m_texts.push_back(text);
+        if (m_applied < 0)
+            m_applied = 0;
+        applyLook(m_applied, m_texts.size() - 1);
+        m_placed = false;
+        updateGeometry();
+    }
+
+    // Order, visibility or the texts changed.
+    void relayout()
+    {
+        place();
+        if (plan(rowWidth()).height != m_plannedHeight)
+            updateGeometry();
+    }
+
+    // The window was resized: the rows may change.
+    void hostResized()
+    {
+        if (plan(rowWidth()).height != m_plannedHeight)
+            updateGeometry();
+    }
+
+    int rowCount() const { return plan(rowWidth()).rows; }
+
+    int extraHeight() const
+    {
+        const Plan now = plan(rowWidth());
+        return std::max(0, now.height - rowHeight(0));
+    }
+
+    QSize sizeHint() const override
+    {
+        const int width = rowWidth();
+        const Plan p = plan(width);
+        m_plannedHeight = p.height;
+        return {width, p.height};
+    }
+
+    QSize minimumSizeHint() const override { return {1, sizeHint().height()}; }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (!m_placed)
+            place();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (const QWidget* host = m_toolbar->parentWidget()) {
+            const int chrome = host->width() - width();
+            if (chrome >= 0 && chrome < 64)
+                m_chrome = chrome;
+        }
+        place();
+        if (plan(width()).height != height())
+            updateGeometry();
+    }
+
+private:
+    struct Look {
+        Qt::ToolButtonStyle style;
+        double points;
+        int icon;
+        int lines;
+    };
+    // The designed look first; the compact ones are taken where they need less height.
+    static constexpr Look kLooks[] = {
+        {Qt::ToolButtonTextBesideIcon, 8.25, 24, 2},
+        {Qt::ToolButtonTextUnderIcon, 7, 16, 2},
+        {Qt::ToolButtonTextUnderIcon, 7, 16, 3},
+    };
+    static constexpr int kLookCount = int(std::size(kLooks));
+
+    struct Plan {
+        int look = 0;
+        int rows = 1;
+        int height = 0;
+    };
+
+    QFont lookFont(int look) const
+    {
+        QFont font = m_toolbar->font();
+        font.setPointSizeF(kLooks[look].points);
+        return font;
+    }
+
+    QString lookText(int look, int tool) const
+    {
+        const QString& text = m_texts[std::size_t(tool)];
+        if (kLooks[look].style == Qt::ToolButtonTextBesideIcon)
+            return twoLines(text);
+        return balancedLines(text, kLooks[look].lines, QFontMetrics(lookFont(look)));
+    }
+
+    // Button sizes per look, measured once per text in the program: every window has
+    // the same 29 buttons.
+    const std::vector<QSize>& sizes(int look) const
+    {
+        static QHash<QString, std::pair<QString, QSize>> measured;
+        if (m_sizes.empty())
+            m_sizes.resize(std::size_t(kLookCount));
+        std::vector<QSize>& out = m_sizes[std::size_t(look)];
+        bool probeReady = false;
+        for (std::size_t tool = out.size(); tool < m_texts.size(); ++tool) {
+            const QIcon icon = m_toolbar->m_tools[tool]->icon();
+            const QString key = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(look)
+                                    .arg(icon.isNull() ? 0 : 1)
+                                    .arg(m_toolbar->font().toString(), m_texts[tool]);
+            auto found = measured.constFind(key);
+            if (found == measured.constEnd()) {
+                if (!probeReady) {
+                    m_probe->setToolButtonStyle(kLooks[look].style);
+                    m_probe->setFont(lookFont(look));
+                    m_probe->setIconSize(QSize(kLooks[look].icon, kLooks[look].icon));
+                    probeReady = true;
+                }
+                const QString lines = lookText(look, int(tool));
+                m_probe->setIcon(icon);
+                m_probe->setText(escapeAmpersands(lines));
+                found = measured.insert(key, {lines, m_probe->sizeHint()});
+            }
+            out.push_back(found->second);
+            m_lines[std::size_t(look)].push_back(found->first);
+        }
+        return out;
+    }
+
+    void applyLook(int look, std::size_t tool)
+    {
+        sizes(look);
+        QToolButton* button = m_toolbar->m_tools[tool];
+        button->setToolButtonStyle(kLooks[look].style);
+        button->setFont(lookFont(look));
+        button->setIconSize(QSize(kLooks[look].icon, kLooks[look].icon));
+        button->setText(escapeAmpersands(m_lines[std::size_t(look)][tool]));
+    }
+
+    int rowHeight(int look) const
+    {
+        int height = 0;
+        for (const QSize& size : sizes(look))
+            height = std::max(height, size.height());
+        return height;
+    }
+
+    std::vector<int> shownTools() const
+    {
+        std::vector<int> shown;
+        for (int index : m_toolbar->m_order) {
+            if (m_toolbar->buttonVisible(index))
+                shown.push_back(index - 1);
+        }
+        return shown;
+    }
+
+    // Rows of the shown buttons in one look at a width, left to right, top to bottom.
+    int rowsFor(int look, int width) const
+    {
+        const std::vector<QSize>& size = sizes(look);
+        int rows = 1;
+        int x = 0;
+        for (int tool : shownTools()) {
+            const int w = size[std::size_t(tool)].width();
+            if (x > 0 && x + w > width) {
+                ++rows;
+                x = 0;
+            }
+            x += w + kGap;
+        }
+        return rows;
+    }
+
+    Plan plan(int width) const
+    {
+        Plan best;
+        for (int look = 0; look < kLookCount; ++look) {
+            const int rows = rowsFor(look, width);
+            const int height = rows * rowHeight(look) + (rows - 1) * kGap;
+            if (look == 0 || height < best.height)
+                best = Plan{look, rows, height};
+        }
+        return best;
+    }
+
+    // The width the rows get in the window now; the window's own width is known before
+    // the toolbar is laid out anew, so the height is right on the first pass.
+    int rowWidth() const
+    {
+        const QWidget* host = m_toolbar->parentWidget();
+        if (!host)
+            return std::max(1, width());
+        int chrome = m_chrome;
+        if (chrome < 0) {
+            const QMargins margins = m_toolbar->layout() ? m_toolbar->layout()->contentsMargins() : QMargins();
+            chrome = margins.left() + margins.right();
+        }
+        return std::max(1, host->width() - chrome);
+    }
+
+    void place()
+    {
+        m_placed = true;
+        const Plan p = plan(width());
+        if (p.look != m_applied) {
+            for (std::size_t tool = 0; tool < m_texts.size(); ++tool)
+                applyLook(p.look, tool);
+            m_applied = p.look;
+        }
+        const std::vector<QSize>& size = sizes(p.look);
+        const int rowH = rowHeight(p.look);
+        for (std::size_t tool = 0; tool < m_texts.size(); ++tool) {
+            if (!m_toolbar->buttonVisible(int(tool) + 1))
+                m_toolbar->m_tools[tool]->hide();
+        }
+        int x = 0;
+        int y = 0;
+        for (int tool : shownTools()) {
+            const int w = size[std::size_t(tool)].width();
+            if (x > 0 && x + w > width()) {
+                x = 0;
+                y += rowH + kGap;
+            }
+            QToolButton* button = m_toolbar->m_tools[std::size_t(tool)];
+            button->setGeometry(x, y, w, rowH);
+            button->show();
+            x += w + kGap;
+        }
+    }
+
+    TopToolbar* m_toolbar;
+    QToolButton* m_probe;
+    std::vector<QString> m_texts; // as shown, on one line
+    mutable std::vector<std::vector<QSize>> m_sizes; // per look, per button
+    mutable std::array<std::vector<QString>, std::size(kLooks)> m_lines; // the texts as drawn
+    bool m_placed = false;
+    mutable int m_plannedHeight = 0;
+    int m_applied = -1;
+    int m_chrome = -1;
+};
 
 // ---------------------------------------------------------------- IndexedToolbar
 
@@ -142,6 +443,8 @@ bool IndexedToolbar::buttonVisible(int index) const
 void IndexedToolbar::refresh()
 {
     update();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->update();
 }
 
 // ---------------------------------------------------------------- TopToolbar
@@ -149,23 +452,60 @@ void IndexedToolbar::refresh()
 TopToolbar::TopToolbar(QWidget* parent)
     : IndexedToolbar(parent)
 {
-    // Pictures beside their two-line texts keep the strip low, so the top of a main
-    // panel centred in the smaller screen display stays clear of it.
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setIconSize(QSize(24, 24));
     setAllowedAreas(Qt::TopToolBarArea);
     setOrientation(Qt::Horizontal);
+    m_rows = new ToolbarRows(this);
+    addWidget(m_rows);
+    // The rows follow the window's width.
+    if (parent)
+        parent->installEventFilter(this);
 }
+
+TopToolbar::~TopToolbar() = default;
 
 int TopToolbar::addButton(const QString& key, const QString& text, const QString& toolTip, const QIcon& icon)
 {
     const QString shown = shownText(text);
     QAction* action = appendButton(key, shown, toolTip, icon);
-    // The button shows the icon text; the action's text is for the overflow menu.
-    action->setIconText(escapeAmpersands(twoLines(shown)));
-    addAction(action);
+    auto* button = new QToolButton(m_rows);
+    button->setObjectName(QStringLiteral("Toolbar1Button%1").arg(buttonCount()));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(icon);
+    button->setToolTip(action->toolTip());
+    button->setEnabled(action->isEnabled());
+    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    connect(action, &QAction::visibleChanged, this, [this] {
+        if (!m_batch)
+            m_rows->relayout();
+    });
+    m_tools.push_back(button);
     m_order.push_back(buttonCount());
+    m_rows->addTool(shown);
     return buttonCount();
+}
+
+QToolButton* TopToolbar::buttonWidget(int index) const
+{
+    return hasButton(index) ? m_tools[std::size_t(index - 1)] : nullptr;
+}
+
+int TopToolbar::rowCount() const
+{
+    return m_rows->rowCount();
+}
+
+int TopToolbar::extraRowsHeight() const
+{
+    return isHidden() ? 0 : m_rows->extraHeight();
+}
+
+bool TopToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        m_rows->hostResized();
+    return IndexedToolbar::eventFilter(watched, event);
 }
 
 QString TopToolbar::buttonText(int index) const
@@ -241,17 +581,19 @@ void TopToolbar::applyLayout(const std::vector<int>& order, const std::vector<bo
     }
     // Re-adding the actions rebuilds the buttons; windows restore the layout on every
     // repaint, so an unchanged layout must touch nothing.
-    if (order != m_order) {
-        for (int index : m_order)
-            removeAction(buttonAction(index));
-        for (int index : order)
-            addAction(buttonAction(index));
-        m_order = order;
-    }
+    bool changed = order != m_order;
+    m_order = order;
+    // One layout pass for the whole change, not one per button.
+    m_batch = true;
     for (int index = 1; index <= buttonCount(); ++index) {
-        if (buttonVisible(index) != visibleByIndex[std::size_t(index)])
+        if (buttonVisible(index) != visibleByIndex[std::size_t(index)]) {
             setButtonVisible(index, visibleByIndex[std::size_t(index)]);
+            changed = true;
+        }
     }
+    m_batch = false;
+    if (changed)
+        m_rows->relayout();
 }
 
 bool TopToolbar::saveToolbar(const QString& application, const QString& section, const QString& entry)
@@ -288,6 +630,8 @@ SideToolbar::SideToolbar(QWidget* parent)
     : IndexedToolbar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Narrow enough that a main panel centred in the smaller screen display clears it.
+    setIconSize(QSize(16, 16));
     setAllowedAreas(Qt::LeftToolBarArea | Qt::RightToolBarArea);
     setOrientation(Qt::Vertical);
 }

@@ -13,8 +13,11 @@ class QAction;
 class QListWidget;
 class QMainWindow;
 class QPushButton;
+class QToolButton;
 
 namespace vz {
+
+class ToolbarRows;
 
 // Buttons numbered from 1 in the order they were added (the designed order).
 class IndexedToolbar : public QToolBar {
@@ -54,19 +57,30 @@ protected:
     std::vector<Button> m_buttons;
 };
 
-// The 29-button top toolbar. Text under the picture, no access keys.
+// The 29-button top toolbar. Its buttons are laid out in as many rows as the window's
+// width needs, so every shown button is in reach at once (no overflow menu). Each takes
+// the more compact of a few looks: text beside the picture, or under it in a smaller
+// font over two or three lines. No access keys; a button's text is also its tooltip.
 class TopToolbar : public IndexedToolbar {
     Q_OBJECT
 public:
     explicit TopToolbar(QWidget* parent = nullptr);
+    ~TopToolbar() override;
 
     // Adds the next button; text is the stored text, where "&&" stands for "&".
     int addButton(const QString& key, const QString& text, const QString& toolTip = {},
                   const QIcon& icon = {});
     QString buttonText(int index) const;
+    // The button drawn for an index, or null.
+    QToolButton* buttonWidget(int index) const;
 
     // Current order of all buttons (hidden ones included), by index.
     std::vector<int> order() const { return m_order; }
+
+    // Rows the shown buttons take at the window's present width, and the height in
+    // pixels that the rows beyond the first add to the toolbar.
+    int rowCount() const;
+    int extraRowsHeight() const;
 
     // Order and visibility, e.g. "3,1,-2": an index per button, negative when hidden.
     QString saveLayout() const;
@@ -90,8 +104,15 @@ public:
 signals:
     void layoutChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    friend class ToolbarRows;
+    ToolbarRows* m_rows = nullptr;
+    std::vector<QToolButton*> m_tools; // by index - 1
     std::vector<int> m_order;
+    bool m_batch = false;
 };
 
 // Picture buttons with tooltips, docked to the left or right edge.

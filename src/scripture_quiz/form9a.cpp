@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"
@@ -521,21 +522,22 @@ void Form9a::loadQuizSteps()
 
     if (m_lesson) {
         // The lesson layout: a two-line heading, a taller question panel, the rest below.
-        // Lengths in twips are designed ones, taken at the resizer's current scale.
-        const auto setTop = [](QWidget* w, int top) { w->move(w->x(), top); };
-        setTop(Panel3D2, scaledY(75));
-        setTop(Panel3D3, Panel3D2->y() + Panel3D2->height() + scaledY(60));
-        Panel3D3->resize(Panel3D3->width(), int(Panel3D1->height() * 0.3));
-        setTop(Panel3D7, Panel3D3->y() + Panel3D3->height() + scaledY(30));
-        Panel3D5->resize(Panel3D5->width(), Panel3D5->height() - scaledY(200));
-        Panel3D2->resize(Panel3D2->width(), scaledY(580));
+        // In designed twips; the resizer shows them at its scale.
+        setDesignedTop(Panel3D2, 75);
+        const QRectF heading = designedTwips(Panel3D2);
+        setDesignedTop(Panel3D3, heading.y() + heading.height() + 60);
+        setDesignedHeight(Panel3D3, designedTwips(Panel3D1).height() * 0.3);
+        const QRectF question = designedTwips(Panel3D3);
+        setDesignedTop(Panel3D7, question.y() + question.height() + 30);
+        setDesignedHeight(Panel3D5, designedTwips(Panel3D5).height() - 200);
+        setDesignedHeight(Panel3D2, 580);
         Panel3D2->setBorderWidth(0);
-        setTop(Command1, Command1->y() + scaledY(200));
+        setDesignedTop(Command1, designedTwips(Command1).y() + 200);
         for (QWidget* button : {static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4[0]),
                                 static_cast<QWidget*>(Command4[1])})
-            setTop(button, Command1->y());
+            setDesignedTop(button, designedTwips(Command1).y());
         if (state.DisplayMode == Display::FullScreen)
-            Panel3D2->resize(Panel3D2->width(), Panel3D2->height() + scaledY(200));
+            setDesignedHeight(Panel3D2, designedTwips(Panel3D2).height() + 200);
 
         state.ScriptureVolume = 6;
         mOQ2->setVisible(false);
@@ -617,76 +619,46 @@ void Form9a::loadQuizSteps()
 
 // ---------------------------------------------------------------- activation
 
-int Form9a::scaledX(double twips) const
-{
-    const int designed = twipsToPixels(kMainWidth);
-    return int(std::lround(twipsToPixels(twips) * (designed > 0 ? double(Panel3D1->width()) / designed : 1.0)));
-}
-
-int Form9a::scaledY(double twips) const
-{
-    const int designed = twipsToPixels(kMainHeight);
-    return int(std::lround(twipsToPixels(twips) * (designed > 0 ? double(Panel3D1->height()) / designed : 1.0)));
-}
-
-double Form9a::fontScale() const
-{
-    const int w = twipsToPixels(kMainWidth);
-    const int h = twipsToPixels(kMainHeight);
-    if (w <= 0 || h <= 0)
-        return 1.0;
-    return std::min(double(Panel3D1->width()) / w, double(Panel3D1->height()) / h);
-}
-
-void Form9a::setFontPoints(QWidget* control, double points)
-{
-    // In full screen display the resizer scales fonts from their designed size: a size
-    // set here is a designed size, shown at the current scale.
-    const double scale = appState().DisplayMode == Display::Smaller ? 1.0 : fontScale();
-    QFont font = control->font();
-    const double wanted = std::max(1.0, points * scale);
-    if (std::abs(font.pointSizeF() - wanted) < 0.01)
-        return;
-    font.setPointSizeF(wanted);
-    control->setFont(font);
-}
-
 void Form9a::layoutOnActivation()
 {
-    // The choices lie over the answer panel in two rows of two.
-    const QRect answer = Panel3D7->geometry();
-    const int gapX = scaledX(15);
-    const int gapY = scaledY(15);
-    const int top = answer.y() + int(answer.height() * 0.05);
-    const int left = answer.x() + int(answer.width() * 0.01);
-    Panel3D4[0]->move(left, top);
-    Panel3D4[1]->move(left + Panel3D4[0]->width() + gapX, top);
-    const int lower = top + Panel3D4[0]->height() + gapY;
-    Panel3D4[2]->move(left, lower);
-    Panel3D4[3]->move(left + Panel3D4[0]->width() + gapX, lower);
+    // The choices lie over the answer panel in two rows of two; designed twips.
+    const QRectF answer = designedTwips(Panel3D7);
+    const QRectF choice = designedTwips(Panel3D4[0]);
+    const double top = answer.y() + answer.height() * 0.05;
+    const double left = answer.x() + answer.width() * 0.01;
+    const double right = left + choice.width() + 15;
+    const double lower = top + choice.height() + 15;
+    moveDesigned(Panel3D4[0], left, top);
+    moveDesigned(Panel3D4[1], right, top);
+    moveDesigned(Panel3D4[2], left, lower);
+    moveDesigned(Panel3D4[3], right, lower);
 
+    const auto bottom = [](QWidget* control) {
+        const QRectF r = designedTwips(control);
+        return r.y() + r.height();
+    };
     if (m_lesson) {
-        Panel3D5->move(Panel3D5->x(), answer.y() + answer.height() + gapY);
-        Panel3D10->move(Panel3D10->x(), Panel3D5->y() + Panel3D5->height() - gapY);
-        Panel3D13->move(Panel3D13->x(), Panel3D10->y());
+        setDesignedTop(Panel3D5, answer.y() + answer.height() + 15);
+        setDesignedTop(Panel3D10, bottom(Panel3D5) - 15);
+        setDesignedTop(Panel3D13, designedTwips(Panel3D10).y());
         if (!m_panel13Grown) {
             m_panel13Grown = true;
-            Panel3D13->resize(Panel3D13->width(), Panel3D13->height() + gapY);
+            setDesignedHeight(Panel3D13, designedTwips(Panel3D13).height() + 15);
         }
-        Panel3D11->move(Panel3D11->x(), Panel3D10->y() + Panel3D10->height() - gapY);
-        Panel3D12->move(Panel3D12->x(), Panel3D11->y());
-        Panel3D14->move(Panel3D14->x(), int(Panel3D1->height() * 0.61));
+        setDesignedTop(Panel3D11, bottom(Panel3D10) - 15);
+        setDesignedTop(Panel3D12, designedTwips(Panel3D11).y());
+        setDesignedTop(Panel3D14, designedTwips(Panel3D1).height() * 0.61);
     } else {
-        Panel3D13->move(Panel3D13->x(), Panel3D10->y());
+        setDesignedTop(Panel3D13, designedTwips(Panel3D10).y());
         for (CommandButton* button : Command4)
-            button->move(button->x(), int(Panel3D1->height() * 0.6));
+            setDesignedTop(button, designedTwips(Panel3D1).height() * 0.6);
     }
 }
 
 void Form9a::headingFontForSmallerDisplay()
 {
     if (appState().DisplayMode == Display::Smaller)
-        setFontPoints(Panel3D2, m_lesson ? 8 : 14);
+        setDesignedFontPoints(Panel3D2, m_lesson ? 8 : 14);
 }
 
 bool Form9a::onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers)
@@ -807,10 +779,10 @@ void Form9a::AskNextQuestion()
             m_questionLevel = std::int16_t(drawFrom(*services().random, 4));
         if (m_lesson) {
             m_questionLevel = 2;
-            setFontPoints(Panel3D2, 12);
+            setDesignedFontPoints(Panel3D2, 12);
         }
         if (state.DisplayMode == Display::Smaller)
-            setFontPoints(Panel3D2, m_lesson ? 8 : 14);
+            setDesignedFontPoints(Panel3D2, m_lesson ? 8 : 14);
         const int level = std::clamp<int>(m_questionLevel, 1, 4);
         m_pointsText = pointsTextOf(level);
         m_questionPoints = std::int16_t(10 * level);
@@ -862,13 +834,15 @@ void Form9a::showQuestion()
     const AppState& state = appState();
     const QString& text = m_question.QuestionParts[1];
     Panel3D3->setCaption(QString());
-    Label2->resize(int(Panel3D3->width() * 0.9), Label2->height());
+    setDesignedWidth(Label2, designedTwips(Panel3D3).width() * 0.9);
     Label2->setCaption(text);
     const bool smaller = state.DisplayMode == Display::Smaller;
     const bool longText = text.size() > 420;
-    setFontPoints(Label2, smaller ? (longText ? 8 : 10) : (longText ? 11 : 14));
+    setDesignedFontPoints(Label2, smaller ? (longText ? 8 : 10) : (longText ? 11 : 14));
     Label2->fitToText();
-    Label2->move((Panel3D3->width() - Label2->width()) / 2, (Panel3D3->height() - Label2->height()) / 2);
+    const QRectF panel = designedTwips(Panel3D3);
+    const QRectF label = designedTwips(Label2);
+    moveDesigned(Label2, (panel.width() - label.width()) / 2, (panel.height() - label.height()) / 2);
     Label2->show();
 
     if (!selfJudgedMode()) {
@@ -1378,29 +1352,39 @@ void Form9a::paintPrinciples()
         m_principleCurrent[std::size_t(i)] = current;
         option->setText(literalCaption(title));
         setOptionForeColor(option, current ? console(Black) : kGrey);
-        fitPrincipleFont(option, current);
+        QFont font = option->font();
+        if (font.underline() != current) {
+            font.setUnderline(current);
+            option->setFont(font);
+        }
         option->setVisible(!title.isEmpty());
     }
+    fitPrincipleFont();
 }
 
-void Form9a::fitPrincipleFont(OptionButton* option, bool underline)
+void Form9a::fitPrincipleFont()
 {
-    // The longest titles would not fit the list at the window's font: they get a smaller
-    // one, never below six points.
-    const double scale = appState().DisplayMode == Display::Smaller ? 1.0 : fontScale();
-    QFont font = legacyFont(kFace, 8.25, true);
-    font.setUnderline(underline);
-    const int room = option->width() - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
-                     - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) - 4;
+    // The longest titles would not fit the list at the window's font: the whole list
+    // takes the largest designed size at which every title fits, never below six points.
+    // Measured at the designed size, so the resizer's scale keeps it fitting.
     double points = 8.25;
     for (; points > 6.0; points -= 0.25) {
-        font.setPointSizeF(points * scale);
-        if (QFontMetrics(font).horizontalAdvance(option->text()) <= room)
+        bool fits = true;
+        for (OptionButton* option : Option3D5) {
+            if (option->text().isEmpty())
+                continue;
+            QFont font = option->font();
+            font.setPointSizeF(points);
+            const int room = twipsToPixels(designedTwips(option).width())
+                             - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
+                             - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) - 4;
+            fits = fits && QFontMetrics(font).horizontalAdvance(option->text()) <= room;
+        }
+        if (fits)
             break;
     }
-    font.setPointSizeF(std::max(6.0, points) * scale);
-    if (option->font() != font)
-        option->setFont(font);
+    for (OptionButton* option : Option3D5)
+        setDesignedFontPoints(option, std::max(6.0, points));
 }
 
 void Form9a::ChooseLesson(int index)

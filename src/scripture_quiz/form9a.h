@@ -139,10 +139,6 @@ private:
     void headingFontForSmallerDisplay();
 
     // Pixels of the current scale for a designed length in twips.
-    int scaledX(double twips) const;
-    int scaledY(double twips) const;
-    double fontScale() const;
-    void setFontPoints(QWidget* control, double points);
 
     QuestionBank& bankOfVolume(int volume);
     AllDisplayedState allDisplayedState() const;
@@ -159,7 +155,7 @@ private:
     void warnNext();
     void warnYesNo();
     void paintPrinciples();
-    void fitPrincipleFont(OptionButton* option, bool underline);
+    void fitPrincipleFont();
     int savedColorRecordNumber() const;
 
     QuestionBank m_volumeBanks[4];

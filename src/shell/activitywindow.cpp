@@ -409,7 +409,9 @@ void ActivityWindow::CenterMainPanel()
 float ActivityWindow::mainPanelTopTwips() const
 {
     const Panel3D* panel = m_params.mainPanel;
-    const float offset = float(Toolbar1->isHidden() ? kOffsetToolbarRemoved : kOffsetToolbarShown);
+    float offset = float(Toolbar1->isHidden() ? kOffsetToolbarRemoved : kOffsetToolbarShown);
+    // The toolbar's rows beyond its first take the panel down with them, so none covers it.
+    offset -= float(pixelsToTwips(Toolbar1->extraRowsHeight()));
     return appState().MainHeight / 2.0f - float(pixelsToTwips(panel->height())) / 2.0f - offset;
 }
 

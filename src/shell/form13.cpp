@@ -12,6 +12,7 @@
 #include "platform/units.h"
 
 #include <QMenu>
+#include <QStyle>
 
 namespace vz {
 
@@ -54,7 +55,11 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     setWindowTitle(QStringLiteral("About Velor Zozuroduzo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsToPixels(4575), twipsToPixels(3855));
+    // 4575 x 3855 twips is the whole box, its title bar and borders included, as the
+    // window system of the design counted it; the client area is what remains.
+    const int border = 4;
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    setFixedSize(twipsToPixels(4575) - 2 * border, twipsToPixels(3855) - title - 2 * border);
     setFont(aboutFont());
 
     auto* area = new QWidget(this);
@@ -66,7 +71,8 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     Shape1 = new Shape(area);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setShape(ShapeKind::Rectangle);
-    placeTwips(Shape1, 30, 30, 4515, 3800);
+    // Framing the client area all round.
+    placeTwips(Shape1, 30, 30, pixelsToTwips(width()) - 60, pixelsToTwips(height()) - 60);
 
     Image1 = new ImageBox(area);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -189,8 +189,8 @@ void Form2::buildSide(Side& side, QWidget* area, double top, bool correct)
         option->setObjectName(QStringLiteral("Option3D%1(%2)").arg(n).arg(i));
         placeTwips(option, 240, place.top, place.width, place.height);
         // Our faces run a little wider than the designed ones: the caption may take the
-        // room up to the next control on its line.
-        const int room = (i == 2 ? twipsToPixels(1590) : twipsToPixels(4455) - 2) - option->x() - 2;
+        // room it needs; "Select Sound:" pushes its file-name box along (below).
+        const int room = (i == 2 ? twipsToPixels(1590 + 600) : twipsToPixels(4455) - 2) - option->x() - 2;
         option->resize(std::max(option->width(), std::min(option->sizeHint().width(), room)), option->height());
         option->setClickHandler([this, &side, i] { optionAction(side, i); });
         side.options[std::size_t(i)] = option;
@@ -201,6 +201,11 @@ void Form2::buildSide(Side& side, QWidget* area, double top, bool correct)
     side.label->setBorder(true);
     side.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeTwips(side.label, 1590, 995, 2595, 300);
+    // The box keeps its right edge and the designed gap after a wider "Select Sound:".
+    const QWidget* select = side.options[2];
+    const int labelLeft = std::max(side.label->x(), select->x() + select->width() + twipsToPixels(60));
+    side.label->setGeometry(labelLeft, side.label->y(), side.label->geometry().right() + 1 - labelLeft,
+                            side.label->height());
 
     side.list = new FileListBox(frame);
     side.list->setObjectName(correct ? QStringLiteral("File1") : QStringLiteral("File2"));

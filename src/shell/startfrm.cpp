@@ -403,6 +403,7 @@ void Startfrm::ActivateMainWindow()
     StatusBar1->setPanelVisible(3, sideRemoved);
     Toolbar2->setVisible(!sideRemoved);
     Toolbar3->setVisible(!sideRemoved);
+    setMenuVisible(this, QStringLiteral("mORside"), sideRemoved);
 
     const bool topRemoved = s.TopToolbarState == ToolbarCode::TopRemoved;
     StatusBar1->setPanelVisible(2, topRemoved);

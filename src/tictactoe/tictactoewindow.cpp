@@ -2,6 +2,7 @@
 
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"
@@ -61,13 +62,6 @@ void setUnderline(QWidget* widget, bool underline)
 {
     QFont font = widget->font();
     font.setUnderline(underline);
-    widget->setFont(font);
-}
-
-void setPoints(QWidget* widget, double points)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(points);
     widget->setFont(font);
 }
 
@@ -458,14 +452,15 @@ void TicTacToeWindow::ResetDifficultyOptions()
 
 void TicTacToeWindow::LayOutAnswerPanels()
 {
-    const AnswerPanelPlaces places =
-        answerPanelPlaces(pixelsToTwips(Panel3D1->height()), pixelsToTwips(Panel3D1->width()),
-                          pixelsToTwips(Panel3D4[0]->width()), pixelsToTwips(Panel3D4[0]->height()),
-                          m_config.answerTopFactor, m_config.answerLeftFactor);
+    // In designed twips; the resizer shows them at its scale.
+    const QRectF inner = designedTwips(Panel3D1);
+    const QRectF answer = designedTwips(Panel3D4[0]);
+    const AnswerPanelPlaces places = answerPanelPlaces(inner.height(), inner.width(), answer.width(), answer.height(),
+                                                       m_config.answerTopFactor, m_config.answerLeftFactor);
     for (std::size_t i = 0; i < Panel3D4.size(); ++i)
-        Panel3D4[i]->move(twipsToPixels(places.left[i]), twipsToPixels(places.top[i]));
+        moveDesigned(Panel3D4[i], places.left[i], places.top[i]);
     for (CommandButton* button : Command4)
-        button->move(button->x(), twipsToPixels(places.yesNoTop));
+        setDesignedTop(button, places.yesNoTop);
 }
 
 WinColor TicTacToeWindow::neutralColor() const
@@ -662,7 +657,7 @@ void TicTacToeWindow::AskQuestion(int index)
     if (text.size() >= kLongQuestion) {
         Panel3D3->setCaption(QString());
         Label2->setCaption(text);
-        Label2->move(Label2->x(), Panel3D3->height() / 2 - Label2->height() / 2);
+        setDesignedTop(Label2, designedTwips(Panel3D3).height() / 2 - designedTwips(Label2).height() / 2);
         Label2->show();
     } else {
         Panel3D3->setCaption(text);
@@ -802,7 +797,7 @@ void TicTacToeWindow::RevealAnswer()
         mONo->setVisible(true);
     }
     if (m_config.revealGrowsTo18)
-        setPoints(Panel3D7, 18);
+        setDesignedFontPoints(Panel3D7, 18);
     Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + kCR + m_question.QuestionParts[2] + kCR
                          + QStringLiteral("Was Your Answer Correct?"));
     for (CommandButton* button : Command4) {
@@ -865,7 +860,7 @@ void TicTacToeWindow::DifficultyOptionClick(int index)
             answer->hide();
         Panel3D7->setEnabled(true);
         if (m_config.revealGrowsTo18)
-            setPoints(Panel3D7, 18);
+            setDesignedFontPoints(Panel3D7, 18);
         Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + kCR + kRevealHint);
     } else {
         if (m_config.multipleChoiceTurnsBlack) {

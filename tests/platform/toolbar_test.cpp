@@ -6,12 +6,14 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vz {
 namespace {
@@ -26,7 +28,7 @@ std::unique_ptr<TopToolbar> makeToolbar(int buttons)
 
 QToolButton* toolButton(TopToolbar& toolbar, int index)
 {
-    return qobject_cast<QToolButton*>(toolbar.widgetForAction(toolbar.buttonAction(index)));
+    return toolbar.buttonWidget(index);
 }
 
 TEST(TopToolbar, LayoutSurvivesTheStoreAndAFreshToolbar)
@@ -43,9 +45,11 @@ TEST(TopToolbar, LayoutSurvivesTheStoreAndAFreshToolbar)
     EXPECT_TRUE(second->buttonVisible(3));
     EXPECT_EQ(second->saveLayout(), QStringLiteral("3,1,-2,5,4"));
     // The buttons themselves follow the order.
-    const QList<QAction*> actions = second->actions();
-    ASSERT_EQ(actions.size(), 5);
-    EXPECT_EQ(actions.first(), second->buttonAction(3));
+    second->resize(2000, 100);
+    second->show();
+    QApplication::processEvents();
+    EXPECT_LT(toolButton(*second, 3)->x(), toolButton(*second, 1)->x());
+    EXPECT_LT(toolButton(*second, 1)->x(), toolButton(*second, 5)->x());
 
     // Nothing saved under another entry: the designed layout stays.
     auto third = makeToolbar(5);
@@ -122,6 +126,64 @@ TEST(TopToolbar, DisabledAndHiddenButtons)
     EXPECT_FALSE(toolButton(*toolbar, 2)->isEnabled());
     QTest::mouseClick(toolButton(*toolbar, 1), Qt::LeftButton);
     EXPECT_EQ(clicks.size(), 2);
+}
+
+// Every shown button is in reach at once: the buttons go onto further rows, inside the
+// window, none on another, the window's own area below them; each text is its tooltip.
+TEST(TopToolbar, ButtonsWrapIntoRowsInsideTheWindow)
+{
+    const char* texts[] = {"Main Menu", "Articles Of Faith", "Books of the Book Of Mormon",
+                           "Books of the New Testament", "Crossword Puzzles", "Twinspire 1", "Twinspire 2",
+                           "Gospel Tic-Tac-Toe", "Hangman", "Knowledge Tic-Tac-Toe", "Presidents of the Church",
+                           "Word Scrambler", "Church History Activity", "Church History Review",
+                           "Map Of Historical Events", "General Thoughts", "Humorous Thoughts", "Standard Works",
+                           "Book Of Mormon", "New Testament", "Old Testament", "D. && C./Pearl Of Great Price",
+                           "Lesson Scriptures Activity", "Lesson Scriptures Review", "Date Function",
+                           "Family Name Entry Screen", "Sound Information", "Help", "Exit"};
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkGreen);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* toolbar = new TopToolbar(&window);
+    for (const char* text : texts)
+        toolbar->addButton(QString(), QString::fromLatin1(text), QString(), QIcon(picture));
+    window.addToolBar(Qt::TopToolBarArea, toolbar);
+    toolbar->setButtonVisible(9, false);
+    window.show();
+
+    std::map<int, int> rows;
+    for (const int width : {1600, 1024, 800, 1280}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 700);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QRect inside = window.rect();
+        std::vector<QRect> placed;
+        for (int index = 1; index <= toolbar->buttonCount(); ++index) {
+            QToolButton* button = toolButton(*toolbar, index);
+            EXPECT_EQ(button->toolTip(), toolbar->buttonText(index)) << index;
+            if (index == 9) {
+                EXPECT_FALSE(button->isVisible());
+                continue;
+            }
+            ASSERT_TRUE(button->isVisible()) << index;
+            const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(inside.contains(at)) << index;
+            EXPECT_LE(at.bottom(), window.centralWidget()->geometry().top()) << index;
+            for (const QRect& other : placed)
+                EXPECT_FALSE(other.intersects(at)) << index;
+            placed.push_back(at);
+        }
+        // No overflow button or menu anywhere on the toolbar.
+        for (QToolButton* tool : toolbar->findChildren<QToolButton*>()) {
+            if (tool->isVisible())
+                EXPECT_FALSE(tool->objectName().isEmpty()) << "an unnamed button: the overflow";
+        }
+        rows[width] = toolbar->rowCount();
+    }
+    EXPECT_GT(rows[800], rows[1600]) << "a narrower window takes more rows";
+    EXPECT_GE(rows[800], rows[1024]);
+    EXPECT_GE(rows[1280], rows[1600]);
 }
 
 TEST(TopToolbar, CustomizeDialogEditsTheLayout)

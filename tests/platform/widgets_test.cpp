@@ -1,3 +1,4 @@
+#include "platform/designedlayout.h"
 #include "platform/filelistbox.h"
 #include "platform/gauge.h"
 #include "platform/graphics.h"
@@ -173,6 +174,49 @@ TEST_F(AutoResizerTest, AGivenGeometryWinsOverAnUnreportedResize)
     resizer->setDesignedGeometry(inner, QRectF(2, 2, 30, 6));
     EXPECT_EQ(inner->geometry(), QRect(4, 6, 60, 18));
     EXPECT_EQ(resizer->designedGeometry(inner), QRect(2, 2, 30, 6));
+}
+
+// Geometry and fonts a window sets at run time are designed values: shown at the scale
+// in force, kept at later resizes, and shown as designed when nothing scales.
+TEST_F(AutoResizerTest, RunTimeLayoutInDesignedUnits)
+{
+    setTwipsDpi(96); // 15 twips a pixel
+    resizer->setEnabled(true);
+    area.resize(400, 300); // x 2, y 3, fonts x 2
+
+    // Made after the last scaling pass, moved directly while hidden (a move not yet
+    // reported), then laid out in designed units.
+    auto* label = new Label(&area);
+    label->hide();
+    label->move(7, 7);
+    setDesignedGeometry(label, 150, 150, 750, 300);
+    setDesignedFontPoints(label, 12);
+    EXPECT_EQ(label->geometry(), QRect(20, 30, 100, 60));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 24.0);
+    EXPECT_EQ(designedTwips(label), QRectF(150, 150, 750, 300));
+
+    setDesignedTop(panel, 300);
+    setDesignedFontPoints(panel, 9);
+    EXPECT_EQ(panel->geometry(), QRect(20, 60, 100, 60));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 18.0);
+
+    area.resize(200, 200); // later: x 1, y 2, fonts x 1
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 50, 40));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.0);
+    EXPECT_EQ(panel->geometry(), QRect(10, 40, 50, 40));
+
+    area.resize(600, 300);
+    label->show();
+    EXPECT_EQ(label->geometry(), QRect(30, 30, 150, 60));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 36.0);
+
+    // The smaller screen display: the resizer off, the designed values as they stand.
+    resizer->setEnabled(false);
+    EXPECT_EQ(label->geometry(), QRect(10, 10, 50, 20));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.0);
+    moveDesigned(label, 300, 0);
+    EXPECT_EQ(label->geometry(), QRect(20, 0, 50, 20));
+    setTwipsDpi(0);
 }
 
 TEST(Panel3D, FloodText)

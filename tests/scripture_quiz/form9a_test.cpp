@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -587,6 +589,99 @@ TEST_F(Form9aTest, QuestionTextSizeFollowsItsLength)
         w.close();
         flush();
     }
+}
+
+// ---------------------------------------------------------------- full screen display
+
+class Form9aFullScreenTest : public Form9aTest {
+protected:
+    void SetUp() override
+    {
+        Form9aTest::SetUp();
+        setMainScreenArea(QRect(0, 0, 1600, 1200));
+        AppState& s = appState();
+        s.DisplayMode = Display::FullScreen;
+        s.MainWidth = float(pixelsToTwips(1600));
+        s.MainHeight = float(pixelsToTwips(1200));
+    }
+    void TearDown() override
+    {
+        Form9aTest::TearDown();
+        setMainScreenArea(std::nullopt);
+    }
+    // Opens the entry on a screen of 1600 x 1200 (the test platform's own screen is small),
+    // and lets the window's activation lay it out at that size.
+    Form9a& openFull(int code)
+    {
+        Form9a& w = open(code);
+        w.setWindowState(Qt::WindowNoState);
+        w.setGeometry(0, 0, 1600, 1200);
+        flush();
+        activateAgain(w);
+        return w;
+    }
+    void activateAgain(Form9a& w)
+    {
+        Form other;
+        other.show();
+        Form::simulateSwitch(&other, &w);
+        flush();
+    }
+    // The scale the window's controls are shown at across.
+    static double scaleX(const Form9a& w) { return double(w.Panel3D1->width()) / twipsToPixels(10825); }
+};
+
+// The lesson layout keeps the volume windows' buttons: the same sizes, Start and Exit
+// 75 twips apart, Exit clear of the lesson frame below it.
+TEST_F(Form9aFullScreenTest, TheLessonButtonsKeepTheirSizesAndGaps)
+{
+    Form9a& volume = openFull(ActivityCode::NewTestament);
+    ASSERT_GT(scaleX(volume), 1.5);
+    const QSize start = volume.Command3->size();
+    const QSize exit = volume.Command1->size();
+    volume.close();
+    flush();
+
+    Form9a& w = openFull(ActivityCode::LessonActivity);
+    EXPECT_EQ(w.Command3->size(), start);
+    EXPECT_EQ(w.Command1->size(), exit);
+    EXPECT_NEAR(w.Command1->x() - (w.Command3->x() + w.Command3->width()), 75 / 15.0 * scaleX(w), 1.0);
+    EXPECT_EQ(w.Command1->y(), w.Command3->y());
+    EXPECT_LT(w.Command1->geometry().bottom(), w.Panel3D13->y()) << "Exit over the lesson frame";
+    // And again after a round and a later activation.
+    next();
+    activateAgain(w);
+    EXPECT_EQ(w.Command1->size(), exit);
+    EXPECT_LT(w.Command1->geometry().bottom(), w.Panel3D13->y());
+}
+
+// The principles list: one size for all its titles, each title within its option, and
+// the same after Start.
+TEST_F(Form9aFullScreenTest, ThePrincipleTitlesShareOneSizeThatFits)
+{
+    Form9a& w = openFull(ActivityCode::LessonReview);
+    const auto sizes = [&w] {
+        std::vector<double> points;
+        for (OptionButton* option : w.Option3D5) {
+            if (option->isHidden())
+                continue;
+            points.push_back(option->font().pointSizeF());
+            const int room = option->width() - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                             - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            EXPECT_LE(QFontMetrics(option->font()).horizontalAdvance(option->text()), room)
+                << option->text().toStdString();
+        }
+        return points;
+    };
+    const std::vector<double> before = sizes();
+    ASSERT_GE(before.size(), 2u);
+    for (double points : before)
+        EXPECT_DOUBLE_EQ(points, before.front());
+    EXPECT_GT(before.front(), 6.0 * scaleX(w) * 0.9) << "shown at the window's scale";
+    next();
+    EXPECT_EQ(sizes(), before);
+    next();
+    EXPECT_EQ(sizes(), before);
 }
 
 // ---------------------------------------------------------------- the Standard Works

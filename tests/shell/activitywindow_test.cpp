@@ -204,11 +204,15 @@ TEST_F(ActivityFrame, CentresTheMainPanelOnTheMainWindowByTheTopToolbar)
         int top;
         int left;
     };
-    for (const Case& c : {Case{ToolbarCode::Shown, twipsToPixels(212.5), twipsToPixels(510)},
+    for (Case c : {Case{ToolbarCode::Shown, twipsToPixels(212.5), twipsToPixels(510)},
                           Case{ToolbarCode::TopRemoved, twipsToPixels(57.5), twipsToPixels(510)}}) {
         SCOPED_TRACE(c.topState);
         appState().TopToolbarState = c.topState;
         auto w = open();
+        // The toolbar's rows beyond its first take the panel down with them.
+        const int extra = w->Toolbar1->extraRowsHeight();
+        EXPECT_EQ(extra > 0, c.topState == ToolbarCode::Shown) << "the window is too narrow for one row";
+        c.top += extra;
         EXPECT_EQ(clientPos(w, w->SSPanel5), QPoint(c.left, c.top));
         EXPECT_TRUE(w->SSPanel5->isVisible());
         // Again at a later activation, on the main window's size of that moment.
@@ -248,7 +252,8 @@ TEST_F(ActivityFrame, RestoresTheTopToolbarFromTheStatusBar)
     EXPECT_FALSE(w->Toolbar1->buttonVisible(3));
     EXPECT_EQ(record(SettingsFile::GColor1, 20, 55), QByteArray(20, '\0'));
     const QPoint after = clientPos(w, w->SSPanel5);
-    EXPECT_EQ(after.y() - before.y(), twipsToPixels(212.5) - twipsToPixels(57.5)) << "155 twips down";
+    EXPECT_EQ(after.y() - before.y(), twipsToPixels(212.5) - twipsToPixels(57.5) + w->Toolbar1->extraRowsHeight())
+        << "155 twips down, and the toolbar's further rows";
     EXPECT_EQ(after.x(), before.x());
 }
 

@@ -163,6 +163,15 @@ TEST_F(SoundSettings, SizeAndPlaceFollowTheMainWindowAndDisplayMode)
             EXPECT_TRUE(area->rect().contains(control->geometry()))
                 << control->objectName().toStdString();
         }
+        // "Select Sound:" whole, and kept apart from its file-name box.
+        for (const QString& side : {QStringLiteral("1"), QStringLiteral("2")}) {
+            const auto* option = window.findChild<QWidget*>(QStringLiteral("Option3D%1(2)").arg(side));
+            const auto* label = window.findChild<QWidget*>(side == QLatin1String("1") ? QStringLiteral("Label3")
+                                                                                       : QStringLiteral("Label1"));
+            ASSERT_TRUE(option && label);
+            EXPECT_GE(option->width(), option->sizeHint().width()) << side.toStdString();
+            EXPECT_GE(label->x() - (option->x() + option->width()), twipsToPixels(45)) << side.toStdString();
+        }
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "platform/deferred.h"
 #include "platform/menus.h"
+#include "platform/panel3d.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "platform/units.h"
 #include "shell/activitycodes.h"
+#include "shell/activitystandin.h"
 #include "shell/activitywindow.h"
 #include "shell/appstate.h"
 #include "shell/settingsrecords.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,6 +119,60 @@ protected:
     TestServices ts;
     std::unique_ptr<Startfrm> main;
 };
+
+// Where a control lies in its window's client area.
+QRect inWindow(const QWidget* control)
+{
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// Every top-toolbar button is on screen and clickable at once: inside the window, no
+// overflow button, none over the side toolbar.
+void expectWholeToolbar(const QWidget* window, const TopToolbar* toolbar, const QWidget* side)
+{
+    ASSERT_TRUE(toolbar->isVisible());
+    for (int index = 1; index <= toolbar->buttonCount(); ++index) {
+        const QToolButton* button = toolbar->buttonWidget(index);
+        ASSERT_TRUE(button->isVisible()) << index;
+        EXPECT_TRUE(window->rect().contains(inWindow(button))) << index;
+        EXPECT_FALSE(inWindow(button).intersects(inWindow(side))) << index;
+        EXPECT_EQ(window->childAt(inWindow(button).center()), button) << index;
+    }
+    for (const QToolButton* tool : toolbar->findChildren<QToolButton*>()) {
+        if (tool->isVisible())
+            EXPECT_TRUE(tool->objectName().startsWith(QStringLiteral("Toolbar1Button")))
+                << tool->objectName().toStdString();
+    }
+}
+
+TEST_F(LauncherTest, EveryTopToolbarButtonIsInReachAt1024By768)
+{
+    setMainScreenArea(QRect(0, 0, 1024, 768));
+    Startfrm& w = start();
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full screen display" : "smaller screen display");
+        if (full)
+            w.SelectFullScreenDisplay();
+        else
+            w.SelectSmallerDisplay();
+        w.ActivateMainWindow();
+        settle();
+        expectWholeToolbar(&w, w.Toolbar1, w.Toolbar2);
+        EXPECT_GT(w.Toolbar1->rowCount(), 1);
+
+        w.Toolbar1->buttonAction(ActivityCode::Hangman)->trigger();
+        settle();
+        auto* activity = qobject_cast<ActivityStandIn*>(openWindow());
+        ASSERT_NE(activity, nullptr);
+        expectWholeToolbar(activity, activity->Toolbar1, activity->Toolbar2);
+        // The main panel comes down with the toolbar's further rows.
+        const QRect panel = inWindow(activity->Panel3D1);
+        EXPECT_GE(panel.top(), inWindow(activity->Toolbar1).bottom());
+        EXPECT_GT(panel.left(), inWindow(activity->Toolbar2).right() + 1) << "clear of the side toolbar";
+        activity->close();
+        settle();
+    }
+}
 
 TEST_F(LauncherTest, HandOverFromAnActivityThroughTheMainWindowToTheNext)
 {

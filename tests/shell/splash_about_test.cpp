@@ -53,6 +53,13 @@ TEST_F(SplashAbout, AboutBoxCentresOnTheMainWindowNotOnTheScreen)
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Velor Zozuroduzo"));
     EXPECT_TRUE(about.Image1->hasPicture());
     EXPECT_TRUE(about.Image2->hasPicture());
+    // The designed 3855 twips include the title bar: the box ends a little below its
+    // line, the frame and the controls within it.
+    EXPECT_LT(about.height(), twipsToPixels(3855) - 15);
+    EXPECT_LT(about.height() - about.Line1->geometry().center().y(), 60) << "an empty band below the line";
+    for (const QWidget* control : {static_cast<QWidget*>(about.Command1), static_cast<QWidget*>(about.Label6),
+                                   static_cast<QWidget*>(about.Shape1)})
+        EXPECT_TRUE(about.rect().contains(control->geometry())) << control->objectName().toStdString();
 }
 
 TEST_F(SplashAbout, AboutBoxClosesOnEscOkAndThePopupsOk)

@@ -229,6 +229,7 @@ TEST_F(MainWindowTest, StartsFromPreparedRecords)
     EXPECT_TRUE(w.Toolbar2->isHidden());
     EXPECT_TRUE(w.Toolbar3->isHidden());
     EXPECT_TRUE(w.StatusBar1->panelVisible(3));
+    EXPECT_TRUE(menuShown("mORside")) << "offered while the side toolbars are removed";
     EXPECT_EQ(appState().TopToolbarState, 99);
     EXPECT_EQ(appState().SideToolbarsState, 88);
 

@@ -577,6 +577,41 @@ TEST_F(TicTacToeWindowTest, SelfJudgedAnswersAreRevealedAndJudgedYesOrNo)
     EXPECT_FALSE(w->Panel3D7->isEnabled());
 }
 
+// In full screen display the revealed answer, 18 points at design, stays larger than the
+// 12-point question at whatever size the window has, and its answer panels keep their
+// places inside the main panel.
+TEST_F(TicTacToeWindowTest, TheRevealTextIsLargerThanTheQuestionInFullScreenDisplay)
+{
+    AppState& s = appState();
+    s.DisplayMode = Display::FullScreen;
+    s.MainWidth = float(pixelsToTwips(1600));
+    s.MainHeight = float(pixelsToTwips(1200));
+    auto w = open();
+    // The test platform's screen is small: the window takes a large screen's size.
+    w->setWindowState(Qt::WindowNoState);
+    w->setGeometry(0, 0, 1600, 1200);
+    flush();
+    const double scale = w->Panel3D3->font().pointSizeF() / 12;
+    ASSERT_GT(scale, 1.5);
+    click(w->Option3D3[1]);
+    click(w->Command2);
+    square(w, 0);
+    click(w->Panel3D7);
+    ASSERT_FALSE(w->Command4[0]->isHidden());
+    EXPECT_NEAR(w->Panel3D7->font().pointSizeF(), 18 * scale, 0.1);
+    EXPECT_GT(w->Panel3D7->font().pointSizeF(), w->Panel3D3->font().pointSizeF() * 1.4);
+    for (QWidget* button : {static_cast<QWidget*>(w->Command4[0]), static_cast<QWidget*>(w->Command4[1])})
+        EXPECT_TRUE(w->Panel3D1->rect().contains(button->geometry()));
+
+    w->setGeometry(0, 0, 1280, 1024); // a later size
+    flush();
+    const double later = w->Panel3D3->font().pointSizeF() / 12;
+    EXPECT_LT(later, scale);
+    EXPECT_NEAR(w->Panel3D7->font().pointSizeF(), 18 * later, 0.1);
+    w->ExitActivity();
+    flush();
+}
+
 TEST_F(TicTacToeWindowTest, TheRevealPanelTextSizeFollowsTheConfiguration)
 {
     struct Case {

@@ -14,6 +14,13 @@
 #include "church_history/form7.h"
 #include "platform/commandbutton.h"
 #include "shell/activitycodes.h"
+#include "scripture_quiz/form9a.h"
+#include "shell/activitywindow.h"
+#include "shell/launcher.h"
+#include "platform/optionbutton.h"
+#include "platform/panel3d.h"
+#include "platform/toolbar.h"
+#include "tictactoe/tictacfrm.h"
 #include "shell/appstate.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
@@ -26,6 +33,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -159,6 +167,73 @@ void orderingShots()
     }
 }
 
+
+// The activity window that is open, if any.
+vz::ActivityWindow* openActivity()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* activity = qobject_cast<vz::ActivityWindow*>(widget); activity && activity->isVisible())
+            return activity;
+    }
+    return nullptr;
+}
+
+void closeActivity()
+{
+    if (vz::ActivityWindow* activity = openActivity())
+        activity->close();
+    settle();
+}
+
+// The main window in both display modes, a scripture volume and the lesson window, and the
+// Gospel Tic-Tac-Toe reveal, at the screen's size: names end in the screen's width.
+void layoutShots(vz::Startfrm& window)
+{
+    vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
+    for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
+        vz::registerActivityWindow(code, [] { return new vz::Form9a; });
+    const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
+    const auto open = [&window](int code) {
+        window.Toolbar1->buttonAction(code)->trigger();
+        settle(600);
+        return openActivity();
+    };
+    for (const bool full : {true, false}) {
+        const QString mode = full ? QStringLiteral("full") : QStringLiteral("smaller");
+        if (full)
+            window.SelectFullScreenDisplay();
+        else
+            window.SelectSmallerDisplay();
+        window.ActivateMainWindow();
+        settle();
+        save(window.grab(), QStringLiteral("main-%1-%2.png").arg(width, mode));
+        saveScreen(QStringLiteral("screen-main-%1-%2.png").arg(width, mode));
+        if (vz::ActivityWindow* activity = open(vz::ActivityCode::NewTestament)) {
+            save(activity->grab(), QStringLiteral("volume-%1-%2.png").arg(width, mode));
+            closeActivity();
+        }
+        if (vz::ActivityWindow* activity = open(vz::ActivityCode::LessonActivity)) {
+            save(activity->grab(), QStringLiteral("lesson-%1-%2.png").arg(width, mode));
+            closeActivity();
+        }
+        if (auto* game = qobject_cast<vz::TicTacToeWindow*>(open(vz::ActivityCode::GospelTicTacToe))) {
+            QTest::mouseClick(game->Option3D3[1], Qt::LeftButton); // no choices: the answer is revealed
+            settle();
+            QTest::mouseClick(game->Command2, Qt::LeftButton);
+            settle();
+            QTest::mouseClick(game->SSPanel1[4], Qt::LeftButton);
+            settle();
+            save(game->grab(), QStringLiteral("ttt-question-%1-%2.png").arg(width, mode));
+            QTest::mouseClick(game->Panel3D7, Qt::LeftButton);
+            settle();
+            save(game->grab(), QStringLiteral("ttt-reveal-%1-%2.png").arg(width, mode));
+            QTest::mouseClick(game->Command4[0], Qt::LeftButton);
+            settle();
+            closeActivity();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -192,6 +267,11 @@ int main(int argc, char* argv[])
     vz::Startfrm window;
     window.show();
     settle();
+    // vz_screenshots <folder> layout: the window layouts at this screen's size only.
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("layout")) {
+        layoutShots(window);
+        return 0;
+    }
     save(window.grab(), QStringLiteral("main-full-screen.png"));
     saveScreen(QStringLiteral("screen-main-full-screen.png"));
 
