@@ -123,6 +123,9 @@ void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
     Entry& entry = record(control);
     if (!known)
         registerControl(control);
+    // A change made outside and not adopted yet is older than this geometry: adopt it
+    // first, so that place() does not take it over the one given here.
+    adoptOutsideChanges(control, entry, false);
     entry.geometry = geometry;
     place(control, entry);
 }

@@ -28,7 +28,7 @@ class TopToolbar;
 
 // What one activity window states about its frame; everything else is common.
 struct ActivityFrameParameters {
-    enum class FirstStatus { CaptionAtActivation, StartTextAtLoad };
+    enum class FirstStatus { CaptionAtActivation, StartTextAtLoad, None };
     enum class LayoutEvent { Activation, Resize, Repaint };
     enum class HideMainAt { ActivationEnd, ActivationStart };
     enum class AskSave { WhileClosing, FromExit };
@@ -42,12 +42,14 @@ struct ActivityFrameParameters {
 
     // 1. The controls in the frame's roles, and the panel lists: panelColorList carries
     // the activity panel colour (its first panel starts the colour dialog and is saved);
-    // defaultColorPanels take the default colour source's colour at load.
+    // defaultColorPanels take the default colour source's colour at load, or the colour
+    // of innerPanelColorSource where the window names one.
     Panel3D* mainPanel = nullptr;
     ImageBox* wallpaperImage = nullptr;
     QWidget* defaultColorSource = nullptr;
     std::vector<QWidget*> panelColorList;
     std::vector<QWidget*> defaultColorPanels;
+    QWidget* innerPanelColorSource = nullptr;
 
     // 2. The main window clears NextActivity itself before opening some entries; the
     // windows of the other entries clear it while they load.
@@ -57,8 +59,8 @@ struct ActivityFrameParameters {
     // names, 27 without sound settings, any disabled by mode.
     std::vector<int> disabledEntries;
 
-    // 4. "Click Start to begin this activity" once at load, or the caption at every
-    // activation.
+    // 4. "Click Start to begin this activity" once at load, the caption at every
+    // activation, or no status text from the frame at all.
     FirstStatus firstStatus = FirstStatus::CaptionAtActivation;
 
     // 5. When the top toolbar's saved layout is re-applied.
@@ -94,6 +96,8 @@ struct ActivityFrameParameters {
     AskSave askSave = AskSave::WhileClosing;
     bool clearsChangedAfterQuestion = false;
     bool clearsIsDefaultAfterSave = false;
+    // The window's own steps of the exit command, after the save question.
+    std::function<void()> ownExitSteps;
 
     // 11. Sound entries: the window's "So&und" menu entry and the side button that runs
     // it (0: none); whether that command shows "Sound Information" as entry 27 does.
