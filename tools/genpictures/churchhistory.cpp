@@ -33,15 +33,6 @@ QFont serif(double pixelSize, bool bold = true, bool italic = false)
     return font;
 }
 
-QFont sans(double pixelSize, bool bold = true)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(bold);
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 void text(QPainter& p, const QRectF& box, const QString& s, const QFont& font, const QColor& color,
           int flags = Qt::AlignCenter)
 {
@@ -722,6 +713,1108 @@ void nauvooIllinois(QPainter& p)
     caption(p, kWide, kHigh, QStringLiteral("Nauvoo, Illinois"));
 }
 
+
+// ---- the year quiz's own pictures ----------------------------------------------
+
+void grove(QPainter& p, double groundTop)
+{
+    for (int i = 0; i < 14; ++i) {
+        const double x = 10 + i * 36 + (i % 3) * 5;
+        const double w = 10 + (i % 4) * 3;
+        QLinearGradient bark(x, 0, x + w, 0);
+        bark.setColorAt(0, QColor(0x4a, 0x36, 0x26));
+        bark.setColorAt(1, QColor(0x2a, 0x1e, 0x16));
+        p.setPen(Qt::NoPen);
+        p.setBrush(bark);
+        p.drawRect(QRectF(x, 0, w, groundTop + 8 - (i % 2) * 6));
+    }
+    p.setBrush(QColor(0x2e, 0x5a, 0x26, 200));
+    for (int i = 0; i < 9; ++i)
+        p.drawEllipse(QPointF(i * 60, 18 + (i % 2) * 14), 70, 46);
+}
+
+void lightRays(QPainter& p, QPointF from, double spread, double length, int alpha)
+{
+    for (int i = -4; i <= 4; ++i) {
+        const double a = (90 + i * spread) * M_PI / 180.0;
+        QPainterPath ray;
+        ray.moveTo(from);
+        ray.lineTo(from + QPointF(std::cos(a - 0.04) * length, std::sin(a - 0.04) * length));
+        ray.lineTo(from + QPointF(std::cos(a + 0.04) * length, std::sin(a + 0.04) * length));
+        ray.closeSubpath();
+        QLinearGradient g(from, from + QPointF(0, length));
+        g.setColorAt(0, QColor(255, 250, 220, alpha));
+        g.setColorAt(1, QColor(255, 250, 220, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(ray);
+    }
+}
+
+void firstVision(QPainter& p)
+{
+    sky(p, 240, QColor(0x8a, 0xa8, 0x70), QColor(0xc8, 0xd8, 0x9a));
+    ground(p, 240, QColor(0x3a, 0x5a, 0x24), QColor(0x6a, 0x86, 0x3a));
+    grove(p, 250);
+    // A pillar of light coming down into the clearing.
+    QLinearGradient pillar(200, 0, 280, 0);
+    pillar.setColorAt(0, QColor(255, 250, 210, 0));
+    pillar.setColorAt(0.5, QColor(255, 252, 225, 235));
+    pillar.setColorAt(1, QColor(255, 250, 210, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pillar);
+    p.drawPolygon(QPolygonF({QPointF(215, 0), QPointF(265, 0), QPointF(300, 300), QPointF(180, 300)}));
+    QRadialGradient glow(QPointF(240, 280), 120);
+    glow.setColorAt(0, QColor(255, 250, 220, 170));
+    glow.setColorAt(1, QColor(255, 250, 220, 0));
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(240, 280), 150, 60);
+    caption(p, kWide, kHigh, QStringLiteral("The First Vision"));
+}
+
+void moroniMonument(QPainter& p)
+{
+    sky(p, 260, QColor(0x4c, 0x86, 0xd0), QColor(0xe2, 0xea, 0xf0));
+    cloud(p, QPointF(90, 70), 1.0);
+    QPainterPath hill;
+    hill.moveTo(0, 300);
+    hill.cubicTo(120, 250, 330, 240, 480, 290);
+    hill.lineTo(480, 330);
+    hill.lineTo(0, 330);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x5e, 0x8e, 0x3c));
+    p.drawPath(hill);
+    // A tall granite shaft on a stepped base, a gilded figure with a trumpet on top.
+    const QColor granite(0xd6, 0xd2, 0xc8);
+    p.setPen(QPen(granite.darker(150), 1));
+    p.setBrush(granite.darker(108));
+    p.drawRect(QRectF(196, 262, 88, 18));
+    p.setBrush(granite);
+    p.drawRect(QRectF(208, 240, 64, 24));
+    QPolygonF shaft({QPointF(222, 242), QPointF(258, 242), QPointF(252, 90), QPointF(228, 90)});
+    QLinearGradient g(222, 0, 258, 0);
+    g.setColorAt(0, granite.lighter(108));
+    g.setColorAt(1, granite.darker(118));
+    p.setBrush(g);
+    p.drawPolygon(shaft);
+    p.setBrush(granite);
+    p.drawRect(QRectF(224, 82, 32, 10));
+    p.setPen(QPen(QColor(0x8a, 0x80, 0x70), 1));
+    p.setBrush(QColor(0xb8, 0xb0, 0xa0));
+    p.drawRect(QRectF(228, 170, 24, 34));
+    angelFigure(p, QPointF(242, 30), 52);
+    roundTree(p, QPointF(80, 300), 90);
+    roundTree(p, QPointF(410, 296), 80, QColor(0x3a, 0x70, 0x30));
+    caption(p, kWide, kHigh, QStringLiteral("The Angel Moroni Monument, Hill Cumorah"));
+}
+
+void riverBanks(QPainter& p, bool evening)
+{
+    if (evening) {
+        sky(p, 170, QColor(0x4a, 0x4c, 0x80), QColor(0xf2, 0xb8, 0x7a));
+        sun(p, QPointF(380, 150), 20, QColor(0xff, 0xe0, 0xa0));
+    } else {
+        sky(p, 170, QColor(0x5a, 0x94, 0xd8), QColor(0xda, 0xe8, 0xf2));
+        cloud(p, QPointF(120, 50), 1.1);
+    }
+    // Wooded hills on the far side, the river, the near bank with trees.
+    p.setPen(Qt::NoPen);
+    p.setBrush(evening ? QColor(0x3e, 0x4e, 0x3a) : QColor(0x4e, 0x78, 0x44));
+    p.drawPolygon(QPolygonF({QPointF(0, 170), QPointF(90, 120), QPointF(190, 150), QPointF(290, 110),
+                             QPointF(400, 140), QPointF(480, 120), QPointF(480, 190), QPointF(0, 190)}));
+    QLinearGradient water(0, 180, 0, 290);
+    water.setColorAt(0, evening ? QColor(0xd8, 0xa8, 0x80) : QColor(0x8c, 0xb4, 0xd4));
+    water.setColorAt(1, evening ? QColor(0x4a, 0x50, 0x70) : QColor(0x3c, 0x6c, 0x96));
+    p.setBrush(water);
+    p.drawRect(QRectF(0, 185, kWide, 110));
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1.5));
+    for (int i = 0; i < 9; ++i)
+        p.drawLine(QPointF(30 + i * 50, 205 + (i % 3) * 22), QPointF(58 + i * 50, 205 + (i % 3) * 22));
+    QPainterPath bank;
+    bank.moveTo(0, 270);
+    bank.cubicTo(140, 250, 300, 300, 480, 276);
+    bank.lineTo(480, 330);
+    bank.lineTo(0, 330);
+    p.setPen(Qt::NoPen);
+    p.setBrush(evening ? QColor(0x3a, 0x4a, 0x2a) : QColor(0x5a, 0x86, 0x3a));
+    p.drawPath(bank);
+    pineTree(p, QPointF(40, 290), 110, evening ? QColor(0x1e, 0x32, 0x22) : QColor(0x24, 0x5a, 0x30));
+    roundTree(p, QPointF(440, 290), 100, evening ? QColor(0x2a, 0x3e, 0x24) : QColor(0x3c, 0x7a, 0x34));
+    if (evening)
+        lightRays(p, QPointF(240, -40), 5, 330, 90);
+}
+
+void standardWorks(QPainter& p)
+{
+    QLinearGradient wall(0, 0, 0, 260);
+    wall.setColorAt(0, QColor(0x6a, 0x4a, 0x36));
+    wall.setColorAt(1, QColor(0x8a, 0x66, 0x4a));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wall);
+    p.drawRect(QRectF(0, 0, kWide, 260));
+    p.setBrush(QColor(0x5a, 0x3a, 0x22));
+    p.drawRect(QRectF(0, 250, kWide, 80));
+    // Four books standing side by side, spines to the viewer.
+    struct Spine { QColor cover; const char* title; };
+    const Spine spines[] = {{QColor(0x2a, 0x2a, 0x30), "HOLY BIBLE"},
+                            {QColor(0x1e, 0x3a, 0x6e), "BOOK OF MORMON"},
+                            {QColor(0x6e, 0x1e, 0x22), "DOCTRINE AND COVENANTS"},
+                            {QColor(0x1e, 0x4e, 0x30), "PEARL OF GREAT PRICE"}};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF r(100 + i * 72, 46 + (i % 2) * 10, 64, 214 - (i % 2) * 10);
+        QLinearGradient g(r.left(), 0, r.right(), 0);
+        g.setColorAt(0, spines[i].cover.darker(140));
+        g.setColorAt(0.4, spines[i].cover.lighter(130));
+        g.setColorAt(1, spines[i].cover.darker(150));
+        p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 2));
+        p.drawLine(QPointF(r.left() + 6, r.top() + 16), QPointF(r.right() - 6, r.top() + 16));
+        p.drawLine(QPointF(r.left() + 6, r.bottom() - 16), QPointF(r.right() - 6, r.bottom() - 16));
+        p.save();
+        p.translate(r.center());
+        p.rotate(-90);
+        text(p, QRectF(-r.height() / 2 + 20, -r.width() / 2, r.height() - 40, r.width()),
+             QString::fromLatin1(spines[i].title), serif(11), QColor(0xe8, 0xc8, 0x60));
+        p.restore();
+    }
+    caption(p, kWide, kHigh, QStringLiteral("The Standard Works"));
+}
+
+void logHome(QPainter& p, double x, double base, double w, double h)
+{
+    p.setPen(QPen(QColor(0x4a, 0x32, 0x1e), 1));
+    for (int i = 0; i < int(h / 10); ++i) {
+        p.setBrush(i % 2 ? QColor(0x8a, 0x62, 0x3e) : QColor(0x7a, 0x54, 0x32));
+        p.drawRoundedRect(QRectF(x - 4, base - (i + 1) * 10, w + 8, 10), 5, 5);
+    }
+    p.setBrush(QColor(0x5c, 0x4a, 0x3c));
+    p.drawPolygon(QPolygonF({QPointF(x - 12, base - h), QPointF(x + w + 12, base - h), QPointF(x + w / 2, base - h - h * 0.6)}));
+    p.setBrush(QColor(0x7a, 0x70, 0x66));
+    p.drawRect(QRectF(x + w * 0.78, base - h - h * 0.55, 14, h * 0.45));
+    windowPane(p, QRectF(x + w * 0.15, base - h * 0.7, w * 0.16, h * 0.32));
+    windowPane(p, QRectF(x + w * 0.62, base - h * 0.7, w * 0.16, h * 0.32));
+    p.setBrush(QColor(0x4a, 0x30, 0x1c));
+    p.drawRect(QRectF(x + w * 0.42, base - h * 0.62, w * 0.14, h * 0.62));
+}
+
+void whitmerHome(QPainter& p)
+{
+    daySky(p, 220);
+    cloud(p, QPointF(380, 60), 1.2);
+    ground(p, 220, QColor(0x5a, 0x86, 0x3a), QColor(0x8a, 0xaa, 0x5a));
+    logHome(p, 150, 270, 180, 100);
+    roundTree(p, QPointF(70, 270), 130);
+    roundTree(p, QPointF(420, 268), 110, QColor(0x44, 0x7e, 0x36));
+    p.setPen(QPen(QColor(0x6a, 0x4a, 0x2a), 2.5));
+    for (int x = 0; x < 480; x += 30)
+        p.drawLine(QPointF(x, 310), QPointF(x + 14, 290));
+    caption(p, kWide, kHigh, QStringLiteral("The Peter Whitmer Sr. Home"));
+}
+
+void pearlOfGreatPrice(QPainter& p)
+{
+    QRadialGradient bg(QPointF(240, 150), 300);
+    bg.setColorAt(0, QColor(0x3a, 0x56, 0x6e));
+    bg.setColorAt(1, QColor(0x12, 0x1e, 0x2c));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bg);
+    p.drawRect(QRectF(0, 0, kWide, kHigh));
+    // An open book with a pearl resting in an opened shell before it.
+    p.setPen(QPen(QColor(0x6a, 0x5a, 0x40), 1.2));
+    p.setBrush(QColor(0xf6, 0xee, 0xd8));
+    QPainterPath left;
+    left.moveTo(240, 70);
+    left.cubicTo(200, 56, 140, 56, 90, 66);
+    left.lineTo(90, 236);
+    left.cubicTo(140, 226, 200, 226, 240, 240);
+    left.closeSubpath();
+    p.drawPath(left);
+    QTransform mirror(-1, 0, 0, 1, 480, 0);
+    p.drawPath(mirror.map(left));
+    p.setPen(QPen(QColor(0x9a, 0x90, 0x80), 1));
+    for (int i = 0; i < 9; ++i) {
+        p.drawLine(QPointF(108, 92 + i * 15), QPointF(222, 96 + i * 15));
+        p.drawLine(QPointF(258, 96 + i * 15), QPointF(372, 92 + i * 15));
+    }
+    p.setPen(QPen(QColor(0xb0, 0x90, 0x70), 1.2));
+    p.setBrush(QColor(0xe8, 0xd0, 0xc0));
+    p.drawChord(QRectF(190, 230, 100, 70), 0, 180 * 16);
+    QRadialGradient pearl(QPointF(234, 248), 22);
+    pearl.setColorAt(0, QColor(255, 255, 255));
+    pearl.setColorAt(0.6, QColor(0xee, 0xe8, 0xf0));
+    pearl.setColorAt(1, QColor(0xb8, 0xb4, 0xc4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pearl);
+    p.drawEllipse(QPointF(240, 254), 18, 18);
+    caption(p, kWide, kHigh, QStringLiteral("Pearl of Great Price"));
+}
+
+void theSavior(QPainter& p)
+{
+    // Symbolic: morning light breaking over a grove, no figure.
+    sky(p, 230, QColor(0xf4, 0xd6, 0x96), QColor(0xff, 0xf6, 0xdc));
+    sun(p, QPointF(240, 200), 30, QColor(0xff, 0xfa, 0xe6));
+    lightRays(p, QPointF(240, 200), 20, 260, 70);
+    p.save();
+    p.translate(240, 200);
+    p.rotate(180);
+    p.translate(-240, -200);
+    lightRays(p, QPointF(240, 200), 20, 260, 60);
+    p.restore();
+    ground(p, 240, QColor(0x3e, 0x5e, 0x2a), QColor(0x7a, 0x96, 0x4a));
+    for (int i = 0; i < 7; ++i) {
+        roundTree(p, QPointF(20 + i * 30, 262 - i * 2), 120 - i * 6, QColor(0x2e, 0x56, 0x26));
+        roundTree(p, QPointF(460 - i * 30, 262 - i * 2), 120 - i * 6, QColor(0x2e, 0x56, 0x26));
+    }
+    caption(p, kWide, kHigh, QStringLiteral("The Savior"));
+}
+
+void haunsMill(QPainter& p)
+{
+    sky(p, 200, QColor(0x7a, 0x8c, 0xa8), QColor(0xe0, 0xd4, 0xc0));
+    ground(p, 200, QColor(0x6a, 0x6a, 0x3a), QColor(0x9a, 0x92, 0x5a));
+    // Shoal Creek with the mill and its wheel.
+    QLinearGradient creek(0, 240, 0, 320);
+    creek.setColorAt(0, QColor(0x7a, 0x98, 0xb0));
+    creek.setColorAt(1, QColor(0x46, 0x64, 0x7c));
+    p.setPen(Qt::NoPen);
+    p.setBrush(creek);
+    QPainterPath water;
+    water.moveTo(0, 250);
+    water.cubicTo(160, 236, 300, 270, 480, 248);
+    water.lineTo(480, 300);
+    water.cubicTo(300, 320, 160, 290, 0, 306);
+    water.closeSubpath();
+    p.drawPath(water);
+    p.setPen(QPen(QColor(0x4a, 0x30, 0x1c), 1));
+    p.setBrush(QColor(0x8a, 0x66, 0x44));
+    p.drawRect(QRectF(180, 150, 120, 100));
+    p.setBrush(QColor(0x5a, 0x4a, 0x3c));
+    p.drawPolygon(QPolygonF({QPointF(172, 152), QPointF(308, 152), QPointF(240, 110)}));
+    windowPane(p, QRectF(200, 170, 20, 24));
+    windowPane(p, QRectF(260, 170, 20, 24));
+    p.setBrush(QColor(0x4a, 0x30, 0x1c));
+    p.drawRect(QRectF(228, 200, 26, 50));
+    p.setPen(QPen(QColor(0x3a, 0x26, 0x16), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(326, 232), 34, 34);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        p.drawLine(QPointF(326, 232), QPointF(326 + std::cos(a) * 34, 232 + std::sin(a) * 34));
+    }
+    roundTree(p, QPointF(80, 240), 110, QColor(0x5a, 0x6a, 0x2c));
+    roundTree(p, QPointF(430, 236), 90, QColor(0x6a, 0x6e, 0x30));
+    caption(p, kWide, kHigh, QStringLiteral("Haun's Mill, Missouri"));
+}
+
+void nauvooTemple(QPainter& p)
+{
+    sky(p, 250, QColor(0x4a, 0x84, 0xd0), QColor(0xdc, 0xe6, 0xf0));
+    cloud(p, QPointF(100, 60), 1.1);
+    ground(p, 250, QColor(0x4e, 0x82, 0x38), QColor(0x7c, 0xa8, 0x54));
+    const QColor stone(0xe8, 0xe2, 0xd2);
+    // Grey limestone walls with pilasters, round-arched windows, a tower with a domed top.
+    p.setPen(QPen(stone.darker(150), 1));
+    p.setBrush(stone);
+    p.drawRect(QRectF(130, 130, 220, 150));
+    p.setBrush(QColor(0x6a, 0x6a, 0x70));
+    p.drawPolygon(QPolygonF({QPointF(124, 132), QPointF(356, 132), QPointF(240, 100)}));
+    p.setBrush(stone);
+    for (int i = 0; i < 6; ++i) {
+        p.drawRect(QRectF(130 + i * 42, 130, 10, 150));
+        p.setBrush(QColor(0xf0, 0xd8, 0x80));
+        p.drawEllipse(QPointF(135 + i * 42, 140), 5, 5);
+        p.setBrush(stone);
+    }
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5; ++i)
+            windowPane(p, QRectF(150 + i * 42, 160 + row * 56, 16, 34), true);
+    p.setPen(QPen(stone.darker(150), 1));
+    p.setBrush(stone);
+    p.drawRect(QRectF(216, 58, 48, 48));
+    p.drawRect(QRectF(222, 30, 36, 30));
+    windowPane(p, QRectF(233, 34, 14, 22), true);
+    p.setPen(QPen(stone.darker(150), 1));
+    p.setBrush(QColor(0xe0, 0xc0, 0x50));
+    p.drawChord(QRectF(222, 12, 36, 36), 0, 180 * 16);
+    angelFigure(p, QPointF(240, -4), 18);
+    p.setBrush(QColor(0x50, 0x58, 0x66));
+    p.drawEllipse(QPointF(240, 78), 10, 10);
+    roundTree(p, QPointF(70, 290), 100);
+    roundTree(p, QPointF(415, 290), 96, QColor(0x3a, 0x70, 0x30));
+    caption(p, kWide, kHigh, QStringLiteral("The Nauvoo Temple"));
+}
+
+void ox(QPainter& p, QPointF at, double s, bool faceLeft)
+{
+    p.save();
+    p.translate(at);
+    if (faceLeft)
+        p.scale(-1, 1);
+    p.scale(s, s);
+    const QColor body(0xf0, 0xec, 0xe4);
+    p.setPen(QPen(QColor(0x9a, 0x94, 0x88), 1));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(-6, -14, 22, 16), 6, 6);
+    p.drawEllipse(QPointF(16, -16), 7, 6);
+    p.drawLine(QPointF(13, -22), QPointF(10, -27));
+    p.drawLine(QPointF(19, -22), QPointF(22, -27));
+    p.drawRect(QRectF(-4, 0, 4, 10));
+    p.drawRect(QRectF(10, 0, 4, 10));
+    p.restore();
+}
+
+void templeFont(QPainter& p)
+{
+    QLinearGradient wall(0, 0, 0, 330);
+    wall.setColorAt(0, QColor(0xf4, 0xf0, 0xe6));
+    wall.setColorAt(1, QColor(0xd8, 0xd0, 0xc0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wall);
+    p.drawRect(QRectF(0, 0, kWide, kHigh));
+    p.setBrush(QColor(0xc8, 0xbe, 0xac));
+    p.drawRect(QRectF(0, 250, kWide, 80));
+    // A basin on the backs of twelve oxen, seen from the front: six visible.
+    for (int i = 0; i < 6; ++i)
+        ox(p, QPointF(120 + i * 48, 250 - (i == 0 || i == 5 ? 0 : 6)), 2.2, i < 3);
+    QLinearGradient bowl(0, 140, 0, 200);
+    bowl.setColorAt(0, QColor(0xfa, 0xf8, 0xf2));
+    bowl.setColorAt(1, QColor(0xd4, 0xcc, 0xbc));
+    p.setPen(QPen(QColor(0x9a, 0x94, 0x88), 1.5));
+    p.setBrush(bowl);
+    p.drawRoundedRect(QRectF(110, 140, 260, 64), 10, 10);
+    p.setBrush(QColor(0x8a, 0xb8, 0xd8));
+    p.drawEllipse(QRectF(124, 132, 232, 20));
+    p.setPen(QPen(QColor(0xc8, 0xa8, 0x50), 2));
+    p.drawLine(QPointF(110, 172), QPointF(370, 172));
+    p.setPen(QPen(QColor(0x9a, 0x94, 0x88), 1.5));
+    p.drawLine(QPointF(340, 134), QPointF(390, 110));
+    p.drawLine(QPointF(390, 110), QPointF(430, 110));
+    caption(p, kWide, kHigh, QStringLiteral("Today, this work is done in the Temples"));
+}
+
+void oldJerusalem(QPainter& p)
+{
+    sky(p, 200, QColor(0x6a, 0x9c, 0xd8), QColor(0xf4, 0xe6, 0xc8));
+    sun(p, QPointF(80, 60), 16);
+    // The Mount of Olives behind, olive trees before the walled city.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xa8, 0x9a, 0x6a));
+    p.drawPolygon(QPolygonF({QPointF(0, 190), QPointF(120, 140), QPointF(260, 160), QPointF(400, 130),
+                             QPointF(480, 150), QPointF(480, 210), QPointF(0, 210)}));
+    ground(p, 205, QColor(0x9a, 0x84, 0x54), QColor(0xc8, 0xb4, 0x80));
+    const QColor wall(0xd8, 0xc4, 0x96);
+    p.setPen(QPen(wall.darker(150), 1));
+    p.setBrush(wall);
+    p.drawRect(QRectF(40, 200, 400, 56));
+    battlements(p, 40, 440, 200, 14, wall);
+    for (double x : {40.0, 170.0, 300.0, 420.0}) {
+        p.setBrush(wall.darker(105));
+        p.drawRect(QRectF(x, 184, 24, 72));
+        battlements(p, x, x + 24, 184, 8, wall);
+    }
+    p.setBrush(QColor(0x5a, 0x46, 0x30));
+    QPainterPath gate;
+    gate.moveTo(226, 256);
+    gate.lineTo(226, 226);
+    gate.arcTo(QRectF(226, 214, 28, 24), 180, -180);
+    gate.lineTo(254, 256);
+    gate.closeSubpath();
+    p.drawPath(gate);
+    // Flat roofs and one dome inside the walls.
+    for (int i = 0; i < 7; ++i) {
+        p.setBrush(QColor(0xe4, 0xd4, 0xaa));
+        p.drawRect(QRectF(60 + i * 54, 170 + (i % 3) * 8, 40, 32));
+    }
+    p.setBrush(QColor(0xc8, 0xa8, 0x40));
+    p.drawChord(QRectF(250, 140, 50, 50), 0, 180 * 16);
+    p.setBrush(QColor(0xe4, 0xd4, 0xaa));
+    p.drawRect(QRectF(250, 164, 50, 36));
+    for (int i = 0; i < 5; ++i)
+        roundTree(p, QPointF(30 + i * 110, 312), 54, QColor(0x7a, 0x8a, 0x5a));
+    caption(p, kWide, kHigh, QStringLiteral("The Land of Palestine (Old Jerusalem)"));
+}
+
+void sailingShip(QPainter& p)
+{
+    sky(p, 220, QColor(0x5a, 0x88, 0xc8), QColor(0xd8, 0xe6, 0xf0));
+    cloud(p, QPointF(90, 60), 1.3);
+    cloud(p, QPointF(400, 90), 0.9);
+    QLinearGradient sea(0, 220, 0, 330);
+    sea.setColorAt(0, QColor(0x3a, 0x6e, 0x9a));
+    sea.setColorAt(1, QColor(0x1a, 0x3a, 0x5a));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sea);
+    p.drawRect(QRectF(0, 218, kWide, 112));
+    // Hull, three masts with square sails.
+    p.setPen(QPen(QColor(0x2a, 0x1a, 0x10), 1.2));
+    p.setBrush(QColor(0x4a, 0x2e, 0x1c));
+    p.drawPolygon(QPolygonF({QPointF(110, 226), QPointF(380, 226), QPointF(350, 262), QPointF(140, 262)}));
+    p.setBrush(QColor(0xe8, 0xe0, 0xc8));
+    p.drawRect(QRectF(130, 232, 230, 6));
+    for (int i = 0; i < 8; ++i) {
+        p.setBrush(QColor(0x1a, 0x12, 0x0c));
+        p.drawRect(QRectF(150 + i * 26, 243, 8, 7));
+    }
+    const double masts[] = {170, 245, 320};
+    for (double x : masts) {
+        p.setPen(QPen(QColor(0x3a, 0x26, 0x16), 3));
+        p.drawLine(QPointF(x, 226), QPointF(x, 60 + (x == 245 ? -16 : 0)));
+        p.setPen(QPen(QColor(0xa8, 0xa0, 0x88), 1));
+        for (int s = 0; s < 3; ++s) {
+            const double top = 76 + s * 46 - (x == 245 ? 16 : 0);
+            const double half = 26 + s * 8;
+            QPainterPath sail;
+            sail.moveTo(x - half, top);
+            sail.lineTo(x + half, top);
+            sail.quadTo(x + half + 6, top + 20, x + half, top + 38);
+            sail.lineTo(x - half, top + 38);
+            sail.quadTo(x - half + 6, top + 20, x - half, top);
+            p.setBrush(QColor(0xf6, 0xf2, 0xe4));
+            p.drawPath(sail);
+        }
+    }
+    p.setPen(QPen(QColor(0x3a, 0x26, 0x16), 1));
+    p.drawLine(QPointF(380, 226), QPointF(430, 200));
+    p.drawLine(QPointF(320, 60), QPointF(430, 200));
+    p.setBrush(QColor(0xc0, 0x20, 0x20));
+    p.drawRect(QRectF(245, 40, 18, 10));
+    p.setPen(QPen(QColor(0xe0, 0xee, 0xf6), 1.5));
+    for (int i = 0; i < 10; ++i)
+        p.drawLine(QPointF(20 + i * 48, 280 + (i % 3) * 14), QPointF(50 + i * 48, 280 + (i % 3) * 14));
+    caption(p, kWide, kHigh, QStringLiteral("Saints Came by Ship"));
+}
+
+void facsimile(QPainter& p)
+{
+    QLinearGradient table(0, 0, 0, kHigh);
+    table.setColorAt(0, QColor(0x4a, 0x34, 0x22));
+    table.setColorAt(1, QColor(0x2e, 0x20, 0x14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(table);
+    p.drawRect(QRectF(0, 0, kWide, kHigh));
+    // A sheet of papyrus with a round diagram of figures in panels and rows of signs:
+    // an invented drawing in the manner of such facsimiles.
+    QRadialGradient paper(QPointF(240, 160), 220);
+    paper.setColorAt(0, QColor(0xee, 0xdc, 0xaa));
+    paper.setColorAt(1, QColor(0xc8, 0xae, 0x76));
+    p.setPen(QPen(QColor(0x8a, 0x6e, 0x40), 1.2));
+    p.setBrush(paper);
+    p.drawRect(QRectF(60, 20, 360, 290));
+    p.setPen(QPen(QColor(0x3a, 0x2a, 0x1a), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(240, 164), 120, 120);
+    p.drawEllipse(QPointF(240, 164), 100, 100);
+    p.drawLine(QPointF(140, 164), QPointF(340, 164));
+    p.drawLine(QPointF(240, 64), QPointF(240, 264));
+    // Marks around the ring.
+    for (int i = 0; i < 36; ++i) {
+        const double a = i * M_PI / 18;
+        const QPointF c(240 + std::cos(a) * 110, 164 + std::sin(a) * 110);
+        if (i % 3 == 0)
+            p.drawEllipse(c, 3, 3);
+        else
+            p.drawLine(c - QPointF(0, 4), c + QPointF(0, 4));
+    }
+    // Simple standing figures and a boat in the quarters.
+    p.setPen(QPen(QColor(0x3a, 0x2a, 0x1a), 2));
+    for (int q = 0; q < 4; ++q) {
+        const QPointF c(240 + (q % 2 ? 48 : -48), 164 + (q < 2 ? -46 : 46));
+        p.drawEllipse(c + QPointF(0, -20), 6, 6);
+        p.drawLine(c + QPointF(0, -14), c + QPointF(0, 14));
+        p.drawLine(c + QPointF(-10, -4), c + QPointF(10, -4));
+        p.drawLine(c + QPointF(0, 14), c + QPointF(-8, 26));
+        p.drawLine(c + QPointF(0, 14), c + QPointF(8, 26));
+    }
+    p.drawArc(QRectF(200, 200, 80, 30), 180 * 16, 180 * 16);
+    caption(p, kWide, kHigh, QStringLiteral("A Facsimile From The Book of Abraham"));
+}
+
+void reliefSociety(QPainter& p)
+{
+    // A sewing basket, a quilt block and a plate of bread on a table: caring for others.
+    QLinearGradient wall(0, 0, 0, 200);
+    wall.setColorAt(0, QColor(0xe8, 0xdc, 0xc4));
+    wall.setColorAt(1, QColor(0xd6, 0xc6, 0xa8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wall);
+    p.drawRect(QRectF(0, 0, kWide, 200));
+    windowPane(p, QRectF(300, 30, 120, 130));
+    p.setBrush(QColor(0x7a, 0x52, 0x30));
+    p.drawRect(QRectF(0, 190, kWide, 140));
+    // The quilt.
+    const QColor patches[] = {QColor(0xc0, 0x3a, 0x3a), QColor(0xf0, 0xe6, 0xc8), QColor(0x3a, 0x5a, 0x9a),
+                              QColor(0xe0, 0xb0, 0x40)};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c) {
+            p.setBrush(patches[(r + c) % 4]);
+            p.drawRect(QRectF(40 + c * 30, 210 + r * 22, 30, 22));
+        }
+    // The basket with thread spools.
+    p.setPen(QPen(QColor(0x5a, 0x3a, 0x1a), 1.2));
+    p.setBrush(QColor(0xb8, 0x8a, 0x4a));
+    p.drawRoundedRect(QRectF(270, 224, 110, 60), 12, 12);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(276, 180, 98, 90), 0, 180 * 16);
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(patches[i]);
+        p.drawRect(QRectF(284 + i * 22, 210, 14, 18));
+    }
+    p.setBrush(QColor(0xf4, 0xf0, 0xe8));
+    p.drawEllipse(QRectF(390, 250, 80, 30));
+    p.setBrush(QColor(0xc8, 0x8a, 0x40));
+    p.drawRoundedRect(QRectF(404, 240, 52, 24), 10, 10);
+    caption(p, kWide, kHigh, QStringLiteral("Relief Society"));
+}
+
+void wagon(QPainter& p, QPointF at, double s)
+{
+    p.save();
+    p.translate(at);
+    p.scale(s, s);
+    p.setPen(QPen(QColor(0x3a, 0x2a, 0x1a), 1));
+    p.setBrush(QColor(0xf2, 0xec, 0xdc));
+    QPainterPath cover;
+    cover.moveTo(0, 0);
+    cover.cubicTo(0, -26, 50, -26, 50, 0);
+    cover.closeSubpath();
+    p.drawPath(cover);
+    p.setBrush(QColor(0x7a, 0x52, 0x30));
+    p.drawRect(QRectF(-4, 0, 58, 10));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x2a, 0x1a, 0x10), 2));
+    p.drawEllipse(QPointF(6, 14), 8, 8);
+    p.drawEllipse(QPointF(44, 14), 8, 8);
+    p.setPen(QPen(QColor(0x5a, 0x40, 0x2a), 1));
+    p.setBrush(QColor(0x6a, 0x4a, 0x30));
+    p.drawEllipse(QRectF(62, -2, 22, 12));
+    p.drawEllipse(QRectF(80, -6, 8, 8));
+    p.drawLine(QPointF(54, 6), QPointF(64, 4));
+    p.restore();
+}
+
+void rockyMountains(QPainter& p)
+{
+    sky(p, 200, QColor(0x4a, 0x82, 0xcc), QColor(0xe6, 0xe4, 0xd8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x7a, 0x84, 0x9a));
+    p.drawPolygon(QPolygonF({QPointF(0, 200), QPointF(70, 80), QPointF(130, 150), QPointF(200, 60),
+                             QPointF(280, 160), QPointF(360, 70), QPointF(430, 140), QPointF(480, 100),
+                             QPointF(480, 220), QPointF(0, 220)}));
+    p.setBrush(QColor(0xf4, 0xf6, 0xfa));
+    for (const QPointF& peak : {QPointF(70, 80), QPointF(200, 60), QPointF(360, 70)})
+        p.drawPolygon(QPolygonF({peak, peak + QPointF(18, 26), peak + QPointF(4, 20), peak + QPointF(-14, 26)}));
+    p.setBrush(QColor(0x8a, 0x7a, 0x52));
+    p.drawPolygon(QPolygonF({QPointF(0, 210), QPointF(160, 170), QPointF(300, 190), QPointF(480, 160),
+                             QPointF(480, 330), QPointF(0, 330)}));
+    for (int i = 0; i < 6; ++i)
+        pineTree(p, QPointF(20 + i * 18, 230 - i * 4), 50, QColor(0x2e, 0x50, 0x30));
+    // A trail down into the valley and wagons on it.
+    p.setBrush(QColor(0xc8, 0xb0, 0x80));
+    p.drawPolygon(QPolygonF({QPointF(480, 200), QPointF(480, 230), QPointF(140, 330), QPointF(60, 330)}));
+    wagon(p, QPointF(360, 226), 0.7);
+    wagon(p, QPointF(250, 260), 0.9);
+    wagon(p, QPointF(130, 296), 1.1);
+    caption(p, kWide, kHigh, QStringLiteral("Pioneers Entering the Rocky Mountains"));
+}
+
+void gull(QPainter& p, QPointF at, double s)
+{
+    p.save();
+    p.translate(at);
+    p.scale(s, s);
+    p.setPen(QPen(QColor(0x8a, 0x70, 0x30), 1));
+    p.setBrush(QColor(0xd8, 0xb0, 0x40));
+    QPainterPath bird;
+    bird.moveTo(0, 0);
+    bird.cubicTo(-20, -14, -36, -10, -44, -2);
+    bird.cubicTo(-30, -4, -14, 0, -4, 6);
+    bird.cubicTo(6, 6, 14, 0, 12, -4);
+    bird.cubicTo(22, -12, 38, -16, 46, -10);
+    bird.cubicTo(32, -6, 16, 0, 0, 0);
+    p.drawPath(bird);
+    p.restore();
+}
+
+void seaGullMonument(QPainter& p)
+{
+    sky(p, 270, QColor(0x4a, 0x86, 0xd2), QColor(0xe0, 0xea, 0xf2));
+    ground(p, 270, QColor(0x4a, 0x7e, 0x36), QColor(0x7a, 0xaa, 0x52));
+    const QColor granite(0xcc, 0xc8, 0xbc);
+    p.setPen(QPen(granite.darker(150), 1));
+    p.setBrush(granite.darker(108));
+    p.drawRect(QRectF(170, 250, 140, 34));
+    p.setBrush(granite);
+    p.drawRect(QRectF(196, 220, 88, 32));
+    QLinearGradient shaft(222, 0, 258, 0);
+    shaft.setColorAt(0, granite.lighter(110));
+    shaft.setColorAt(1, granite.darker(118));
+    p.setBrush(shaft);
+    p.drawRect(QRectF(226, 100, 28, 122));
+    p.setBrush(QColor(0xd8, 0xb0, 0x40));
+    p.drawEllipse(QPointF(240, 88), 16, 16);
+    gull(p, QPointF(226, 70), 0.9);
+    gull(p, QPointF(258, 58), 0.8);
+    // A pool around the base.
+    p.setPen(QPen(granite.darker(130), 2));
+    p.setBrush(QColor(0x7a, 0xa6, 0xcc));
+    p.drawEllipse(QRectF(120, 276, 240, 30));
+    roundTree(p, QPointF(60, 290), 100);
+    roundTree(p, QPointF(420, 290), 92, QColor(0x3a, 0x72, 0x30));
+    caption(p, kWide, kHigh, QStringLiteral("Sea Gull Monument on Temple Square"));
+}
+
+void palmTree(QPainter& p, QPointF base, double h, double lean)
+{
+    p.setPen(QPen(QColor(0x6a, 0x4e, 0x30), h * 0.06, Qt::SolidLine, Qt::RoundCap));
+    const QPointF top = base + QPointF(lean, -h);
+    QPainterPath trunk;
+    trunk.moveTo(base);
+    trunk.quadTo(base + QPointF(lean * 0.2, -h * 0.6), top);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(trunk);
+    p.setPen(QPen(QColor(0x2e, 0x6e, 0x2a), h * 0.035, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 7; ++i) {
+        const double a = (-170 + i * 26) * M_PI / 180;
+        QPainterPath frond;
+        frond.moveTo(top);
+        frond.quadTo(top + QPointF(std::cos(a) * h * 0.3, std::sin(a) * h * 0.3 - h * 0.1),
+                     top + QPointF(std::cos(a) * h * 0.45, std::sin(a) * h * 0.45 + h * 0.12));
+        p.drawPath(frond);
+    }
+}
+
+void hawaiianSaints(QPainter& p)
+{
+    sky(p, 190, QColor(0x3a, 0x8a, 0xd8), QColor(0xc8, 0xe8, 0xf4));
+    cloud(p, QPointF(380, 50), 1.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x7a, 0xa8));
+    p.drawRect(QRectF(0, 180, kWide, 60));
+    p.setBrush(QColor(0x4a, 0x78, 0x4a));
+    p.drawPolygon(QPolygonF({QPointF(300, 184), QPointF(380, 120), QPointF(480, 150), QPointF(480, 186)}));
+    p.setBrush(QColor(0xe8, 0xd6, 0xa4));
+    p.drawRect(QRectF(0, 236, kWide, 100));
+    // A grass-thatched meeting house among palms.
+    p.setPen(QPen(QColor(0x6a, 0x52, 0x2a), 1));
+    p.setBrush(QColor(0xb8, 0x9a, 0x5a));
+    p.drawPolygon(QPolygonF({QPointF(130, 214), QPointF(290, 214), QPointF(210, 150)}));
+    p.setBrush(QColor(0xa0, 0x84, 0x4c));
+    p.drawRect(QRectF(146, 214, 128, 54));
+    p.setBrush(QColor(0x4a, 0x36, 0x1c));
+    p.drawRect(QRectF(196, 230, 28, 38));
+    palmTree(p, QPointF(70, 290), 140, 20);
+    palmTree(p, QPointF(350, 280), 120, -18);
+    palmTree(p, QPointF(420, 300), 150, 10);
+    caption(p, kWide, kHigh, QStringLiteral("Early Hawaiian Saints"));
+}
+
+void handcartMonument(QPainter& p)
+{
+    sky(p, 260, QColor(0x5a, 0x8e, 0xd0), QColor(0xe6, 0xea, 0xec));
+    ground(p, 260, QColor(0x4e, 0x80, 0x38), QColor(0x7c, 0xa6, 0x52));
+    const QColor bronze(0x6a, 0x52, 0x36);
+    const QColor stone(0xcc, 0xc4, 0xb4);
+    p.setPen(QPen(stone.darker(140), 1));
+    p.setBrush(stone);
+    p.drawRect(QRectF(120, 236, 240, 44));
+    // A bronze group: a cart with a tall wheel, figures pulling and pushing it.
+    p.setPen(QPen(bronze.darker(140), 1));
+    p.setBrush(bronze);
+    p.drawRect(QRectF(200, 176, 100, 30));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(bronze, 5));
+    p.drawEllipse(QPointF(250, 212), 24, 24);
+    p.drawLine(QPointF(200, 190), QPointF(160, 200));
+    p.setPen(QPen(bronze.darker(140), 1));
+    p.setBrush(bronze);
+    const QPointF people[] = {QPointF(150, 180), QPointF(176, 176), QPointF(316, 172), QPointF(340, 186)};
+    const double heights[] = {58, 64, 62, 40};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at = people[i];
+        const double h = heights[i];
+        p.drawEllipse(at + QPointF(0, -h * 0.45), h * 0.1, h * 0.1);
+        p.drawPolygon(QPolygonF({at + QPointF(-h * 0.14, h * 0.55), at + QPointF(h * 0.14, h * 0.55),
+                                 at + QPointF(h * 0.07, -h * 0.35), at + QPointF(-h * 0.07, -h * 0.35)}));
+    }
+    roundTree(p, QPointF(50, 290), 120);
+    roundTree(p, QPointF(440, 292), 100, QColor(0x3a, 0x70, 0x30));
+    caption(p, kWide, kHigh, QStringLiteral("Monument to Hand-cart Pioneers"));
+}
+
+void tabernacleShell(QPainter& p, bool building)
+{
+    const QColor roof = building ? QColor(0x9a, 0x7a, 0x52) : QColor(0xa8, 0xaa, 0xa4);
+    // The long oval roof resting on sandstone piers.
+    p.setPen(QPen(QColor(0x6a, 0x4a, 0x30), 1));
+    for (int i = 0; i < 11; ++i) {
+        p.setBrush(QColor(0xb8, 0x6a, 0x4a));
+        p.drawRect(QRectF(80 + i * 32, 210, 14, 60));
+    }
+    if (building) {
+        p.setPen(QPen(QColor(0x7a, 0x5a, 0x3a), 2));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 10; ++i)
+            p.drawArc(QRectF(70 + i * 4, 110 + i * 2, 340 - i * 8, 200 - i * 4), 0, 180 * 16);
+        for (int i = 0; i < 12; ++i)
+            p.drawLine(QPointF(90 + i * 28, 210), QPointF(100 + i * 26, 130 + std::abs(i - 5.5) * 8));
+        // Scaffolds and a crane.
+        p.setPen(QPen(QColor(0x5a, 0x3a, 0x20), 2));
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(40 + i * 12, 150 + i * 20, 12, 120 - i * 20));
+        p.drawLine(QPointF(430, 270), QPointF(430, 90));
+        p.drawLine(QPointF(430, 90), QPointF(340, 110));
+        p.drawLine(QPointF(340, 110), QPointF(340, 150));
+    } else {
+        QLinearGradient g(0, 110, 0, 220);
+        g.setColorAt(0, roof.lighter(118));
+        g.setColorAt(1, roof.darker(115));
+        p.setBrush(g);
+        p.drawChord(QRectF(66, 110, 348, 210), 0, 180 * 16);
+        p.setPen(QPen(roof.darker(130), 1));
+        for (int i = 1; i < 7; ++i)
+            p.drawArc(QRectF(66 + i * 6, 110 + i * 14, 348 - i * 12, 210 - i * 28), 0, 180 * 16);
+    }
+}
+
+void tabernacle(QPainter& p, bool building)
+{
+    daySky(p, 250);
+    cloud(p, QPointF(100, 50), 1.0);
+    ground(p, 250, QColor(0x4c, 0x80, 0x38), QColor(0x7a, 0xa8, 0x52));
+    tabernacleShell(p, building);
+    if (!building) {
+        roundTree(p, QPointF(40, 290), 90);
+        roundTree(p, QPointF(445, 290), 86, QColor(0x3a, 0x70, 0x30));
+    }
+    caption(p, kWide, kHigh, building ? QStringLiteral("Building the Salt Lake Tabernacle")
+                                      : QStringLiteral("The Salt Lake Tabernacle"));
+}
+
+void locomotive(QPainter& p, QPointF at, bool faceLeft, QColor body)
+{
+    p.save();
+    p.translate(at);
+    if (faceLeft)
+        p.scale(-1, 1);
+    p.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 1));
+    p.setBrush(body);
+    p.drawRect(QRectF(0, -40, 70, 30));
+    p.setBrush(QColor(0x2a, 0x2a, 0x2a));
+    p.drawRect(QRectF(70, -56, 36, 46));
+    p.setBrush(body.darker(130));
+    p.drawRect(QRectF(14, -70, 14, 30));
+    p.drawPolygon(QPolygonF({QPointF(8, -84), QPointF(34, -84), QPointF(28, -70), QPointF(14, -70)}));
+    p.setBrush(QColor(0xd8, 0xb0, 0x40));
+    p.drawEllipse(QPointF(44, -44), 6, 6);
+    p.setBrush(QColor(0x3a, 0x3a, 0x3a));
+    p.drawPolygon(QPolygonF({QPointF(0, -10), QPointF(-18, 0), QPointF(0, 0)}));
+    p.setBrush(QColor(0xb0, 0x2a, 0x22));
+    for (double x : {16.0, 50.0, 86.0})
+        p.drawEllipse(QPointF(x, -4), 12, 12);
+    p.restore();
+}
+
+void goldenSpike(QPainter& p)
+{
+    sky(p, 220, QColor(0x6a, 0x9a, 0xd8), QColor(0xf0, 0xe4, 0xc8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x9a, 0x8a, 0x7a));
+    p.drawPolygon(QPolygonF({QPointF(0, 200), QPointF(120, 150), QPointF(240, 180), QPointF(380, 140),
+                             QPointF(480, 170), QPointF(480, 230), QPointF(0, 230)}));
+    ground(p, 225, QColor(0xa0, 0x8c, 0x5c), QColor(0xc8, 0xb4, 0x84));
+    // The rails meeting, two engines nose to nose, the spike between them.
+    p.setPen(QPen(QColor(0x5a, 0x3e, 0x24), 5));
+    for (int x = 0; x < 480; x += 18)
+        p.drawLine(QPointF(x, 272), QPointF(x + 6, 286));
+    p.setPen(QPen(QColor(0x6a, 0x6a, 0x6a), 3));
+    p.drawLine(QPointF(0, 274), QPointF(480, 274));
+    p.drawLine(QPointF(0, 284), QPointF(480, 284));
+    locomotive(p, QPointF(86, 268), false, QColor(0x2a, 0x4a, 0x7a));
+    locomotive(p, QPointF(394, 268), true, QColor(0x7a, 0x2a, 0x22));
+    QLinearGradient gold(230, 0, 250, 0);
+    gold.setColorAt(0, QColor(0xf8, 0xe0, 0x70));
+    gold.setColorAt(1, QColor(0xb8, 0x8a, 0x20));
+    p.setPen(QPen(QColor(0x8a, 0x6a, 0x10), 1));
+    p.setBrush(gold);
+    p.drawPolygon(QPolygonF({QPointF(232, 220), QPointF(250, 220), QPointF(246, 228), QPointF(246, 272),
+                             QPointF(241, 280), QPointF(236, 272), QPointF(236, 228)}));
+    lightRays(p, QPointF(241, 214), 30, 40, 110);
+    caption(p, kWide, kHigh, QStringLiteral("Driving of the Golden Spike Ceremony"));
+}
+
+void primaryClass(QPainter& p)
+{
+    QLinearGradient wall(0, 0, 0, 230);
+    wall.setColorAt(0, QColor(0xe8, 0xe0, 0xcc));
+    wall.setColorAt(1, QColor(0xd8, 0xcc, 0xb0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wall);
+    p.drawRect(QRectF(0, 0, kWide, 230));
+    p.setBrush(QColor(0x8a, 0x66, 0x42));
+    p.drawRect(QRectF(0, 226, kWide, 110));
+    // A blackboard, rows of benches and small slates.
+    p.setPen(QPen(QColor(0x5a, 0x3a, 0x20), 4));
+    p.setBrush(QColor(0x2e, 0x3e, 0x34));
+    p.drawRect(QRectF(120, 40, 240, 120));
+    text(p, QRectF(120, 60, 240, 40), QStringLiteral("I am a child of God"), serif(18, false, true),
+         QColor(0xf0, 0xf0, 0xe8));
+    text(p, QRectF(120, 100, 240, 40), QStringLiteral("A  B  C   1  2  3"), serif(18, false),
+         QColor(0xf0, 0xf0, 0xe8));
+    for (int r = 0; r < 2; ++r) {
+        p.setPen(QPen(QColor(0x4a, 0x30, 0x1a), 1));
+        p.setBrush(QColor(0xa8, 0x7a, 0x4a));
+        p.drawRect(QRectF(40 + r * 20, 250 + r * 36, 400 - r * 40, 12));
+        for (int i = 0; i < 5; ++i) {
+            p.setBrush(QColor(0x3a, 0x3a, 0x3a));
+            p.drawRect(QRectF(70 + r * 20 + i * 74, 236 + r * 36, 30, 20));
+        }
+    }
+    caption(p, kWide, kHigh, QStringLiteral("Primary Class"));
+}
+
+void twoTowerTemple(QPainter& p, const QString& title, QColor stone, bool hill)
+{
+    daySky(p, 250);
+    cloud(p, QPointF(380, 50), 1.1);
+    if (hill) {
+        QPainterPath rise;
+        rise.moveTo(0, 310);
+        rise.cubicTo(100, 250, 380, 250, 480, 310);
+        rise.lineTo(480, 330);
+        rise.lineTo(0, 330);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x6a, 0x8a, 0x46));
+        p.drawPath(rise);
+        ground(p, 300, QColor(0x4a, 0x78, 0x34), QColor(0x6a, 0x96, 0x44));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x7a, 0x88, 0x9a));
+        p.drawPolygon(QPolygonF({QPointF(0, 250), QPointF(120, 170), QPointF(240, 210), QPointF(360, 160),
+                                 QPointF(480, 220), QPointF(480, 260), QPointF(0, 260)}));
+        ground(p, 256, QColor(0x4c, 0x80, 0x38), QColor(0x7a, 0xa8, 0x52));
+    }
+    const double base = hill ? 272 : 280;
+    // A long body with battlements, a square tower at each end topped by a roofed belfry.
+    p.setPen(QPen(stone.darker(150), 1));
+    p.setBrush(stone);
+    p.drawRect(QRectF(150, base - 110, 180, 110));
+    battlements(p, 150, 330, base - 110, 10, stone);
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5; ++i)
+            windowPane(p, QRectF(162 + i * 34, base - 96 + row * 48, 12, 30), true, QColor(0x4a, 0x50, 0x5e));
+    for (double x : {120.0, 360.0}) {
+        const bool east = x > 200;
+        const double top = base - (east ? 160 : 148);
+        p.setBrush(stone);
+        p.drawRect(QRectF(x - 30, top, 60, base - top));
+        battlements(p, x - 30, x + 30, top, 10, stone);
+        p.drawRect(QRectF(x - 20, top - 40, 40, 40));
+        windowPane(p, QRectF(x - 8, top - 34, 16, 28), true, QColor(0x4a, 0x50, 0x5e));
+        p.setBrush(stone.darker(125));
+        p.drawPolygon(QPolygonF({QPointF(x - 24, top - 40), QPointF(x + 24, top - 40), QPointF(x + 14, top - 58),
+                                 QPointF(x - 14, top - 58)}));
+        p.setBrush(stone);
+        p.drawRect(QRectF(x - 8, top - 76, 16, 18));
+        p.setBrush(stone.darker(130));
+        p.drawChord(QRectF(x - 8, top - 88, 16, 24), 0, 180 * 16);
+        for (int i = 0; i < 3; ++i)
+            windowPane(p, QRectF(x - 6, top + 20 + i * 44, 12, 26), true, QColor(0x4a, 0x50, 0x5e));
+        for (double cx : {x - 30, x + 26}) {
+            p.setBrush(stone);
+            p.drawRect(QRectF(cx, top - 12, 4, 12));
+        }
+    }
+    roundTree(p, QPointF(40, 300), 80, QColor(0x3a, 0x70, 0x30));
+    roundTree(p, QPointF(448, 300), 74);
+    caption(p, kWide, kHigh, title);
+}
+
+// ---- portraits: invented faces in period dress, no likeness claimed ----------------
+
+struct Sitter {
+    const char* name;
+    QColor hair;
+    double hairline; // 0 full, 1 bald on top
+    int beard;       // 0 none, 1 fringe under the chin, 2 full
+    QColor beardColor;
+    QColor coat;
+    QColor backdrop;
+    bool bowTie;
+    double age;      // 0 young .. 1 old: lines on the face
+};
+
+void portraitFigure(QPainter& p, QPointF c, double s, const Sitter& who)
+{
+    const QColor skin(0xe8, 0xc4, 0xa4);
+    p.save();
+    p.translate(c);
+    p.scale(s, s);
+    // Shoulders and coat with lapels, shirt and cravat.
+    p.setPen(QPen(who.coat.darker(160), 1));
+    p.setBrush(who.coat);
+    QPainterPath coat;
+    coat.moveTo(-100, 150);
+    coat.cubicTo(-96, 80, -60, 60, -28, 52);
+    coat.lineTo(28, 52);
+    coat.cubicTo(60, 60, 96, 80, 100, 150);
+    coat.closeSubpath();
+    p.drawPath(coat);
+    p.setBrush(QColor(0xf6, 0xf4, 0xee));
+    p.drawPolygon(QPolygonF({QPointF(-24, 52), QPointF(24, 52), QPointF(0, 130)}));
+    p.setBrush(who.coat.darker(125));
+    p.drawPolygon(QPolygonF({QPointF(-28, 52), QPointF(-6, 118), QPointF(-30, 150), QPointF(-48, 80)}));
+    p.drawPolygon(QPolygonF({QPointF(28, 52), QPointF(6, 118), QPointF(30, 150), QPointF(48, 80)}));
+    p.setBrush(QColor(0x1e, 0x1e, 0x24));
+    if (who.bowTie) {
+        p.drawPolygon(QPolygonF({QPointF(0, 62), QPointF(-16, 54), QPointF(-16, 70)}));
+        p.drawPolygon(QPolygonF({QPointF(0, 62), QPointF(16, 54), QPointF(16, 70)}));
+    } else {
+        p.setBrush(QColor(0xfa, 0xfa, 0xf6));
+        p.setPen(QPen(QColor(0xb0, 0xb0, 0xa8), 1));
+        p.drawRoundedRect(QRectF(-16, 46, 32, 22), 8, 8);
+    }
+    // Neck and head.
+    p.setPen(QPen(skin.darker(140), 1));
+    p.setBrush(skin.darker(108));
+    p.drawRect(QRectF(-13, 28, 26, 24));
+    QRadialGradient face(QPointF(-10, -20), 70);
+    face.setColorAt(0, skin.lighter(108));
+    face.setColorAt(1, skin.darker(112));
+    p.setBrush(face);
+    p.drawEllipse(QPointF(0, -8), 36, 46);
+    p.drawEllipse(QPointF(-36, -6), 6, 10);
+    p.drawEllipse(QPointF(36, -6), 6, 10);
+    // Hair.
+    p.setPen(Qt::NoPen);
+    p.setBrush(who.hair);
+    QPainterPath hair;
+    if (who.hairline < 0.5) {
+        hair.moveTo(-38, -4);
+        hair.cubicTo(-44, -60, 44, -70, 38, -4);
+        hair.cubicTo(32, -30, 10, -44, -12, -40);
+        hair.cubicTo(-26, -36, -34, -24, -38, -4);
+    } else {
+        hair.moveTo(-38, 0);
+        hair.cubicTo(-40, -22, -34, -32, -30, -34);
+        hair.lineTo(-26, -4);
+        hair.closeSubpath();
+        hair.moveTo(38, 0);
+        hair.cubicTo(40, -22, 34, -32, 30, -34);
+        hair.lineTo(26, -4);
+        hair.closeSubpath();
+    }
+    p.drawPath(hair);
+    // Eyes, brows, nose, mouth.
+    p.setBrush(QColor(0x3a, 0x2e, 0x26));
+    p.drawEllipse(QPointF(-13, -10), 3.5, 2.5);
+    p.drawEllipse(QPointF(13, -10), 3.5, 2.5);
+    p.setPen(QPen(who.hair.darker(110), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-20, -19), QPointF(-7, -20));
+    p.drawLine(QPointF(7, -20), QPointF(20, -19));
+    p.setPen(QPen(skin.darker(150), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -8), QPointF(-3, 8));
+    p.drawLine(QPointF(-3, 8), QPointF(3, 9));
+    if (who.age > 0.5) {
+        p.setPen(QPen(skin.darker(135), 1));
+        p.drawLine(QPointF(-14, -30), QPointF(14, -30));
+        p.drawLine(QPointF(-12, -34), QPointF(12, -34));
+        p.drawLine(QPointF(-22, -4), QPointF(-26, 10));
+        p.drawLine(QPointF(22, -4), QPointF(26, 10));
+    }
+    p.setPen(QPen(QColor(0xa0, 0x5a, 0x4a), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-9, 20), QPointF(9, 20));
+    if (who.beard > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(who.beardColor);
+        QPainterPath beard;
+        if (who.beard == 1) {
+            beard.moveTo(-34, 4);
+            beard.cubicTo(-30, 44, 30, 44, 34, 4);
+            beard.cubicTo(28, 30, 12, 36, 0, 36);
+            beard.cubicTo(-12, 36, -28, 30, -34, 4);
+        } else {
+            beard.moveTo(-36, -4);
+            beard.cubicTo(-40, 70, 40, 70, 36, -4);
+            beard.cubicTo(30, 14, 14, 26, 0, 16);
+            beard.cubicTo(-14, 26, -30, 14, -36, -4);
+            beard.moveTo(-14, 14);
+            beard.cubicTo(-6, 10, 6, 10, 14, 14);
+            beard.cubicTo(6, 18, -6, 18, -14, 14);
+        }
+        p.drawPath(beard);
+    }
+    p.restore();
+}
+
+void nameplate(QPainter& p, const QRectF& r, const QString& name)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0xe8, 0xc8, 0x6a));
+    g.setColorAt(1, QColor(0xa8, 0x84, 0x30));
+    p.setPen(QPen(QColor(0x6a, 0x50, 0x1a), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 4, 4);
+    text(p, r, name, serif(name.size() > 16 ? 15 : 18), QColor(0x2a, 0x1e, 0x0a));
+}
+
+void portraitFrame(QPainter& p, const QRectF& r, QColor backdrop)
+{
+    QLinearGradient wood(r.topLeft(), r.bottomRight());
+    wood.setColorAt(0, QColor(0x8a, 0x5e, 0x2a));
+    wood.setColorAt(1, QColor(0x4a, 0x30, 0x14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    p.drawRect(r);
+    QRadialGradient back(r.center() + QPointF(-20, -30), r.width());
+    back.setColorAt(0, backdrop.lighter(140));
+    back.setColorAt(1, backdrop.darker(130));
+    p.setBrush(back);
+    p.drawEllipse(r.adjusted(14, 14, -14, -14));
+}
+
+Draw portrait(const Sitter& who)
+{
+    return [who](QPainter& p) {
+        p.fillRect(QRectF(0, 0, 300, 400), QColor(0x3a, 0x2c, 0x22));
+        const QRectF frame(20, 16, 260, 320);
+        portraitFrame(p, frame, who.backdrop);
+        p.save();
+        p.setClipRegion(QRegion(frame.adjusted(14, 14, -14, -14).toRect(), QRegion::Ellipse));
+        portraitFigure(p, QPointF(150, 196), 1.45, who);
+        p.restore();
+        nameplate(p, QRectF(40, 346, 220, 40), QString::fromLatin1(who.name));
+    };
+}
+
+void josephAndLucy(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, kWide, kHigh), QColor(0x3a, 0x2c, 0x22));
+    const Sitter father{"", QColor(0x6a, 0x4a, 0x2a), 0, 0, QColor(), QColor(0x2e, 0x2a, 0x2a),
+                        QColor(0x6a, 0x7a, 0x8a), false, 0.6};
+    for (int i = 0; i < 2; ++i) {
+        const QRectF frame(22 + i * 232, 14, 204, 270);
+        portraitFrame(p, frame, i ? QColor(0x7a, 0x6a, 0x8a) : QColor(0x6a, 0x7a, 0x8a));
+        p.save();
+        p.setClipRegion(QRegion(frame.adjusted(14, 14, -14, -14).toRect(), QRegion::Ellipse));
+        if (i == 0) {
+            portraitFigure(p, QPointF(frame.center().x(), 164), 1.12, father);
+        } else {
+            // A dark dress with a white collar, hair parted under a white cap.
+            const Sitter mother{"", QColor(0x5a, 0x40, 0x2a), 0, 0, QColor(), QColor(0x2a, 0x26, 0x30),
+                                QColor(0x7a, 0x6a, 0x8a), false, 0.6};
+            portraitFigure(p, QPointF(frame.center().x(), 164), 1.12, mother);
+            p.setPen(QPen(QColor(0xb0, 0xb0, 0xa8), 1));
+            p.setBrush(QColor(0xfa, 0xfa, 0xf4));
+            p.drawChord(QRectF(frame.center().x() - 46, 84, 92, 64), 0, 180 * 16);
+        }
+        p.restore();
+    }
+    nameplate(p, QRectF(120, 296, 240, 44), QStringLiteral("Joseph and Lucy"));
+}
+
 QImage paint(int width, int height, const Draw& draw)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -741,6 +1834,79 @@ struct Picture {
     Draw draw;
 };
 
+std::vector<Picture> ownPictures()
+{
+    const QColor dark(0x26, 0x26, 0x2c);
+    const QColor brown(0x5a, 0x3e, 0x26);
+    const QColor grey(0xb8, 0xb4, 0xae);
+    const QColor white(0xf0, 0xee, 0xea);
+    const std::vector<Sitter> sitters = {
+        {"Brigham Young", QColor(0x9a, 0x5a, 0x2e), 0, 1, QColor(0x9a, 0x5a, 0x2e), QColor(0x2a, 0x2a, 0x34),
+         QColor(0x5a, 0x6a, 0x8a), false, 0.5},
+        {"Joseph Smith", QColor(0x8a, 0x66, 0x3e), 0, 0, QColor(), dark, QColor(0x6a, 0x80, 0x6a), false, 0.2},
+        {"Martin Harris", white, 0.2, 2, white, QColor(0x3a, 0x34, 0x2e), QColor(0x7a, 0x6a, 0x5a), false, 0.9},
+        {"Oliver Cowdery", QColor(0x2a, 0x22, 0x1c), 0, 0, QColor(), QColor(0x1e, 0x26, 0x36),
+         QColor(0x8a, 0x7a, 0x5a), false, 0.2},
+        {"Sidney Rigdon", QColor(0x6a, 0x5a, 0x4a), 1, 0, QColor(), QColor(0x30, 0x2a, 0x26),
+         QColor(0x5a, 0x7a, 0x7a), false, 0.6},
+        {"Heber C. Kimball", QColor(0x3a, 0x2e, 0x24), 1, 2, QColor(0x3a, 0x2e, 0x24), dark,
+         QColor(0x7a, 0x5a, 0x5a), false, 0.5},
+        {"Governor Boggs", grey, 0.3, 0, QColor(), QColor(0x1e, 0x1e, 0x2a), QColor(0x8a, 0x6a, 0x4a), true, 0.6},
+        {"Hyrum Smith", QColor(0x3a, 0x2c, 0x20), 0, 0, QColor(), QColor(0x22, 0x22, 0x2a), QColor(0x6a, 0x6a, 0x8a),
+         false, 0.4},
+        {"John Taylor", white, 0.1, 0, QColor(), QColor(0x26, 0x26, 0x2e), QColor(0x5a, 0x78, 0x6a), true, 0.8},
+        {"Wilford Woodruff", white, 1, 1, white, QColor(0x2a, 0x2a, 0x2a), QColor(0x7a, 0x7a, 0x5a), true, 0.9},
+        {"Lorenzo Snow", white, 0.6, 2, white, brown, QColor(0x6a, 0x6a, 0x7a), true, 0.9},
+    };
+    const char* keys[] = {"BYoung", "JSmith", "MHarris", "OCowdery", "SRigdon", "HKimball",
+                          "Boggs",  "HSmith", "JTaylor", "Woodruff", "LSnow"};
+    std::vector<Picture> pictures = {
+        {"JosLucy", kWide, kHigh, josephAndLucy},
+        {"fv1", kWide, kHigh, firstVision},
+        {"Moroni", kWide, kHigh, moroniMonument},
+        {"AP1", kWide, kHigh, [](QPainter& p) {
+             riverBanks(p, false);
+             caption(p, kWide, kHigh, QStringLiteral("Banks of the Susquehanna River"));
+         }},
+        {"mp1", kWide, kHigh, [](QPainter& p) {
+             riverBanks(p, true);
+             caption(p, kWide, kHigh, QStringLiteral("Restoration of the Melchizedek Priesthood"));
+         }},
+        {"st1", kWide, kHigh, standardWorks},
+        {"cor", kWide, kHigh, whitmerHome},
+        {"pgp", kWide, kHigh, pearlOfGreatPrice},
+        {"Savior", kWide, kHigh, theSavior},
+        {"hmm", kWide, kHigh, haunsMill},
+        {"nv3", kWide, kHigh, nauvooTemple},
+        {"tbf", kWide, kHigh, templeFont},
+        {"Pal1", kWide, kHigh, oldJerusalem},
+        {"shp", kWide, kHigh, sailingShip},
+        {"boa", kWide, kHigh, facsimile},
+        {"Rl1", kWide, kHigh, reliefSociety},
+        {"mt2", kWide, kHigh, rockyMountains},
+        {"sea1", kWide, kHigh, seaGullMonument},
+        {"hwi", kWide, kHigh, hawaiianSaints},
+        {"hct", kWide, kHigh, handcartMonument},
+        {"tbn2", kWide, kHigh, [](QPainter& p) { tabernacle(p, true); }},
+        {"tbn1", kWide, kHigh, [](QPainter& p) { tabernacle(p, false); }},
+        {"rr1", kWide, kHigh, goldenSpike},
+        {"pri", kWide, kHigh, primaryClass},
+        {"lg1", kWide, kHigh, [](QPainter& p) {
+             twoTowerTemple(p, QStringLiteral("The Logan Temple"), QColor(0x9a, 0x92, 0x86), false);
+         }},
+        {"mnt1", kWide, kHigh, [](QPainter& p) {
+             twoTowerTemple(p, QStringLiteral("The Manti Temple"), QColor(0xee, 0xe4, 0xc8), true);
+         }},
+        {"Slc2", kWide, kHigh, [](QPainter& p) {
+             saltLakeTemple(p, QStringLiteral("Part of celebration: United States Flag hung on side of the Salt Lake Temple "),
+                            true);
+         }},
+    };
+    for (std::size_t i = 0; i < sitters.size(); ++i)
+        pictures.push_back({keys[i], 300, 400, portrait(sitters[i])});
+    return pictures;
+}
+
 std::vector<Picture> sharedPictures()
 {
     return {
@@ -759,7 +1925,10 @@ std::vector<Picture> sharedPictures()
 bool writeAll(const QDir& out)
 {
     bool ok = true;
-    for (const Picture& pic : sharedPictures())
+    std::vector<Picture> all = sharedPictures();
+    for (Picture& pic : ownPictures())
+        all.push_back(std::move(pic));
+    for (const Picture& pic : all)
         ok &= vz::gen::save(paint(pic.width, pic.height, pic.draw),
                             out.filePath(QString::fromLatin1(pic.key) + QStringLiteral(".bmp")), "bmp");
     return ok;
