@@ -161,6 +161,20 @@ TEST_F(AutoResizerTest, AMoveByTheWindowBecomesTheDesign)
     EXPECT_EQ(panel->geometry(), QRect(30, 30, 50, 20));
 }
 
+// A hidden control resized by itself (a picture taking its own size) and then given a
+// designed geometry keeps the one given.
+TEST_F(AutoResizerTest, AGeometryGivenAfterAnUnreportedChangeWins)
+{
+    resizer->setEnabled(true);
+    area.resize(400, 200);
+    inner->hide();
+    resizer->setDesignedGeometry(inner, QRectF(5, 4, 20, 10));
+    inner->resize(90, 70);
+    resizer->setDesignedGeometry(inner, QRectF(2, 3, 30, 12));
+    EXPECT_EQ(inner->geometry(), QRect(4, 6, 60, 24));
+    EXPECT_EQ(resizer->designedGeometryF(inner), QRectF(2, 3, 30, 12));
+}
+
 TEST(Panel3D, FloodText)
 {
     struct Case {
