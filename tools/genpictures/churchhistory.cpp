@@ -1815,6 +1815,72 @@ void josephAndLucy(QPainter& p)
     nameplate(p, QRectF(120, 296, 240, 44), QStringLiteral("Joseph and Lucy"));
 }
 
+
+// ---- icons: drawn on a 32 x 32 grid ------------------------------------------------
+
+QImage icon(int size, const Draw& draw)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    draw(p);
+    p.end();
+    return image;
+}
+
+// A page with a folded corner and a year on it: the year quiz.
+void datedPage(QPainter& p)
+{
+    p.setPen(QPen(kInk, 1.0));
+    p.setBrush(QColor(0xfb, 0xf5, 0xe2));
+    p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(22, 2), QPointF(28, 8), QPointF(28, 30), QPointF(5, 30)}));
+    p.setBrush(QColor(0xd8, 0xcc, 0xa8));
+    p.drawPolygon(QPolygonF({QPointF(22, 2), QPointF(22, 8), QPointF(28, 8)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb0, 0x2a, 0x22));
+    p.drawRect(QRectF(5.5, 10, 22, 8));
+    text(p, QRectF(5, 9.5, 23, 9), QStringLiteral("1830"), serif(8), Qt::white);
+    p.setPen(QPen(QColor(0x8a, 0x80, 0x6a), 1));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(8, 21 + i * 2.4), QPointF(25, 21 + i * 2.4));
+}
+
+// The same page under a magnifying glass: the review.
+void reviewPage(QPainter& p)
+{
+    datedPage(p);
+    p.setPen(QPen(QColor(0x3a, 0x2a, 0x1a), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(23, 23), QPointF(30, 30));
+    p.setPen(QPen(QColor(0x3a, 0x3a, 0x44), 1.6));
+    p.setBrush(QColor(180, 220, 255, 110));
+    p.drawEllipse(QPointF(17, 17), 7, 7);
+}
+
+void framedPicture(QPainter& p)
+{
+    p.setPen(QPen(kInk, 1.0));
+    p.setBrush(QColor(0x9a, 0x6a, 0x30));
+    p.drawRect(QRectF(2, 5, 28, 22));
+    p.setBrush(QColor(0x8c, 0xc4, 0xf0));
+    p.drawRect(QRectF(5, 8, 22, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4a, 0x90, 0x3a));
+    p.drawPolygon(QPolygonF({QPointF(5, 24), QPointF(12, 14), QPointF(17, 20), QPointF(21, 16), QPointF(27, 24)}));
+    p.setBrush(QColor(0xff, 0xe0, 0x60));
+    p.drawEllipse(QPointF(22, 12), 2.2, 2.2);
+}
+
+void yearCheck(QPainter& p)
+{
+    datedPage(p);
+    QPen tick(QColor(0x2e, 0x9e, 0x3e), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(tick);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(12, 22), QPointF(17, 27), QPointF(30, 12)}));
+}
+
 QImage paint(int width, int height, const Draw& draw)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -1931,6 +1997,11 @@ bool writeAll(const QDir& out)
     for (const Picture& pic : all)
         ok &= vz::gen::save(paint(pic.width, pic.height, pic.draw),
                             out.filePath(QString::fromLatin1(pic.key) + QStringLiteral(".bmp")), "bmp");
+    ok &= vz::gen::save(icon(32, datedPage), out.filePath(QStringLiteral("ChHist.ico")), "ico");
+    ok &= vz::gen::save(icon(32, reviewPage), out.filePath(QStringLiteral("12.Ico")), "ico");
+    out.mkpath(QStringLiteral("toolbar"));
+    ok &= vz::gen::save(icon(32, framedPicture), out.filePath(QStringLiteral("toolbar/chpicture.png")), "png");
+    ok &= vz::gen::save(icon(32, yearCheck), out.filePath(QStringLiteral("toolbar/chcheck.png")), "png");
     return ok;
 }
 
