@@ -3,11 +3,14 @@
 // Each window is drawn on its own (QWidget::grab); on a real display the whole screen is
 // taken as well, with the window in its place.
 
+#include "church_history/form8a.h"
 #include "platform/deferred.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "platform/services.h"
+#include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
@@ -124,5 +127,36 @@ int main(int argc, char* argv[])
     window.RestoreTopToolbar();
     window.RestoreSideToolbars();
     settle();
+
+    // The church-history quiz after a Check, on an event with a picture, and its review.
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
+    vz::services().sound = nullptr;
+    if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
+        settle();
+        for (int i = 0; i < 12; ++i) {
+            quiz->ShowNextEvent();
+            if (!quiz->EventPictureKey().isEmpty())
+                break;
+            quiz->CheckYear();
+        }
+        const int record = quiz->order().currentRecord();
+        const int year = record > 0 ? quiz->events().records[std::size_t(record - 1)].year : 1840;
+        quiz->HScroll1->setValue(year);
+        quiz->CheckYear();
+        settle();
+        save(quiz->grab(), QStringLiteral("church-history-quiz.png"));
+        saveScreen(QStringLiteral("screen-church-history-quiz.png"));
+        quiz->close();
+        settle();
+    }
+    if (auto* review = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryReview))) {
+        settle();
+        review->ShowNextEvent();
+        settle();
+        save(review->grab(), QStringLiteral("church-history-review.png"));
+        review->close();
+        settle();
+    }
     return 0;
 }
