@@ -156,21 +156,22 @@ void Form8a::buildControls()
     Panel3D1[0]->setBevelInner(Bevel::Inset);
     Panel3D1[0]->setFont(legacyFont(kFace, 26, true));
 
-    Panel3D5 = makePanel(Panel3D14, QStringLiteral("Panel3D5"), QString(), 2880, 1500, 5100, 480);
+    Panel3D5 = makePanel(Panel3D14, QStringLiteral("Panel3D5"), QString(), 2880, 2640, 5100, 540);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(kFirstYear, kLastYear);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     HScroll1->setValue(kStartYear);
-    placeTwips(HScroll1, 90, 90, 4920, 300);
+    placeTwips(HScroll1, 90, 120, 4920, 300);
 
-    Panel3D3 = makePanel(Panel3D14, QStringLiteral("Panel3D3"), QString(), 2880, 2100, 5100, 1080);
+    Panel3D3 = makePanel(Panel3D14, QStringLiteral("Panel3D3"), QString(), 2880, 1500, 5100, 1080);
     Panel3D3->setFont(legacyFont(kFace, 14, true));
     const char* stepCaptions[] = {" Decrease &1 Year ", "&Increase 1 Year", "Decrease &5 Years", "Increase 5 &Years"};
     for (int i = 0; i < 4; ++i) {
         Command3[std::size_t(i)] = makeButton(Panel3D3, arrayName("Command3", i), QString::fromLatin1(stepCaptions[i]),
                                               60 + (i % 2) * 2520, 60 + (i / 2) * 510, 2460, 450);
+        Command3[std::size_t(i)]->setFont(legacyFont(kFace, 9.75, true));
         Command3[std::size_t(i)]->setEnabled(false);
     }
     for (int i = 0; i < 2; ++i) {
