@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
@@ -245,6 +246,9 @@ TEST_F(Form8aTest, EveryEventOnceBeforeTheRestartAndScoresKeptAcrossIt)
     EXPECT_FALSE(w->mOS->isVisible());
     EXPECT_EQ(w->Panel3D10->caption(), QStringLiteral(" Correct:  0"));
     EXPECT_EQ(w->Panel3D11->caption(), QStringLiteral(" Within 1 Year:  0"));
+    EXPECT_TRUE(w->mOChk->isEnabled());
+    EXPECT_TRUE(w->Toolbar2->buttonEnabled(3));
+    EXPECT_FALSE(w->mON->isEnabled());
 
     const int years[] = {1850, 1830, 1847};
     for (int k = 0; k < 3; ++k) {
@@ -602,6 +606,8 @@ TEST_F(Form8aTest, OverLongFileLoadsItsFirst110Records)
 TEST_F(Form8aTest, PanelColourRecords)
 {
     ASSERT_TRUE(WriteTextRecord(SettingsRecord::ActivityPanelColor, QStringLiteral("Default   ")));
+    const QByteArray events = folder.readBytes(QStringLiteral("Tln10.Fil"));
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     QPointer<Form8a> w = open(1);
     EXPECT_EQ(w->Panel3D14->backColor(), w->Label5->backColor());
     const QByteArray before = folder.readBytes(QStringLiteral("GColor1.Fil"));
@@ -622,6 +628,8 @@ TEST_F(Form8aTest, PanelColourRecords)
     const QByteArray after = folder.readBytes(QStringLiteral("GColor1.Fil"));
     EXPECT_EQ(after.left(before.size()), before);
     EXPECT_EQ(after.size(), 65 * 20);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
+    EXPECT_EQ(folder.readBytes(QStringLiteral("Tln10.Fil")), events);
 
     // The next opening shows record 47 again; a change closed from the title bar asks nothing.
     w = open(0);
@@ -633,6 +641,16 @@ TEST_F(Form8aTest, PanelColourRecords)
     w->close();
     flush();
     EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+}
+
+// The other mode's entry closes the window; the main window opens it on its activation.
+TEST_F(Form8aTest, TheOtherModesEntryGoesThroughTheMainWindow)
+{
+    QPointer<Form8a> w = open();
+    w->Toolbar1->buttonAction(ActivityCode::ChurchHistoryReview)->trigger();
+    flush();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(main->activations, std::vector<int>{ActivityCode::ChurchHistoryReview});
 }
 
 TEST_F(Form8aTest, SoundSettingsBeforeTheFirstStartKeepActivityVariant)
