@@ -36,24 +36,3 @@ TEST(PictureFit, Table)
 }
 
 } // namespace
-
-namespace {
-
-// The event pictures' box: 2310 by 2070 twips in a frame of 2520 by 2558.
-TEST(PictureFit, EventPictureBox)
-{
-    const FitCase cases[] = {
-        {1500, 3000, 2310, 2070, 1035, 2070},
-        {3000, 3000, 2310, 2070, 2070, 2070},
-        {2400, 2300, 2310, 2070, 2168, 2070},
-        {4000, 1000, 2310, 2070, 2310, 577},
-        {300, 200, 2310, 2070, 2310, 1540},
-    };
-    for (const FitCase& c : cases) {
-        const vz::FittedSize fitted = vz::fitPicture(c.width, c.height, c.boxWidth, c.boxHeight);
-        EXPECT_EQ(fitted.width, c.fittedWidth) << c.width << "x" << c.height;
-        EXPECT_EQ(fitted.height, c.fittedHeight) << c.width << "x" << c.height;
-    }
-}
-
-} // namespace

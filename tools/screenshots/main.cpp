@@ -159,5 +159,17 @@ int main(int argc, char* argv[])
         review->close();
         settle();
     }
+    // The quiz once more in full screen display, where the resizer scales it.
+    window.SelectFullScreenDisplay();
+    window.ActivateMainWindow();
+    settle();
+    if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
+        settle();
+        quiz->ShowNextEvent();
+        settle();
+        save(quiz->grab(), QStringLiteral("church-history-quiz-full-screen.png"));
+        quiz->close();
+        settle();
+    }
     return 0;
 }
