@@ -1,5 +1,6 @@
 #include "church_history/form7.h"
 #include "ordering/form5.h"
+#include "church_history/form8a.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -21,6 +22,8 @@ namespace {
 void registerActivityWindows()
 {
     vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})

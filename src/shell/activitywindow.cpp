@@ -230,7 +230,8 @@ void ActivityWindow::SetUpActivityWindow(ActivityFrameParameters params)
     }
     if (m_params.firstStatus == ActivityFrameParameters::FirstStatus::StartTextAtLoad)
         setStatusText(kStartText);
-    const WinColor defaultColor = defaultSourceColor();
+    const WinColor defaultColor = m_params.innerPanelColorSource ? controlBackColor(m_params.innerPanelColorSource)
+                                                                 : defaultSourceColor();
     for (QWidget* panel : m_params.defaultColorPanels)
         setControlBackColor(panel, defaultColor);
     LoadPanelColor();
@@ -720,6 +721,8 @@ void ActivityWindow::ExitActivity()
 {
     if (m_params.askSave == ActivityFrameParameters::AskSave::FromExit && PanelColorChanged)
         AskSavePanelColor();
+    if (m_params.ownExitSteps)
+        m_params.ownExitSteps();
     close();
 }
 

@@ -42,12 +42,14 @@ struct ActivityFrameParameters {
 
     // 1. The controls in the frame's roles, and the panel lists: panelColorList carries
     // the activity panel colour (its first panel starts the colour dialog and is saved);
-    // defaultColorPanels take the default colour source's colour at load.
+    // defaultColorPanels take the default colour source's colour at load, or the colour
+    // of innerPanelColorSource where the window names one.
     Panel3D* mainPanel = nullptr;
     ImageBox* wallpaperImage = nullptr;
     QWidget* defaultColorSource = nullptr;
     std::vector<QWidget*> panelColorList;
     std::vector<QWidget*> defaultColorPanels;
+    QWidget* innerPanelColorSource = nullptr;
 
     // 2. The main window clears NextActivity itself before opening some entries; the
     // windows of the other entries clear it while they load.
@@ -106,6 +108,8 @@ struct ActivityFrameParameters {
     std::vector<QWidget*> savedColorPanels;
     bool readsBackSavedColor = false;
     QString colorStatusText = QStringLiteral("Panel Color");
+    // The window's own steps of the exit command, after the save question.
+    std::function<void()> ownExitSteps;
 
     // 11. Sound entries: the window's "So&und" menu entry and the side button that runs
     // it (0: none); whether that command shows "Sound Information" as entry 27 does.

@@ -4,6 +4,7 @@
 // taken as well, with the window in its place.
 
 #include "ordering/form5.h"
+#include "church_history/form8a.h"
 #include "platform/deferred.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -22,6 +23,7 @@
 #include "platform/toolbar.h"
 #include "tictactoe/tictacfrm.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
@@ -34,6 +36,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -299,6 +302,51 @@ int main(int argc, char* argv[])
     settle();
 
     orderingShots();
+    // The church-history quiz after a Check, on an event with a picture, and its review.
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
+    vz::services().sound = nullptr;
+    if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
+        settle();
+        for (int i = 0; i < 12; ++i) {
+            quiz->ShowNextEvent();
+            if (!quiz->EventPictureKey().isEmpty())
+                break;
+            quiz->CheckYear();
+        }
+        const int record = quiz->order().currentRecord();
+        const int year = record > 0 ? quiz->events().records[std::size_t(record - 1)].year : 1840;
+        quiz->HScroll1->setValue(year);
+        quiz->CheckYear();
+        settle();
+        save(quiz->grab(), QStringLiteral("church-history-quiz.png"));
+        saveScreen(QStringLiteral("screen-church-history-quiz.png"));
+        quiz->close();
+        settle();
+    }
+    if (auto* review = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryReview))) {
+        settle();
+        review->ShowNextEvent();
+        settle();
+        save(review->grab(), QStringLiteral("church-history-review.png"));
+        review->close();
+        settle();
+    }
+    // The quiz once more in full screen display, where the resizer scales it.
+    window.SelectFullScreenDisplay();
+    window.ActivateMainWindow();
+    settle();
+    if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
+        settle();
+        quiz->ShowNextEvent();
+        settle();
+        save(quiz->grab(), QStringLiteral("church-history-quiz-full-screen.png"));
+        quiz->close();
+        settle();
+    }
+    window.SelectSmallerDisplay();
+    window.ActivateMainWindow();
+    settle();
     // The quote game: Two Panels mid-game, Word Entry with its keyboard, the hall of fame.
     {
         vz::writeHallOfFameRecord(1, QStringLiteral("RIVER# 851:05"));
