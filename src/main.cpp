@@ -7,6 +7,7 @@
 #include "shell/startfrm.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
+#include "word_games/form6.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,7 @@ void registerActivityWindows()
 {
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
 }

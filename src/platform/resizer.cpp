@@ -124,7 +124,11 @@ void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
     if (!known)
         registerControl(control);
     entry.geometry = geometry;
+    // Our own move: not an outside change to adopt back at pixel precision.
+    const bool applying = m_applying;
+    m_applying = true;
     place(control, entry);
+    m_applying = applying;
 }
 
 void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
@@ -137,7 +141,10 @@ void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
         registerControl(control);
     entry.fontSize = points;
     entry.pixelFont = false;
+    const bool applying = m_applying;
+    m_applying = true;
     place(control, entry);
+    m_applying = applying;
 }
 
 QRectF AutoResizer::designedGeometryF(QWidget* control)

@@ -332,7 +332,13 @@ void ActivityWindow::setPanelListColor(WinColor color)
 void ActivityWindow::LoadPanelColor()
 {
     const QString stored = ReadTextRecord(SettingsRecord::ActivityPanelColor);
-    setPanelListColor(DecodeStoredColor(stored, defaultSourceColor(), m_params.fallbackColor));
+    const WinColor color = DecodeStoredColor(stored, defaultSourceColor(), m_params.fallbackColor);
+    // Two different fallbacks decode alike only when the record held a usable colour.
+    const bool usable = color == DecodeStoredColor(stored, defaultSourceColor(), ~m_params.fallbackColor);
+    if (!usable && m_params.fallbackFirstPanelOnly && !m_params.panelColorList.empty())
+        setControlBackColor(m_params.panelColorList.front(), color);
+    else
+        setPanelListColor(color);
 }
 
 // ---------------------------------------------------------------- activation
