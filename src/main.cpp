@@ -1,6 +1,9 @@
+#include "church_history/form7.h"
+#include "ordering/form5.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
+#include "quote_builder/form64.h"
 #include "scripture_quiz/form9a.h"
 #include "shell/activitycodes.h"
 #include "shell/launcher.h"
@@ -18,11 +21,15 @@ namespace {
 // until its activity is built.
 void registerActivityWindows()
 {
+    vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
+        vz::registerActivityWindow(code, [] { return new vz::Form5; });
     vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
+    vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 #include "command3d.h"
 
-#include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace vz {
 
-Command3D::Command3D(const QString& caption, QWidget* parent) : CommandButton(parent)
+Command3D::Command3D(QWidget* parent)
+    : CommandButton(parent)
 {
-    setCaption(caption);
+}
+
+Command3D::Command3D(const QString& caption, QWidget* parent)
+    : CommandButton(caption, parent)
+{
 }
 
 void Command3D::setCaption(const QString& caption)
@@ -21,6 +27,14 @@ void Command3D::setCaption(const QString& caption)
 void Command3D::setForeColor(WinColor color)
 {
     m_foreColor = color;
+    update();
+}
+
+void Command3D::setEmphasised(bool emphasised)
+{
+    if (m_emphasised == emphasised)
+        return;
+    m_emphasised = emphasised;
     update();
 }
 
@@ -38,39 +52,39 @@ void Command3D::setFailedMark(bool failed)
 
 void Command3D::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const QRect r = rect();
-    const bool raised = m_effect > 0 && !m_failed;
-    p.fillRect(r, raised ? QColor(Qt::white) : toQColor(kButtonFace));
-
-    const QColor light(Qt::white);
-    const QColor shade = palette().color(QPalette::Dark);
-    const QColor dark = palette().color(QPalette::Shadow);
-    const int depth = m_failed ? 2 : std::max(1, m_effect);
-    const QColor topLeft = m_failed ? dark : (raised ? QColor(0xe0, 0xe0, 0xe0) : light);
-    const QColor bottomRight = m_failed ? light : (raised ? dark : shade);
-    for (int i = 0; i < depth; ++i) {
-        const QRect edge = r.adjusted(i, i, -1 - i, -1 - i);
-        p.setPen(topLeft);
-        p.drawLine(edge.topLeft(), edge.topRight());
-        p.drawLine(edge.topLeft(), edge.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(edge.bottomLeft(), edge.bottomRight());
-        p.drawLine(edge.topRight(), edge.bottomRight());
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool sunken = m_emphasised || m_failed;
+    const bool raised = !sunken && m_effect > 0;
+    if (sunken) {
+        // The classic sunken 3-D face: dark edges above and left, light below and right.
+        const QBrush face = palette().brush(QPalette::Button);
+        qDrawShadePanel(&painter, rect(), palette(), true, 2, &face);
+    } else if (raised) {
+        const QBrush face(Qt::white);
+        qDrawShadePanel(&painter, rect(), palette(), false, std::min(m_effect, 3), &face);
+    } else {
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
     }
-
     QFont f = font();
+    if (m_emphasised)
+        f.setBold(true);
     f.setStrikeOut(m_failed);
-    p.setFont(f);
-    p.setPen(isEnabled() ? toQColor(m_foreColor) : shade);
-    const QRect inside = r.adjusted(depth + 2, depth, -depth - 2, -depth);
-    p.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
-
+    painter.setFont(f);
+    QRect textRect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (sunken)
+        textRect.translate(1, 1);
+    painter.setPen(toQColor(m_foreColor));
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    if (!isEnabled())
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(textRect, flags, text());
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = r.adjusted(depth + 2, depth + 2, -depth - 2, -depth - 2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textRect.adjusted(-2, -1, 2, 1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 

@@ -236,6 +236,12 @@ void Form::setCancelButton(QAbstractButton* button)
     m_cancel = button;
 }
 
+void Form::addPopupExclusion(QWidget* control)
+{
+    if (control && !m_popupExclusions.contains(control))
+        m_popupExclusions.append(control);
+}
+
 void Form::addPopupControl(QWidget* control)
 {
     if (control && !m_popupControls.contains(control))
@@ -436,6 +442,22 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
     }
     if (accessTarget) {
         event->accept();
+        const QList<QWidget*> sharing = accessKeyTargets(*event);
+        if (sharing.size() > 1) {
+            // The key names several controls: the focus moves on to the next of them.
+            qsizetype at = -1;
+            const QWidget* focus = focusWidget();
+            for (qsizetype i = 0; i < sharing.size(); ++i) {
+                if (focus && (sharing[i] == focus || sharing[i]->isAncestorOf(focus)))
+                    at = i;
+            }
+            QWidget* next = sharing[(at + 1) % sharing.size()];
+            if (next->focusPolicy() & Qt::TabFocus)
+                next->setFocus(Qt::ShortcutFocusReason);
+            else
+                focusFirstInside(next);
+            return true;
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(accessTarget)) {
             if (button->isCheckable())
                 button->setFocus(Qt::ShortcutFocusReason);
@@ -495,13 +517,20 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
 
 QWidget* Form::accessKeyTarget(const QKeyEvent& event) const
 {
+    const QList<QWidget*> targets = accessKeyTargets(event);
+    return targets.isEmpty() ? nullptr : targets.front();
+}
+
+QList<QWidget*> Form::accessKeyTargets(const QKeyEvent& event) const
+{
+    QList<QWidget*> targets;
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (modifiers != Qt::AltModifier)
-        return nullptr;
+        return targets;
     const int key = event.key();
     if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
-        return nullptr;
+        return targets;
     const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key)));
     const auto widgets = findChildren<QWidget*>();
     for (QWidget* w : widgets) {
@@ -509,9 +538,25 @@ QWidget* Form::accessKeyTarget(const QKeyEvent& event) const
             continue;
         const QString text = accessKeyText(w);
         if (!text.isEmpty() && QKeySequence::mnemonic(text) == wanted)
-            return w;
+            targets.append(w);
     }
-    return nullptr;
+    // In the order the Tab key visits them, so the focus moves as it would.
+    if (targets.size() > 1) {
+        QList<QWidget*> ordered;
+        QWidget* start = const_cast<Form*>(this);
+        for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+            for (QWidget* t : targets) {
+                if ((t == w || t->isAncestorOf(w)) && !ordered.contains(t))
+                    ordered.append(t);
+            }
+        }
+        for (QWidget* t : targets) {
+            if (!ordered.contains(t))
+                ordered.append(t);
+        }
+        return ordered;
+    }
+    return targets;
 }
 
 void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
@@ -520,7 +565,15 @@ void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
     if (!m_popup || m_popup->isVisible())
         return;
     const QPoint global = event.globalPosition().toPoint();
+    // A release over an excluded control, also once Qt has passed it on to a parent.
+    for (const QPointer<QWidget>& excluded : m_popupExclusions) {
+        if (excluded && excluded->isVisible() && (excluded == receiver || receiver->isAncestorOf(excluded))
+            && excluded->rect().contains(excluded->mapFromGlobal(global)))
+            return;
+    }
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
+        if (m_popupExclusions.contains(w))
+            return;
         if (w != this && (qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w)
                           || qobject_cast<QStatusBar*>(w)))
             return;

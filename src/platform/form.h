@@ -31,6 +31,9 @@ public:
     void showModal();
     bool isShownModal() const { return m_modalLoop != nullptr; }
 
+    // An access key that several usable controls share moves the focus to the next of
+    // them instead of clicking one; Enter then presses the focused button.
+    //
     // Enter anywhere clicks the default button, unless the focus is on another command
     // button, which is clicked instead; Esc clicks the cancel button. Either may be
     // reassigned at any time, or cleared with nullptr.
@@ -44,6 +47,9 @@ public:
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
     QMenu* popupMenu() const { return m_popup; }
     void addPopupControl(QWidget* control);
+    // A control with mouse handling of its own: a right-button release over it (or
+    // anything inside it) pops up nothing, even inside a listed control.
+    void addPopupExclusion(QWidget* control);
 
     // A key typed by code: handled after the current handler, by whichever widget has
     // the focus then, with key preview first.
@@ -94,6 +100,7 @@ private:
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
+    QList<QWidget*> accessKeyTargets(const QKeyEvent& event) const;
     void filterRightRelease(QWidget* receiver, const QMouseEvent& event);
 
     struct FocusHandlers {
@@ -105,6 +112,7 @@ private:
     QPointer<QAbstractButton> m_cancel;
     QPointer<QMenu> m_popup;
     QList<QPointer<QWidget>> m_popupControls;
+    QList<QPointer<QWidget>> m_popupExclusions;
     QHash<QWidget*, FocusHandlers> m_focusHandlers;
     QPointer<QWidget> m_activeControl;
     QEventLoop* m_modalLoop = nullptr;

@@ -123,6 +123,9 @@ void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
     Entry& entry = record(control);
     if (!known)
         registerControl(control);
+    // A change the control has not reported yet (hidden controls report moves only when
+    // shown) is taken first, so that it cannot override the geometry given here.
+    adoptOutsideChanges(control, entry, false);
     entry.geometry = geometry;
     // Our own move: not an outside change to adopt back at pixel precision.
     const bool applying = m_applying;

@@ -4,7 +4,7 @@
 // review. One window serves the seven entries; the shared inputs LessonScriptures,
 // ReviewMode and ScriptureVolume, set before it is made, choose the variant.
 
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 #include "scripture_quiz/quizscore.h"
 #include "shell/activitywindow.h"
 

@@ -224,6 +224,10 @@ void ActivityWindow::SetUpActivityWindow(ActivityFrameParameters params)
     ApplyToolbarStates();
     if (m_params.ownLoadSteps)
         m_params.ownLoadSteps();
+    if (LoadFailed && m_params.stopsLoadingOnFailure) {
+        m_setUp = true;
+        return;
+    }
     if (m_params.firstStatus == ActivityFrameParameters::FirstStatus::StartTextAtLoad)
         setStatusText(kStartText);
     const WinColor defaultColor = defaultSourceColor();
@@ -329,6 +333,17 @@ void ActivityWindow::setPanelListColor(WinColor color)
         setControlBackColor(panel, color);
 }
 
+const std::vector<QWidget*>& ActivityWindow::chosenColorPanels() const
+{
+    return m_params.savedColorPanels.empty() ? m_params.panelColorList : m_params.savedColorPanels;
+}
+
+void ActivityWindow::setChosenColor(WinColor color)
+{
+    for (QWidget* panel : chosenColorPanels())
+        setControlBackColor(panel, color);
+}
+
 void ActivityWindow::LoadPanelColor()
 {
     const QString stored = ReadTextRecord(SettingsRecord::ActivityPanelColor);
@@ -339,6 +354,10 @@ void ActivityWindow::LoadPanelColor()
         setControlBackColor(m_params.panelColorList.front(), color);
     else
         setPanelListColor(color);
+    if (m_params.readsBackSavedColor && m_params.savedColorRecord) {
+        const QString saved = ReadTextRecord(m_params.savedColorRecord());
+        setChosenColor(DecodeStoredColor(saved, defaultSourceColor(), m_params.fallbackColor));
+    }
 }
 
 // ---------------------------------------------------------------- activation
@@ -632,13 +651,13 @@ bool ActivityWindow::onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers)
 
 void ActivityWindow::ChoosePanelColor()
 {
-    setStatusText(kPanelColor);
+    setStatusText(m_params.colorStatusText);
     const MsgAnswer answer = showMessage(MsgIcon::Information, MsgButtons::YesNoCancel, kPanelColor, colorQuestion());
     std::optional<WinColor> chosen;
     bool isDefault = false;
     if (answer == MsgAnswer::Yes) {
         const WinColor start =
-            m_params.panelColorList.empty() ? kButtonFace : controlBackColor(m_params.panelColorList.front());
+            chosenColorPanels().empty() ? kButtonFace : controlBackColor(chosenColorPanels().front());
         if (Prompter* prompter = services().prompter)
             chosen = prompter->chooseColor(start);
     } else if (answer == MsgAnswer::No) {
@@ -649,7 +668,7 @@ void ActivityWindow::ChoosePanelColor()
         if (m_params.colorConflicts && m_params.colorConflicts(*chosen)) {
             ShowColorConflict();
         } else {
-            setPanelListColor(*chosen);
+            setChosenColor(*chosen);
             PanelColorChanged = true;
             PanelColorIsDefault = isDefault;
         }
@@ -659,10 +678,14 @@ void ActivityWindow::ChoosePanelColor()
 
 void ActivityWindow::SavePanelColor()
 {
+    if (m_params.ownSavePanelColor) {
+        m_params.ownSavePanelColor();
+        return;
+    }
     if (!m_params.savedColorRecord)
         return;
     const WinColor color =
-        m_params.panelColorList.empty() ? kButtonFace : controlBackColor(m_params.panelColorList.front());
+        chosenColorPanels().empty() ? kButtonFace : controlBackColor(chosenColorPanels().front());
     WriteTextRecord(m_params.savedColorRecord(), EncodeStoredColor(color, PanelColorIsDefault));
     if (m_params.clearsIsDefaultAfterSave)
         PanelColorIsDefault = false;

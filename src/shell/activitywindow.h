@@ -28,7 +28,7 @@ class TopToolbar;
 
 // What one activity window states about its frame; everything else is common.
 struct ActivityFrameParameters {
-    enum class FirstStatus { CaptionAtActivation, StartTextAtLoad };
+    enum class FirstStatus { CaptionAtActivation, StartTextAtLoad, None };
     enum class LayoutEvent { Activation, Resize, Repaint };
     enum class HideMainAt { ActivationEnd, ActivationStart };
     enum class AskSave { WhileClosing, FromExit };
@@ -57,8 +57,8 @@ struct ActivityFrameParameters {
     // names, 27 without sound settings, any disabled by mode.
     std::vector<int> disabledEntries;
 
-    // 4. "Click Start to begin this activity" once at load, or the caption at every
-    // activation.
+    // 4. "Click Start to begin this activity" once at load, the caption at every
+    // activation, or nothing until a command writes a status text.
     FirstStatus firstStatus = FirstStatus::CaptionAtActivation;
 
     // 5. When the top toolbar's saved layout is re-applied.
@@ -74,6 +74,9 @@ struct ActivityFrameParameters {
     // follows the main panel being shown.
     std::function<void()> ownLoadSteps;
     std::function<void()> ownLoadStepsBeforeDock;
+    // A window whose own load steps failed (LoadFailed) colours no panel and docks no
+    // side toolbar.
+    bool stopsLoadingOnFailure = false;
     std::function<void()> ownPanelLayout;
     std::function<void()> ownActivationEnd;
     bool defaultPointerAtLoadEnd = true;
@@ -96,6 +99,15 @@ struct ActivityFrameParameters {
     AskSave askSave = AskSave::WhileClosing;
     bool clearsChangedAfterQuestion = false;
     bool clearsIsDefaultAfterSave = false;
+    // A window that keeps more than one colour of its own saves them itself.
+    std::function<void()> ownSavePanelColor;
+    // A window whose colour dialog recolours other panels than panelColorList names them
+    // here; their colour is what is saved, and with readsBackSavedColor it is read back
+    // from the save record at load (fallbackColor when unusable). The status text shown
+    // while the dialog runs.
+    std::vector<QWidget*> savedColorPanels;
+    bool readsBackSavedColor = false;
+    QString colorStatusText = QStringLiteral("Panel Color");
 
     // 11. Sound entries: the window's "So&und" menu entry and the side button that runs
     // it (0: none); whether that command shows "Sound Information" as entry 27 does.
@@ -227,6 +239,8 @@ private:
     void setWallpaperToMainSize();
     WinColor defaultSourceColor() const;
     void setPanelListColor(WinColor color);
+    const std::vector<QWidget*>& chosenColorPanels() const;
+    void setChosenColor(WinColor color);
     void runSoundCommand();
 
     ActivityFrameParameters m_params;

@@ -20,6 +20,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QValidator>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -62,6 +63,25 @@ QString oneUnitPerCharacter(const QString& text)
     return out;
 }
 
+// A control character shows as nothing, yet a name of them would count as filled:
+// they are dropped as they are typed or pasted.
+class NoControlCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input[i].category() != QChar::Other_Control)
+                continue;
+            input.remove(i, 1);
+            if (pos > i)
+                --pos;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 Form12::Form12(QWidget* parent) : Form(parent)
@@ -94,6 +114,7 @@ Form12::Form12(QWidget* parent) : Form(parent)
         auto* box = new QLineEdit(Panel3D3);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
         box->setMaxLength(kMaxNameLength);
+        box->setValidator(new NoControlCharacters(box));
         box->setFont(boxFont);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, toQColor(consoleColor(kBlackText)));
@@ -194,12 +215,14 @@ void Form12::SaveFamilyNames()
         Text1[std::size_t(k)]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    {
-        // A file that cannot be written stays as it was; the window closes all the same.
-        RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength);
-        for (int k = 0; k < kNameCount; ++k)
-            file.writeText(k + 1, oneUnitPerCharacter(Text1[std::size_t(k)]->text()));
-    }
+    // The names are the whole file: written at once, never half old and half new. A
+    // file that cannot be written stays as it was; the names hold for this run.
+    QStringList names;
+    for (const QLineEdit* box : Text1)
+        names << oneUnitPerCharacter(box->text());
+    const QString file = QString::fromLatin1(SettingsFile::FNames);
+    if (!ReplaceTextRecords(file, SettingsFile::FNamesLength, names))
+        ShowNotSaved(windowTitle(), QStringLiteral("The family names"), file);
     close();
 }
 

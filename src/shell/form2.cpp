@@ -15,6 +15,7 @@
 #include "platform/menus.h"
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
+#include "platform/programfolder.h"
 #include "platform/reentry.h"
 #include "platform/resizer.h"
 #include "platform/services.h"
@@ -381,14 +382,30 @@ void Form2::SaveSoundSettings()
                                    "Please choose a file whose name has at most 18 characters."));
         return;
     }
+    // The records hold Windows-1252 only: any other character would be stored as "?",
+    // naming no file.
+    const auto storable = [](const QString& name) { return fromCp1252(toCp1252(name)) == name; };
+    if (!storable(state.PendingCorrectSound) || !storable(state.PendingIncorrectSound)) {
+        showMessage(MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Sound Settings"),
+                    QStringLiteral("The name of the selected sound file has characters that cannot be saved.\r"
+                                   "Please choose a file whose name has only Western European letters, digits "
+                                   "and signs."));
+        return;
+    }
 
     state.CorrectSound = state.PendingCorrectSound;
     state.IncorrectSound = state.PendingIncorrectSound;
     state.WelcomeSounds = SSCheck1->value() == 1 ? QStringLiteral("Yes") : QStringLiteral("No");
     // A file that cannot be written keeps its records; the settings hold for this run.
-    WriteTextRecord(SettingsRecord::CorrectSound, state.CorrectSound);
-    WriteTextRecord(SettingsRecord::IncorrectSound, state.IncorrectSound);
-    WriteTextRecord(SettingsRecord::WelcomeSounds, state.WelcomeSounds);
+    bool saved = true;
+    {
+        RecordFile file(QString::fromLatin1(SettingsFile::SWR2), SettingsFile::SWR2Length);
+        saved = file.writeText(SettingsRecord::CorrectSound.number, state.CorrectSound) && saved;
+        saved = file.writeText(SettingsRecord::IncorrectSound.number, state.IncorrectSound) && saved;
+        saved = file.writeText(SettingsRecord::WelcomeSounds.number, state.WelcomeSounds) && saved;
+    }
+    if (!saved)
+        ShowNotSaved(windowTitle(), QStringLiteral("The sound settings"), QString::fromLatin1(SettingsFile::SWR2));
     close();
 }
 

@@ -78,6 +78,14 @@ void ShowColorConflict()
                 QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"));
 }
 
+void ShowNotSaved(const QString& windowTitle, const QString& what, const QString& file)
+{
+    showMessage(MsgIcon::Exclamation, MsgButtons::Ok, windowTitle,
+                QStringLiteral("%1 could not be saved: %2 cannot be written.\r"
+                               "The new choice holds until the program is closed.")
+                    .arg(what, file));
+}
+
 void SetDefaultPointer()
 {
     setPointer(PointerShape::Default);

@@ -10,6 +10,10 @@ void ShowFilesLoadError();
 void AnnounceRestartWithBeep(const QString& items);
 void AnnounceRestart(const QString& items);
 void ShowColorConflict();
+// Tells the user that a save command wrote nothing: what (a capitalised phrase such as
+// "The family names") could not be saved because the bare file cannot be written. The
+// box carries the title of the window the command belongs to.
+void ShowNotSaved(const QString& windowTitle, const QString& what, const QString& file);
 
 void SetDefaultPointer();
 void SetBusyPointer();

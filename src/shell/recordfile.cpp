@@ -2,7 +2,14 @@
 
 #include "platform/programfolder.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace vz {
 
@@ -73,20 +80,66 @@ bool formText(QByteArray& out, const QString& text, qsizetype maxLength)
     return true;
 }
 
+DiskWriter& diskWriter()
+{
+    static DiskWriter writer;
+    return writer;
+}
+
+qint64 writeToDisk(QIODevice& device, const QByteArray& bytes)
+{
+    if (const DiskWriter& writer = diskWriter())
+        return writer(device, bytes);
+    return device.write(bytes);
+}
+
+// Records whose write failed in this run, by file path, record length and number: the
+// whole record as it would have been written.
+using HeldKey = std::tuple<QString, int, int>;
+
+std::map<HeldKey, QByteArray>& heldRecords()
+{
+    static std::map<HeldKey, QByteArray> held;
+    return held;
+}
+
+QString fullPath(const QString& bareName)
+{
+    return QFileInfo(ProgramFolder::resolve(bareName)).absoluteFilePath();
+}
+
 } // namespace
+
+DiskWriter setDiskWriter(DiskWriter writer)
+{
+    return std::exchange(diskWriter(), std::move(writer));
+}
 
 RecordFile::RecordFile(const QString& bareName, int recordLength)
     : m_length(recordLength)
 {
     if (!validLength(recordLength) || bareName.isEmpty())
         return;
-    m_file.setFileName(ProgramFolder::resolve(bareName));
-    // ReadWrite creates a missing file; a file we may not write is still read.
-    if (m_file.open(QIODevice::ReadWrite)) {
+    m_path = fullPath(bareName);
+    m_file.setFileName(m_path);
+    m_device = &m_file;
+    // ReadWrite creates a missing file; a file we may not write is still read. Unbuffered,
+    // so that a write that fails says so at once: a buffered one fails later, and a
+    // failed flush makes the file's size read as 0.
+    if (m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_writable = true;
         return;
     }
     m_file.open(QIODevice::ReadOnly);
+}
+
+RecordFile::RecordFile(QIODevice& device, int recordLength)
+    : m_length(recordLength)
+{
+    if (!validLength(recordLength))
+        return;
+    m_device = &device;
+    m_writable = device.isWritable();
 }
 
 RecordFile::~RecordFile()
@@ -97,7 +150,7 @@ RecordFile::~RecordFile()
 
 qint64 RecordFile::size() const
 {
-    return m_file.isOpen() ? m_file.size() : -1;
+    return isOpen() ? m_device->size() : -1;
 }
 
 bool RecordFile::validNumber(int number) const
@@ -107,29 +160,80 @@ bool RecordFile::validNumber(int number) const
 
 QByteArray RecordFile::readRecord(int number)
 {
-    if (!m_file.isOpen() || !validNumber(number))
+    if (!validNumber(number))
+        return {};
+    if (!m_path.isEmpty()) {
+        const auto held = heldRecords().find({m_path, m_length, number});
+        if (held != heldRecords().end())
+            return held->second;
+    }
+    if (!isOpen())
         return {};
     const qint64 offset = qint64(number - 1) * m_length;
-    if (offset >= m_file.size() || !m_file.seek(offset))
+    if (offset >= m_device->size() || !m_device->seek(offset))
         return {};
     // Only the record's own bytes: a damaged value never reaches into the next record.
-    return m_file.read(m_length);
+    return m_device->read(m_length);
 }
 
 bool RecordFile::writeRecord(int number, const QByteArray& value)
 {
-    if (!m_file.isOpen() || !m_writable || !validNumber(number) || value.size() > m_length)
-        return false;
-    const qint64 offset = qint64(number - 1) * m_length;
-    // Records skipped over must read as empty, so the gap is filled with zero bytes
-    // (a seek past the end leaves it undefined).
-    if (m_file.size() < offset && !m_file.resize(offset))
+    if (!validNumber(number) || value.size() > m_length)
         return false;
     QByteArray record = value;
     record.append(QByteArray(m_length - value.size(), '\0'));
-    if (!m_file.seek(offset) || m_file.write(record) != record.size())
-        return false;
-    return m_file.flush();
+    const bool written = isOpen() && m_writable && putRecord(number, record);
+    if (!m_path.isEmpty()) {
+        if (written)
+            heldRecords().erase({m_path, m_length, number});
+        else
+            heldRecords()[{m_path, m_length, number}] = record;
+    }
+    return written;
+}
+
+bool RecordFile::putRecord(int number, const QByteArray& record)
+{
+    const qint64 offset = qint64(number - 1) * m_length;
+    const qint64 oldSize = m_device->size();
+    // The bytes the record will cover, to be put back when the write fails part-way.
+    QByteArray before;
+    if (offset < oldSize) {
+        const qint64 kept = std::min<qint64>(m_length, oldSize - offset);
+        if (!m_device->seek(offset) || (before = m_device->read(kept)).size() != kept)
+            return false;
+    }
+    // Records skipped over must read as empty, so the gap is filled with zero bytes
+    // (a seek past the end leaves it undefined).
+    bool written = (oldSize >= offset || setDeviceSize(offset)) && m_device->seek(offset)
+                   && writeToDisk(*m_device, record) == record.size();
+    if (auto* file = qobject_cast<QFileDevice*>(m_device); written && file)
+        written = file->flush();
+    if (written)
+        return true;
+    // Nothing beyond this record's own bytes may change: what the write added past the
+    // old end goes again (the file never ends up shorter than it was), and the record
+    // gets its old bytes back.
+    if (m_device->size() > oldSize)
+        setDeviceSize(oldSize);
+    if (!before.isEmpty() && m_device->seek(offset))
+        writeToDisk(*m_device, before);
+    return false;
+}
+
+bool RecordFile::setDeviceSize(qint64 size)
+{
+    if (auto* file = qobject_cast<QFileDevice*>(m_device))
+        return file->resize(size);
+    if (auto* buffer = qobject_cast<QBuffer*>(m_device)) {
+        QByteArray& bytes = buffer->buffer();
+        if (size > bytes.size())
+            bytes.append(QByteArray(size - bytes.size(), '\0'));
+        else
+            bytes.truncate(size);
+        return true;
+    }
+    return false;
 }
 
 QString RecordFile::readText(int number)
@@ -243,6 +347,47 @@ bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, co
     if (number < 1 || !validLength(recordLength))
         return false;
     return RecordFile(bareName, recordLength).writeTagged(number, value);
+}
+
+bool ReplaceTextRecords(const QString& bareName, int recordLength, const QStringList& texts)
+{
+    if (!validLength(recordLength) || bareName.isEmpty())
+        return false;
+    QByteArray records;
+    for (const QString& text : texts) {
+        QByteArray value;
+        if (!formText(value, text, recordLength - 2))
+            return false;
+        value.append(QByteArray(recordLength - value.size(), '\0'));
+        records.append(value);
+    }
+
+    const QString path = fullPath(bareName);
+    QSaveFile save(path);
+    // No replace where the folder takes no new file: then record by record, each write
+    // as safe as a single one.
+    if (!save.open(QIODevice::WriteOnly)) {
+        RecordFile file(bareName, recordLength);
+        bool all = true;
+        for (int n = 1; n <= int(texts.size()); ++n)
+            all = file.writeText(n, texts[n - 1]) && all;
+        return all;
+    }
+    // What follows the replaced records stays, byte for byte.
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.size() > records.size() && old.seek(records.size()))
+        records.append(old.readAll());
+    if (writeToDisk(save, records) != records.size())
+        save.cancelWriting();
+    const bool written = save.commit();
+    for (int n = 1; n <= int(texts.size()); ++n) {
+        const HeldKey key{path, recordLength, n};
+        if (written)
+            heldRecords().erase(key);
+        else
+            heldRecords()[key] = records.mid(qsizetype(n - 1) * recordLength, recordLength);
+    }
+    return written;
 }
 
 QString ReadTextRecord(const RecordRef& record)

@@ -3,12 +3,21 @@
 // (n - 1) * L and holds one little-endian value at its start (a text, a 16-bit integer
 // or a tagged value), zero filler after it. Every access opens the file, creating it
 // empty when missing (a read too), and closes it again.
+//
+// A write that fails (a full disk, an I/O error, a file or folder that may not be
+// written) leaves the file as it was and touches no other record. The value is then
+// held in memory for the rest of the run, so that later reads of that record in this
+// run give what the user chose; the next run reads the file's old value.
 
 #include "shell/appstate.h"
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+
+class QIODevice;
 
 namespace vz {
 
@@ -23,11 +32,14 @@ class RecordFile {
 public:
     // Opens the file for reading and writing, or for reading only when it can't be written.
     RecordFile(const QString& bareName, int recordLength);
+    // Records held by an open device of the caller's (a buffer in memory); nothing is
+    // held back for it when a write fails.
+    RecordFile(QIODevice& device, int recordLength);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_device && m_device->isOpen(); }
     bool isWritable() const { return m_writable; }
     int recordLength() const { return m_length; }
 
@@ -49,9 +61,14 @@ public:
 private:
     QByteArray readRecord(int number);
     bool writeRecord(int number, const QByteArray& value);
+    bool putRecord(int number, const QByteArray& record);
+    bool setDeviceSize(qint64 size);
     bool validNumber(int number) const;
 
     QFile m_file;
+    QIODevice* m_device = nullptr;
+    // The file's full path, the key of its held records; empty for a caller's device.
+    QString m_path;
     int m_length = 0;
     bool m_writable = false;
 };
@@ -62,6 +79,20 @@ std::int16_t ReadIntegerRecord(const QString& bareName, int recordLength, int nu
 bool WriteIntegerRecord(const QString& bareName, int recordLength, int number, std::int16_t value);
 TaggedValue ReadTaggedRecord(const QString& bareName, int recordLength, int number);
 bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, const TaggedValue& value);
+
+// Texts 1 to n as records 1 to n, written in one atomic replace of the whole file (what
+// lies beyond record n is kept), so that a crash never leaves some old and some new.
+// Where the folder allows no replace, record by record. False when a text is too long
+// for its record (nothing is written) or the write failed (the file is as it was and
+// the texts are held for this run, as for a single record).
+bool ReplaceTextRecords(const QString& bareName, int recordLength, const QStringList& texts);
+
+// Every byte the record files write goes through this one writer, so a test can make
+// the disk fail part-way. It writes at the device's position and returns the count
+// written, or -1.
+using DiskWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
+// Installs writer (an empty one restores the plain write); returns the one it replaced.
+DiskWriter setDiskWriter(DiskWriter writer);
 
 QString ReadTextRecord(const RecordRef& record);
 bool WriteTextRecord(const RecordRef& record, const QString& text);

@@ -585,7 +585,9 @@ void Startfrm::SaveBackgroundColor()
     AppState& s = appState();
     if (m_colorIsDefault == 1)
         s.BackgroundColor = TaggedValue::fromText(QStringLiteral("Def"));
-    WriteTaggedRecord(SettingsRecord::BackgroundColorRecord, s.BackgroundColor);
+    if (!WriteTaggedRecord(SettingsRecord::BackgroundColorRecord, s.BackgroundColor))
+        ShowNotSaved(windowTitle(), QStringLiteral("The background color"),
+                     QString::fromLatin1(SettingsRecord::BackgroundColorRecord.file));
 }
 
 void Startfrm::RestoreWindowSettings()
@@ -630,9 +632,12 @@ void Startfrm::ChooseActivityPanelColor()
         SSPanel1->setBackColor(Label1->backColor());
         m_colorIsDefault = 1;
     }
-    WriteTextRecord(SettingsRecord::ActivityPanelColor,
-                    EncodeStoredColor(SSPanel1->backColor(), m_colorIsDefault == 1));
+    const bool saved = WriteTextRecord(SettingsRecord::ActivityPanelColor,
+                                       EncodeStoredColor(SSPanel1->backColor(), m_colorIsDefault == 1));
     m_colorIsDefault = 0;
+    if (!saved)
+        ShowNotSaved(windowTitle(), QStringLiteral("The panel color"),
+                     QString::fromLatin1(SettingsRecord::ActivityPanelColor.file));
 }
 
 void Startfrm::MarkDisplayMode()
@@ -648,7 +653,7 @@ void Startfrm::SelectFullScreenDisplay()
         return;
     setMenuChecked(this, QStringLiteral("mOPS"), false);
     setMenuChecked(this, QStringLiteral("mOPF"), true);
-    WriteTextRecord(SettingsRecord::DisplayModeRecord, QStringLiteral("No"));
+    saveDisplayMode(QStringLiteral("No"));
     LoadMainWindow();
 }
 
@@ -658,8 +663,18 @@ void Startfrm::SelectSmallerDisplay()
         return;
     setMenuChecked(this, QStringLiteral("mOPF"), false);
     setMenuChecked(this, QStringLiteral("mOPS"), true);
-    WriteTextRecord(SettingsRecord::DisplayModeRecord, QStringLiteral("Yes"));
+    saveDisplayMode(QStringLiteral("Yes"));
     LoadMainWindow();
+}
+
+void Startfrm::saveDisplayMode(const QString& setting)
+{
+    // The load that follows reads the record back; one that could not be written still
+    // gives this run the mode chosen. Only the user's own choice is told: the switch the
+    // screen check makes while loading is not.
+    if (!WriteTextRecord(SettingsRecord::DisplayModeRecord, setting) && m_loadDepth == 0)
+        ShowNotSaved(windowTitle(), QStringLiteral("The display mode"),
+                     QString::fromLatin1(SettingsRecord::DisplayModeRecord.file));
 }
 
 // ---------------------------------------------------------------- toolbars and status bar

@@ -110,6 +110,7 @@ private:
     void connectCommands();
     void setBackColor(WinColor color);
     void applyDisplayState();
+    void saveDisplayMode(const QString& setting);
     void setActivityMenusVisible(bool visible);
     void setSideCommandButtonsVisible(bool visible);
     void setSideCommandButtonsEnabled(bool enabled);

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vz {
 
@@ -30,7 +31,11 @@ double leadingNumber(const QString& text)
         return 0.0;
     bool ok = false;
     const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    if (ok && std::isfinite(value))
+        return value;
+    // Too many digits for a double: still the huge number it is, not nothing.
+    const double huge = std::numeric_limits<double>::max();
+    return text[start] == QLatin1Char('-') ? -huge : huge;
 }
 
 TimerChoice TimerPrompt::AskTimerSeconds()

@@ -20,6 +20,7 @@ public:
 };
 
 // The number at the start of a text (blanks and a sign allowed); 0 when there is none.
+// One too large for a double reads as the largest double, with its sign.
 double leadingNumber(const QString& text);
 
 } // namespace vz

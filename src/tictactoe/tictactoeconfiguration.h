@@ -4,7 +4,7 @@
 // the saved panel colour record and the designed geometry. The game and the window are
 // the same for both.
 
-#include "scripture_quiz/questionfile.h"
+#include "questions/questionfile.h"
 #include "shell/recordfile.h"
 
 #include <QString>

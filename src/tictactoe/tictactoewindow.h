@@ -4,7 +4,7 @@
 // answers. One window for both games; its TicTacToeConfiguration makes it TicTacFrm or
 // Form9.
 
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 #include "shell/activitywindow.h"
 #include "tictactoe/tictactoeconfiguration.h"
 #include "tictactoe/tictactoegame.h"

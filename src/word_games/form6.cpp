@@ -232,14 +232,18 @@ void Form6::buildControls()
 
     Panel3D15 = makePanel(Panel3D4, QStringLiteral("Panel3D15"), 2310, 1300, 4905, 870);
     Panel3D15->setBackColor(kLightGrey);
-    Command3D1 = new Command3D(kFirstAttempt, Panel3D15);
+    Command3D1 = new Command3D(Panel3D15);
+    Command3D1->setCaption(kFirstAttempt);
+    Command3D1->setForeColor(consoleColor(0));
     Command3D1->setObjectName(QStringLiteral("Command3D1"));
     Command3D1->setFont(legacyFont(kFace, 18, true));
     placeTwips(Command3D1, 90, 117, 4715, 623);
 
     Panel3D16 = makePanel(Panel3D4, QStringLiteral("Panel3D16"), 2310, 2160, 4905, 863);
     Panel3D16->setBackColor(kLightGrey);
-    Command3D2 = new Command3D(kSecondAttempt, Panel3D16);
+    Command3D2 = new Command3D(Panel3D16);
+    Command3D2->setCaption(kSecondAttempt);
+    Command3D2->setForeColor(consoleColor(0));
     Command3D2->setObjectName(QStringLiteral("Command3D2"));
     Command3D2->setFont(legacyFont(kFace, 18, true));
     placeTwips(Command3D2, 90, 117, 4715, 623);

@@ -1,7 +1,7 @@
 // Reading the largest shipped question file into its bank, as the scripture quiz window
 // does when it opens on the lesson scriptures.
 #include "benchfolder.h"
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // The fuzzer's bytes as a question file read into a bank, then asked out: every draw
 // and every choice preparation must end and stay inside the bank, whatever the file.
-#include "fuzzfolder.h"
+#include "fuzzcheck.h"
 #include "platform/services.h"
-#include "scripture_quiz/questionbank.h"
-#include "scripture_quiz/questionfile.h"
+#include "questions/questionbank.h"
+#include "questions/questionfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ServicesScope scope(installed);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    fuzz::putFile(QStringLiteral("HISTXT5.FIL"), bytes);
     for (const QuestionFile& file : {QuestionFile::form9Banks()[2], QuestionFile{QStringLiteral("HISTXT5.FIL"), {3, 2, 1, 2}}}) {
         QuestionBank bank(file);
+        bank.setFileBytes(bytes);
         if (!bank.ReadQuestionFile().usable())
             continue;
         askOut(bank, file.sections(), false);

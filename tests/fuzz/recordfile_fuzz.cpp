@@ -1,7 +1,9 @@
-// The fuzzer's bytes as a record file: every kind of value at every record of three lengths.
-#include "fuzzfolder.h"
+// The fuzzer's bytes as a record file held in memory: every kind of value at every
+// record of three lengths.
+#include "fuzzcheck.h"
 #include "shell/recordfile.h"
 
+#include <QBuffer>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +12,12 @@ using namespace vz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString name = QStringLiteral("Fuzz.Fil");
-    fuzz::putFile(name, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const int length : {10, 20, 128}) {
-        RecordFile file(name, length);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadWrite);
+        RecordFile file(buffer, length);
         fuzz::trapUnless(file.isOpen() && file.isWritable());
         for (int n = 1; n <= 64; ++n) {
             const QString text = file.readText(n);

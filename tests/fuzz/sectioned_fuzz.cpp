@@ -1,6 +1,6 @@
 // The fuzzer's bytes as a question file: four sections of two-field records, read with
 // the scripture quiz's capacities.
-#include "fuzzfolder.h"
+#include "fuzzcheck.h"
 #include "shell/textfiles.h"
 
 #include <cstddef>
@@ -32,10 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<int> quiz = {70, 70, 70, 1400};
     const std::vector<int> wide = {1400, 1400, 1400, 1400};
 
-    fuzz::putFile(QStringLiteral("NTSCTXT.Fil"), bytes);
-    check(readSectionedTextFile(QStringLiteral("NTSCTXT.Fil"), 2, quiz), quiz);
-
-    DelimitedTextFile file(bytes);
-    check(readSectionedText(file, 2, wide), wide);
+    for (const std::vector<int>& capacities : {quiz, wide}) {
+        DelimitedTextFile file(bytes);
+        check(readSectionedText(file, 2, capacities), capacities);
+    }
     return 0;
 }

@@ -161,6 +161,20 @@ TEST_F(AutoResizerTest, AMoveByTheWindowBecomesTheDesign)
     EXPECT_EQ(panel->geometry(), QRect(30, 30, 50, 20));
 }
 
+// A hidden control resized by itself and then given a designed geometry keeps the
+// geometry given, not the size it took meanwhile.
+TEST_F(AutoResizerTest, AGivenGeometryWinsOverAnUnreportedResize)
+{
+    resizer->setEnabled(true);
+    area.resize(400, 300);
+    inner->hide();
+    resizer->setDesignedGeometry(inner, QRectF(5, 4, 20, 10));
+    inner->resize(70, 70); // a hidden control reports nothing yet
+    resizer->setDesignedGeometry(inner, QRectF(2, 2, 30, 6));
+    EXPECT_EQ(inner->geometry(), QRect(4, 6, 60, 18));
+    EXPECT_EQ(resizer->designedGeometry(inner), QRect(2, 2, 30, 6));
+}
+
 TEST(Panel3D, FloodText)
 {
     struct Case {

@@ -1,6 +1,6 @@
 // Every shipped question file, read as each window that uses it reads it: every record
 // must be one that can be asked.
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 
 #include "shell/textfiles.h"
 #include "support/programfolderfixture.h"

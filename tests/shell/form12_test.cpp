@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -131,6 +132,64 @@ TEST_F(FamilyNames, SavesACompleteSetAsEighteenRecordsOf128Bytes)
     Form12 again;
     EXPECT_EQ(again.Text1[1]->text(), QStringLiteral("Zo\u00EB"));
     EXPECT_EQ(again.Text1[17]->text(), QStringLiteral("Name18"));
+}
+
+TEST_F(FamilyNames, ASaveThatCannotBeWrittenSaysSoOnceAndTheNamesHoldForTheRun)
+{
+    const QString file = QString::fromLatin1(SettingsFile::FNames);
+    QStringList old;
+    for (int n = 1; n <= Form12::kNameCount; ++n)
+        old << QStringLiteral("Old%1").arg(n);
+    ASSERT_TRUE(ReplaceTextRecords(file, SettingsFile::FNamesLength, old));
+    const QByteArray before = folder.readBytes(file);
+
+    Form12 window;
+    window.show();
+    typeNames(window);
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        EXPECT_GE(disk.failures(), 1);
+    }
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}),
+              std::vector<QString>{QStringLiteral(
+                  "box Exclamation Ok 'Family Names Entry' 'The family names could not be saved: FNames.Fil cannot "
+                  "be written.\rThe new choice holds until the program is closed.'")});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(folder.readBytes(file), before);
+
+    Form12 again;
+    EXPECT_EQ(again.Text1[0]->text(), QStringLiteral("Name1"));
+    EXPECT_EQ(again.Text1[17]->text(), QStringLiteral("Name18"));
+}
+
+TEST_F(FamilyNames, ControlCharactersAreDroppedAsTheyArePasted)
+{
+    struct Case {
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Jo\tan\n"), QStringLiteral("Joan")},
+        {QStringLiteral("A\u0085B\u00e9"), QStringLiteral("AB\u00e9")},
+        {QStringLiteral("\x01\x02\x1b\x7f"), QString()},
+    };
+    Form12 window;
+    window.show();
+    typeNames(window);
+    for (const Case& c : cases) {
+        QLineEdit* box = window.Text1[4];
+        box->clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        box->paste();
+        EXPECT_EQ(box->text(), c.kept) << c.pasted.toStdString();
+    }
+    // The last, a name of control characters alone, is an empty name: the set is refused.
+    ts.log.clear();
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Information Ok 'Save and Exit Command'")), 1);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FamilyNames, HighlightFollowsTheFocusAndEscSavesNothing)

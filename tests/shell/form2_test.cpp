@@ -313,23 +313,62 @@ TEST_F(SoundSettings, TabbingIntoTheListChoosesNoFile)
     EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("Bells.wav"));
 }
 
-TEST_F(SoundSettings, TooLongAFileNameIsRefusedAndNothingIsWritten)
+TEST_F(SoundSettings, AFileNameTheRecordCannotHoldIsRefusedAndNothingIsWritten)
 {
-    folder.writeBytes(kLongName, QByteArray("RIFF"));
-    save(QStringLiteral("Bells.wav"), QStringLiteral("99"), QStringLiteral("No"));
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const Case cases[] = {
+        {kLongName, QStringLiteral("The name of the selected sound file is too long to be saved.\rPlease choose a "
+                                   "file whose name has at most 18 characters.")},
+        // Stored, it would read "??.wav" and name no file.
+        {QStringLiteral("\u0416\u0416.wav"),
+         QStringLiteral("The name of the selected sound file has characters that cannot be saved.\rPlease "
+                        "choose a file whose name has only Western European letters, digits and signs.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        folder.writeBytes(c.name, QByteArray("RIFF"));
+        save(QStringLiteral("Bells.wav"), QStringLiteral("99"), QStringLiteral("No"));
+        Form2 window;
+        window.show();
+        window.SSCheck1->setValue(1); // written at once, before the save
+        pick(window.File1, c.name);
+        ts.log.clear();
+        ts.prompter.queueAnswer(MsgAnswer::Yes);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        EXPECT_EQ(ts.log.last(), QStringLiteral("box Exclamation Ok 'Sound Settings' '%1'").arg(c.message));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(records(), (QStringList{QStringLiteral("Bells.wav"), QStringLiteral("99"), QStringLiteral("Yes")}));
+        EXPECT_EQ(appState().CorrectSound, QStringLiteral("Bells.wav"));
+        folder.remove(c.name);
+    }
+}
+
+TEST_F(SoundSettings, ASaveThatCannotBeWrittenSaysSoOnceAndTheSettingsHold)
+{
+    save(QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("No"));
+    const QByteArray before = folder.readBytes(QString::fromLatin1(SettingsFile::SWR2));
     Form2 window;
     window.show();
-    window.SSCheck1->setValue(1); // written at once, before the save
-    pick(window.File1, kLongName);
+    window.Option3D1[1]->setValue(true);
     ts.log.clear();
     ts.prompter.queueAnswer(MsgAnswer::Yes);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    EXPECT_EQ(ts.log.last(),
-              QStringLiteral("box Exclamation Ok 'Sound Settings' 'The name of the selected sound file is too long "
-                             "to be saved.\rPlease choose a file whose name has at most 18 characters.'"));
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(records(), (QStringList{QStringLiteral("Bells.wav"), QStringLiteral("99"), QStringLiteral("Yes")}));
-    EXPECT_EQ(appState().CorrectSound, QStringLiteral("Bells.wav"));
+    {
+        FailingDisk disk(1);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        EXPECT_GE(disk.failures(), 3);
+    }
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}).size(), 2u);
+    EXPECT_EQ(ts.log.last(), QStringLiteral("box Exclamation Ok 'Sound Information' 'The sound settings could not be "
+                                            "saved: SWR2.fil cannot be written.\rThe new choice holds until the "
+                                            "program is closed.'"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(folder.readBytes(QString::fromLatin1(SettingsFile::SWR2)), before);
+    EXPECT_EQ(appState().CorrectSound, QStringLiteral("10"));
+    // A later read in this run, as a return to the main window makes, gets the choice.
+    EXPECT_EQ(records()[0], QStringLiteral("10"));
 }
 
 TEST_F(SoundSettings, WelcomeBoxWritesAtOnceEvenWhenLeftWithEsc)

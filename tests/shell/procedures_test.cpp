@@ -115,6 +115,9 @@ TEST(TimerPrompt, AnswersGiveTheirModeAndCounters)
         {QStringLiteral("300"), Mode::CountDown, 5, 1, QStringLiteral("300")},
         {QStringLiteral("400"), Mode::CountDown, 5, 1, QStringLiteral("400")},
         {QStringLiteral(" 45 seconds"), Mode::CountDown, 0, 46, QStringLiteral(" 45 seconds")},
+        // Thousands of digits are a huge number, not none.
+        {QString(4000, QLatin1Char('9')), Mode::CountDown, 5, 1, QString(4000, QLatin1Char('9'))},
+        {QStringLiteral("-") + QString(4000, QLatin1Char('9')), Mode::CountUp, 0, 0, QStringLiteral("0")},
     };
     for (const Case& c : cases) {
         TestServices ts;

@@ -1,7 +1,10 @@
 #include "platform/programfolder.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
+#include "support/doubles.h"
 
+#include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -329,6 +332,127 @@ TEST_F(RecordFileTest, AReadOnlyFileIsReadButNotWritten)
     EXPECT_FALSE(f.writeText(1, QStringLiteral("No")));
     EXPECT_FALSE(f.writeText(4, QStringLiteral("No")));
     EXPECT_EQ(contents(QStringLiteral("GColor3.Fil")), bytes);
+}
+
+// Names "A1".."A18" and so on, as family names are written.
+QStringList names(const char* prefix, int count = 18)
+{
+    QStringList list;
+    for (int n = 1; n <= count; ++n)
+        list << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n);
+    return list;
+}
+
+TEST_F(RecordFileTest, AWriteThatFailsPartWayChangesNoByteOfTheFile)
+{
+    // Where the failing record lies: inside the file, past its end, cut off by the end.
+    struct Case {
+        const char* what;
+        qsizetype fileBytes;
+        int number;
+    };
+    const Case cases[] = {
+        {"inside", 18 * 20, 10},
+        {"past the end", 5 * 20, 8},
+        {"cut off", 5 * 20 + 7, 6},
+    };
+    for (const Case& c : cases) {
+        QByteArray old;
+        for (qsizetype i = 0; i < c.fileBytes; ++i)
+            old.append(char('a' + i % 26));
+        put(QStringLiteral("Names.Fil"), old);
+        {
+            RecordFile f(QStringLiteral("Names.Fil"), 20);
+            FailingDisk disk(1, 1, 5);
+            EXPECT_FALSE(f.writeText(c.number, QStringLiteral("new name"))) << c.what;
+            EXPECT_EQ(disk.failures(), 1) << c.what;
+            // The choice holds for this run.
+            EXPECT_EQ(f.readText(c.number), QStringLiteral("new name")) << c.what;
+        }
+        EXPECT_EQ(contents(QStringLiteral("Names.Fil")), old) << c.what;
+        EXPECT_EQ(ReadTextRecord(QStringLiteral("Names.Fil"), 20, c.number), QStringLiteral("new name")) << c.what;
+
+        // Once the disk works again the held value goes to the file.
+        ASSERT_TRUE(WriteTextRecord(QStringLiteral("Names.Fil"), 20, c.number, QStringLiteral("later")));
+        QFile file(pathOf(QStringLiteral("Names.Fil")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        const qsizetype kept = std::min(old.size(), qsizetype(c.number - 1) * 20);
+        EXPECT_EQ(now.left(kept), old.left(kept)) << c.what;
+        EXPECT_EQ(now.mid(qsizetype(c.number - 1) * 20, 7), hex("05006c61746572")) << c.what;
+        EXPECT_EQ(ReadTextRecord(QStringLiteral("Names.Fil"), 20, c.number), QStringLiteral("later")) << c.what;
+    }
+}
+
+TEST_F(RecordFileTest, AFailedWriteAmongManyTouchesOnlyItsOwnRecord)
+{
+    // The tenth of eighteen writes meets a full disk: the others still land, the file
+    // keeps its length, and the tenth record its old name.
+    const QStringList before = names("Old");
+    ASSERT_TRUE(ReplaceTextRecords(QStringLiteral("FNames.Fil"), 128, before));
+    const QByteArray old = contents(QStringLiteral("FNames.Fil"));
+    {
+        RecordFile f(QStringLiteral("FNames.Fil"), 128);
+        FailingDisk disk(10, 10);
+        for (int n = 1; n <= 18; ++n)
+            EXPECT_EQ(f.writeText(n, QStringLiteral("New%1").arg(n)), n != 10) << n;
+    }
+    const QByteArray now = contents(QStringLiteral("FNames.Fil"));
+    ASSERT_EQ(now.size(), 18 * 128);
+    EXPECT_EQ(now.mid(9 * 128, 128), old.mid(9 * 128, 128));
+    QFile file(pathOf(QStringLiteral("FNames.Fil")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QBuffer onDisk;
+    onDisk.setData(file.readAll());
+    onDisk.open(QIODevice::ReadOnly);
+    RecordFile read(onDisk, 128);
+    for (int n = 1; n <= 18; ++n)
+        EXPECT_EQ(read.readText(n), n == 10 ? QStringLiteral("Old10") : QStringLiteral("New%1").arg(n)) << n;
+}
+
+TEST_F(RecordFileTest, AllRecordsReplacedAtOnceAreTheBytesOfSingleWrites)
+{
+    // A longer file keeps what lies beyond the replaced records.
+    const QByteArray tail = QByteArray(128, '\x11') + "tail";
+    {
+        RecordFile f(QStringLiteral("One.Fil"), 128);
+        for (int n = 1; n <= 18; ++n)
+            ASSERT_TRUE(f.writeText(n, QStringLiteral("Old%1").arg(n)));
+    }
+    put(QStringLiteral("One.Fil"), contents(QStringLiteral("One.Fil")) + tail);
+    put(QStringLiteral("All.Fil"), contents(QStringLiteral("One.Fil")));
+    {
+        RecordFile f(QStringLiteral("One.Fil"), 128);
+        for (int n = 1; n <= 18; ++n)
+            ASSERT_TRUE(f.writeText(n, QString::fromUtf8("N\u00e9%1").arg(n)));
+    }
+    QStringList texts;
+    for (int n = 1; n <= 18; ++n)
+        texts << QString::fromUtf8("N\u00e9%1").arg(n);
+    ASSERT_TRUE(ReplaceTextRecords(QStringLiteral("all.fil"), 128, texts));
+    EXPECT_EQ(contents(QStringLiteral("All.Fil")), contents(QStringLiteral("One.Fil")));
+    EXPECT_EQ(contents(QStringLiteral("All.Fil")).right(tail.size()), tail);
+
+    // A text too long for its record writes nothing.
+    texts[17] = QString(127, QLatin1Char('x'));
+    EXPECT_FALSE(ReplaceTextRecords(QStringLiteral("All.Fil"), 128, texts));
+    EXPECT_EQ(contents(QStringLiteral("All.Fil")), contents(QStringLiteral("One.Fil")));
+}
+
+TEST_F(RecordFileTest, AReplaceThatFailsLeavesTheOldFileAndHoldsTheNewTexts)
+{
+    ASSERT_TRUE(ReplaceTextRecords(QStringLiteral("FNames.Fil"), 128, names("Old")));
+    const QByteArray old = contents(QStringLiteral("FNames.Fil"));
+    {
+        FailingDisk disk(1, -1, 200);
+        EXPECT_FALSE(ReplaceTextRecords(QStringLiteral("FNames.Fil"), 128, names("New")));
+        EXPECT_EQ(disk.failures(), 1);
+    }
+    EXPECT_EQ(contents(QStringLiteral("FNames.Fil")), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("FNames.Fil")});
+    RecordFile f(QStringLiteral("FNames.Fil"), 128);
+    for (int n = 1; n <= 18; ++n)
+        EXPECT_EQ(f.readText(n), QStringLiteral("New%1").arg(n)) << n;
 }
 
 } // namespace

@@ -607,6 +607,53 @@ TEST_F(MainWindowTest, ActivityPanelColourCommand)
     EXPECT_EQ(w.StatusBar1->panelText(1), QStringLiteral("Panel Color"));
 }
 
+TEST_F(MainWindowTest, WhereNothingCanBeWrittenTheChoicesHoldAndEachSaveSaysSo)
+{
+    appState().SplashShown = 99;
+    Startfrm& w = start();
+    const auto notSaved = [](const char* what, const char* file) {
+        return QStringLiteral("box Exclamation Ok 'Velor Zozuroduzo' '%1 could not be saved: %2 cannot be "
+                              "written.\rThe new choice holds until the program is closed.'")
+            .arg(QLatin1String(what), QLatin1String(file));
+    };
+    const auto toolbarAgrees = [&] {
+        EXPECT_TRUE(w.Toolbar1->isHidden());
+        EXPECT_TRUE(menuShown("mORD"));
+        EXPECT_FALSE(menuShown("mORB"));
+    };
+    FailingDisk disk(1);
+
+    action("mORB")->trigger();
+    action("mOPS")->trigger();
+    settle();
+    EXPECT_EQ(appState().DisplayMode, 9);
+    expectSmallerWindow(w);
+    toolbarAgrees();
+
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(255u);
+    action("mOC")->trigger();
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    action("mOColor")->trigger();
+
+    // Loading again reads every setting back: each holds as chosen.
+    action("mOPF")->trigger();
+    settle();
+    EXPECT_EQ(appState().DisplayMode, 0);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w.backColor(), 255u);
+    EXPECT_EQ(w.SSPanel1->backColor(), kButtonFace);
+    toolbarAgrees();
+
+    EXPECT_EQ(ts.log.only({QStringLiteral("box Exclamation")}),
+              (std::vector<QString>{notSaved("The display mode", "GColor3.Fil"),
+                                    notSaved("The background color", "GHINV1.Fil"),
+                                    notSaved("The panel color", "GColor1.Fil"),
+                                    notSaved("The display mode", "GColor3.Fil")}));
+    for (const char* file : {"GColor1.Fil", "GColor3.Fil", "GHINV1.Fil"})
+        EXPECT_EQ(folder.readBytes(QString::fromLatin1(file)).size(), 0) << file;
+}
+
 TEST_F(MainWindowTest, HelpWebSiteAndPopup)
 {
     appState().SplashShown = 99;

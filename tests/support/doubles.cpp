@@ -2,6 +2,7 @@
 
 #include "platform/qtprompter.h"
 
+#include <QIODevice>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -263,6 +264,23 @@ void MemoryToolbarStore::save(const QString& application, const QString& section
 TestServices::TestServices()
     : m_scope(Services{&prompter, &sound, &clock, &random, &pointer, &help, &browser, &toolbarStore})
 {
+}
+
+FailingDisk::FailingDisk(int first, int last, qsizetype partial)
+{
+    m_previous = setDiskWriter([this, first, last, partial](QIODevice& device, const QByteArray& bytes) -> qint64 {
+        const int call = ++m_writes;
+        if (call < first || (last >= 0 && call > last))
+            return device.write(bytes);
+        ++m_failures;
+        device.write(bytes.left(std::min(partial, bytes.size())));
+        return -1;
+    });
+}
+
+FailingDisk::~FailingDisk()
+{
+    setDiskWriter(std::move(m_previous));
 }
 
 } // namespace vz

@@ -21,6 +21,7 @@
 // Texts are logged exactly as given: a CR stays a "\r" character.
 
 #include "platform/services.h"
+#include "shell/recordfile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -196,6 +197,25 @@ public:
     QString load(const QString& application, const QString& section, const QString& entry) override;
     void save(const QString& application, const QString& section, const QString& entry,
               const QString& layout) override;
+};
+
+// A disk that fails for the record files while it lives, as a full disk does: the
+// writes numbered first to last (counted from 1 from its making; last -1 for every
+// write from first on) put down only their first `partial` bytes and report an error.
+class FailingDisk {
+public:
+    explicit FailingDisk(int first, int last = -1, qsizetype partial = 3);
+    ~FailingDisk();
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+    int writes() const { return m_writes; }
+    int failures() const { return m_failures; }
+
+private:
+    int m_writes = 0;
+    int m_failures = 0;
+    DiskWriter m_previous;
 };
 
 class TestServices {

@@ -3,10 +3,17 @@
 // Each window is drawn on its own (QWidget::grab); on a real display the whole screen is
 // taken as well, with the window in its place.
 
+#include "ordering/form5.h"
 #include "platform/deferred.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "platform/services.h"
+#include "quote_builder/form64.h"
+#include "quote_builder/halloffame.h"
+#include "quote_builder/wordbox.h"
+#include "church_history/form7.h"
+#include "platform/commandbutton.h"
+#include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
@@ -64,6 +71,92 @@ void saveScreen(const QString& name)
         return;
     if (QScreen* screen = QGuiApplication::primaryScreen())
         save(screen->grabWindow(0), name);
+}
+
+// Puts the name in hand where it belongs, count times (all when count is negative).
+void placeNames(vz::Form5& w, int count)
+{
+    for (int n = 0; n != count; ++n) {
+        const QString name = w.game().nameInHand();
+        int home = 0;
+        for (int k = 1; k <= w.game().nameCount() && !name.isEmpty(); ++k) {
+            if (w.game().correctName(k) == name)
+                home = k;
+        }
+        if (home == 0)
+            return;
+        w.ChooseLocation(home - 1);
+    }
+}
+
+// The ordering window: the presidents mid-game with a portrait and after a win with the
+// gallery; the New Testament after a check.
+void orderingShots()
+{
+    vz::AppState& state = vz::appState();
+    state.CorrectSound = vz::SoundCode::None;
+    state.IncorrectSound = vz::SoundCode::None;
+    {
+        vz::applyActivityInputs(vz::ActivityCode::Presidents);
+        auto* w = new vz::Form5;
+        w->setWindowTitle(QStringLiteral("Presidents of the Church"));
+        w->show();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-presidents-opened.png"));
+        w->StartOrderingGame();
+        placeNames(*w, 6);
+        settle();
+        save(w->grab(), QStringLiteral("ordering-presidents-mid-game.png"));
+        placeNames(*w, -1);
+        w->CheckCommand();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-presidents-won.png"));
+        w->OpenGallery();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-presidents-gallery.png"));
+        w->TurnGalleryPage();
+        w->TurnGalleryPage();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-presidents-gallery-last.png"));
+        w->CloseGallery();
+        w->OpenReport();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-presidents-report.png"));
+        w->close();
+        settle();
+    }
+    {
+        vz::applyActivityInputs(vz::ActivityCode::BooksOfNewTestament);
+        auto* w = new vz::Form5;
+        w->setWindowTitle(QStringLiteral("Books of the New Testament"));
+        w->show();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-new-testament-opened.png"));
+        w->StartOrderingGame();
+        placeNames(*w, 7);
+        // One name in a wrong place.
+        for (int k = 1; k <= w->game().nameCount(); ++k) {
+            if (w->game().placedName(k).isEmpty() && w->game().correctName(k) != w->game().nameInHand()) {
+                w->ChooseLocation(k - 1);
+                break;
+            }
+        }
+        w->CheckCommand();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-new-testament-checked.png"));
+        w->close();
+        settle();
+    }
+    {
+        vz::applyActivityInputs(vz::ActivityCode::BooksOfMormon);
+        auto* w = new vz::Form5;
+        w->setWindowTitle(QStringLiteral("Books of the Book of Mormon"));
+        w->show();
+        settle();
+        save(w->grab(), QStringLiteral("ordering-book-of-mormon-opened.png"));
+        w->close();
+        settle();
+    }
 }
 
 } // namespace
@@ -124,5 +217,83 @@ int main(int argc, char* argv[])
     window.RestoreTopToolbar();
     window.RestoreSideToolbars();
     settle();
+
+    orderingShots();
+    // The quote game: Two Panels mid-game, Word Entry with its keyboard, the hall of fame.
+    {
+        vz::writeHallOfFameRecord(1, QStringLiteral("RIVER# 851:05"));
+        vz::writeHallOfFameRecord(7, QStringLiteral("MORNING #1000:48"));
+        vz::writeHallOfFameRecord(52, QStringLiteral("ANN# 9012:30"));
+        auto* quote = new vz::Form64;
+        quote->show();
+        settle();
+        quote->mOOpt2->trigger();
+        quote->mOMClick->trigger();
+        quote->StartOrEndRound();
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < quote->BoxCount; ++j) {
+                if (quote->Label2[std::size_t(j)]->isVisible()
+                    && quote->Label2[std::size_t(j)]->caption() == quote->BoxAnswers[i]) {
+                    quote->ClickLowerBox(j);
+                    quote->ClickUpperBox(i);
+                    break;
+                }
+            }
+        }
+        for (int j = 0; j < quote->BoxCount; ++j) {
+            if (quote->Label2[std::size_t(j)]->isVisible()) {
+                quote->ClickLowerBox(j);
+                break;
+            }
+        }
+        settle();
+        save(quote->grab(), QStringLiteral("quote-two-panels.png"));
+        quote->StartOrEndRound();
+        quote->CheckContinueOrReport();
+        quote->ToggleHallOfFameView();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-hall-of-fame.png"));
+        quote->CloseReportPanel();
+        quote->mOOpt3Entries[0]->trigger();
+        quote->StartOrEndRound();
+        for (int key : {22, 4, 1}) // W, E, then B into "in"
+            quote->TypeKey(key);
+        settle();
+        save(quote->grab(), QStringLiteral("quote-word-entry.png"));
+        quote->TypeKey(1);
+        quote->CheckContinueOrReport();
+        quote->CheckContinueOrReport();
+        quote->StartOrEndRound();
+        quote->FillErrorsGrid();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-view-errors.png"));
+        quote->CloseErrorsPanel();
+        quote->ToggleDisplayOptions();
+        settle();
+        save(quote->grab(), QStringLiteral("quote-display-option.png"));
+        quote->close();
+        delete quote;
+        settle();
+    }
+    // The map quiz after a wrong answer, in both display modes.
+    const auto mapQuiz = [&](const QString& name) {
+        vz::appState().ActivityVariant = 999;
+        auto* map = new vz::Form7;
+        map->show();
+        settle();
+        map->NextMapQuestion();
+        const int right = map->quiz().currentRecord() ? map->quiz().currentRecord()->MarkerNumber - 1 : 0;
+        map->CheckMapAnswer((right + 4) % 11);
+        settle();
+        save(map->grab(), name + QStringLiteral(".png"));
+        saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        map->close();
+        settle();
+    };
+    mapQuiz(QStringLiteral("map-smaller-screen"));
+    window.SelectFullScreenDisplay();
+    window.ActivateMainWindow();
+    settle();
+    mapQuiz(QStringLiteral("map-full-screen"));
     return 0;
 }

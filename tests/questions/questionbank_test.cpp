@@ -1,4 +1,4 @@
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 
 #include "shell/textfiles.h"
 #include "support/doubles.h"

@@ -1,4 +1,4 @@
-#include "scripture_quiz/questionbank.h"
+#include "questions/questionbank.h"
 
 #include "platform/services.h"
 #include "shell/procedures.h"
@@ -114,7 +114,13 @@ QuestionFileCheck QuestionBank::ReadQuestionFile()
         check.reason = QStringLiteral("no question file is set");
         return check;
     }
-    const SectionedText read = readSectionedTextFile(m_file.name, 2, m_file.capacities);
+    SectionedText read;
+    if (m_bytes) {
+        DelimitedTextFile held(*m_bytes);
+        read = readSectionedText(held, 2, m_file.capacities);
+    } else {
+        read = readSectionedTextFile(m_file.name, 2, m_file.capacities);
+    }
     if (read.status == SectionedText::Status::NotOpened) {
         check.reason = QStringLiteral("%1 could not be opened").arg(m_file.name);
         return check;

@@ -3,12 +3,14 @@
 // displayed counts; drawing a question not yet asked; preparing the four choices.
 // Shared by the scripture quiz window and the tic-tac-toe windows.
 
-#include "scripture_quiz/questionfile.h"
+#include "questions/questionfile.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vz {
@@ -84,6 +86,9 @@ public:
     const QuestionFile& file() const { return m_file; }
     // Sets the layout and empties the bank.
     void setFile(QuestionFile file);
+    // Reads the file's content from these bytes instead of the program folder: a file
+    // held in memory (the fuzz targets).
+    void setFileBytes(QByteArray bytes) { m_bytes = std::move(bytes); }
     void setRestartAnnouncer(RestartAnnouncer announcer) { m_announce = std::move(announcer); }
 
     // Empties every record, count and mark (the window's load and unload).
@@ -138,6 +143,7 @@ private:
     Section* sectionAt(int section);
 
     QuestionFile m_file;
+    std::optional<QByteArray> m_bytes;
     std::vector<Section> m_sections;
     RestartAnnouncer m_announce;
 };

@@ -1,4 +1,4 @@
-#include "scripture_quiz/questionfile.h"
+#include "questions/questionfile.h"
 
 #include <QStringList>
 

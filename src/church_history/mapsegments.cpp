@@ -1,0 +1,276 @@
+#include "church_history/mapsegments.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace vz {
+
+namespace {
+
+struct Geo {
+    double lon, lat;
+};
+
+// Twips of each marker's place: its centre, so the projection puts every place under
+// its own marker. The route markers stand on their routes: the pioneer trail at North
+// Platte, the Battalion's march on the Cimarron route (drawn through the marker).
+struct Control {
+    double degrees, twips;
+};
+
+// Longitude to x, west to east. The Pacific meets the left edge, Maine's coast lies
+// short of the right one, so the Atlantic shows at the right.
+const Control kLongitudes[] = {
+    {-124.70, 45},     // Cape Flattery
+    {-113.58, 1890},   // St. George
+    {-111.89, 2020},   // Salt Lake City
+    {-100.77, 2860},   // North Platte, on the pioneer trail
+    {-95.90, 4135},    // Council Bluffs and Winter Quarters
+    {-94.41, 4240},    // Independence
+    {-91.38, 4615},    // Nauvoo
+    {-91.14, 4900},    // Carthage
+    {-81.36, 6160},    // Kirtland
+    {-77.23, 7150},    // Palmyra
+    {-72.47, 7945},    // Sharon
+    {-66.90, 8950},    // the easternmost coast
+};
+
+// Latitude to y, north to south: the northern border near the top, the southern coast
+// of California at the bottom.
+const Control kLatitudes[] = {
+    {49.00, 55},   {43.80, 1125.5}, {43.06, 1281.5}, {41.63, 1586.5}, {41.29, 1638.5}, {41.13, 1685.5},
+    {40.76, 1824.5}, {40.55, 1923.5}, {40.41, 2000.5}, {39.09, 2311.5}, {37.10, 2560.5}, {32.40, 3330},
+};
+
+template <std::size_t N>
+double interpolate(const Control (&table)[N], double degrees, bool ascending)
+{
+    // Beyond either end the nearest piece goes on.
+    std::size_t i = 1;
+    while (i < N - 1 && (ascending ? degrees > table[i].degrees : degrees < table[i].degrees))
+        ++i;
+    const Control& a = table[i - 1];
+    const Control& b = table[i];
+    return a.twips + (degrees - a.degrees) * (b.twips - a.twips) / (b.degrees - a.degrees);
+}
+
+QPointF clampToPanel(QPointF p)
+{
+    return {std::clamp(p.x(), 0.0, kMapPanelWidth), std::clamp(p.y(), 0.0, kMapPanelHeight)};
+}
+
+using Polyline = std::vector<QPointF>;
+
+Polyline projected(std::initializer_list<Geo> places)
+{
+    Polyline line;
+    for (const Geo& g : places)
+        line.push_back(projectPlace(g.lon, g.lat));
+    return line;
+}
+
+// The polylines' segments, the longest split in half until there are `count`; a style
+// whose outline already has `count` segments is drawn as given.
+void addStyle(std::vector<MapSegment>& out, SegmentStyle style, const std::vector<Polyline>& lines, int count)
+{
+    std::vector<MapSegment> segments;
+    for (const Polyline& line : lines) {
+        for (std::size_t i = 1; i < line.size(); ++i)
+            segments.push_back({style, line[i - 1], line[i]});
+    }
+    while (int(segments.size()) < count && !segments.empty()) {
+        auto longest = std::max_element(segments.begin(), segments.end(), [](const MapSegment& a, const MapSegment& b) {
+            return QLineF(a.from, a.to).length() < QLineF(b.from, b.to).length();
+        });
+        const QPointF middle = (longest->from + longest->to) / 2;
+        const MapSegment second{style, middle, longest->to};
+        longest->to = middle;
+        segments.insert(longest + 1, second);
+    }
+    out.insert(out.end(), segments.begin(), segments.end());
+}
+
+std::vector<MapSegment> buildSegments()
+{
+    std::vector<MapSegment> all;
+
+    const std::vector<Polyline> coasts = {
+        // Pacific coast, Cape Flattery to San Diego
+        projected({{-124.7, 48.38}, {-124.1, 46.9}, {-124.0, 46.25}, {-124.05, 44.6}, {-124.5, 42.8}, {-124.2, 41.75}, {-124.4, 40.44},
+                   {-123.8, 39.3}, {-122.5, 37.75}, {-121.9, 36.6},
+                   {-120.6, 34.6}, {-119.5, 34.4}, {-118.5, 34.0}, {-117.5, 33.3}, {-117.16, 32.72}}),
+        // Strait of Juan de Fuca, then the 49th parallel to the Lake of the Woods and the
+        // border waters to Lake Superior
+        projected({{-124.7, 48.38}, {-123.6, 48.15}, {-122.8, 48.3}, {-122.75, 49.0}}),
+        projected({{-122.75, 49.0}, {-95.15, 49.0}, {-95.15, 49.38}, {-94.8, 49.3}, {-94.6, 48.72},
+                   {-93.4, 48.6}, {-92.0, 48.3}, {-90.8, 48.1}, {-89.6, 48.0}}),
+        // Lake Superior
+        projected({{-92.1, 46.75}, {-90.4, 46.6}, {-88.4, 47.4}, {-87.6, 46.5}, {-86.5, 46.45},
+                   {-84.6, 46.45}, {-85.6, 47.9}, {-86.5, 48.7}, {-88.2, 48.6}, {-89.6, 48.0},
+                   {-92.1, 46.75}}),
+        // Lake Michigan
+        projected({{-84.8, 45.8}, {-85.6, 45.15}, {-86.2, 44.3}, {-86.5, 42.1}, {-87.0, 41.65},
+                   {-87.6, 41.8}, {-87.9, 43.0}, {-86.9, 45.5}, {-86.2, 45.95}, {-84.8, 45.8}}),
+        // Lake Huron
+        projected({{-84.7, 45.75}, {-83.4, 45.1}, {-83.3, 44.3}, {-82.5, 43.0}, {-81.7, 43.3}, {-81.2, 45.2}, {-80.3, 44.6}, {-80.7, 45.9}, {-82.5, 46.15}, {-84.7, 45.75}}),
+        // Lake Erie
+        projected({{-83.5, 41.7}, {-82.7, 41.45}, {-81.7, 41.5}, {-81.3, 41.75}, {-80.5, 41.95}, {-78.9, 42.9}, {-81.5, 42.6}, {-82.5, 42.0}, {-83.1, 42.05}, {-83.5, 41.7}}),
+        // Lake Ontario
+        projected({{-79.1, 43.25}, {-77.6, 43.27}, {-76.2, 43.5}, {-76.3, 44.2}, {-78.5, 43.95},
+                   {-79.4, 43.65}, {-79.8, 43.3}, {-79.1, 43.25}}),
+        // St. Clair and Detroit rivers, the Niagara
+        projected({{-82.5, 43.0}, {-82.45, 42.6}, {-83.1, 42.05}}),
+        projected({{-78.9, 42.9}, {-79.05, 43.25}}),
+        // St. Lawrence, the 45th parallel and the Maine border
+        projected({{-76.3, 44.2}, {-75.3, 44.85}, {-74.7, 45.0}, {-71.5, 45.0}, {-71.08, 45.3}, {-70.2, 46.4}, {-69.2, 47.45}, {-68.3, 47.35}, {-67.8, 47.07}, {-67.8, 45.7}, {-67.0, 44.85}}),
+        // Atlantic coast, Maine to Charleston
+        projected({{-67.0, 44.85}, {-69.1, 44.0}, {-70.2, 43.65}, {-70.6, 42.65}, {-70.5, 41.95},
+                   {-70.0, 42.05}, {-69.95, 41.7}, {-70.6, 41.55}, {-71.4, 41.45}, {-72.4, 41.27}, {-74.0, 40.6}, {-74.5, 39.35}, {-74.95, 38.93}, {-75.9, 37.15},
+                   {-76.0, 36.9}, {-75.5, 35.25}, {-76.5, 34.75}, {-77.95, 33.9}, {-80.0, 32.6}}),
+    };
+    addStyle(all, SegmentStyle::Coast, coasts, 102);
+
+    const std::vector<Polyline> borders = {
+        projected({{-114.05, 42.0}, {-111.05, 42.0}, {-111.05, 41.0}, {-109.05, 41.0}, {-109.05, 37.0},
+                   {-114.05, 37.0}, {-114.05, 42.0}}),                                   // Utah
+        projected({{-109.05, 41.0}, {-102.05, 41.0}}),                                    // Wyoming and Colorado
+        projected({{-104.05, 41.0}, {-104.05, 43.0}, {-98.5, 43.0}, {-97.2, 42.85}, {-96.45, 42.5}, {-96.1, 42.0},
+                   {-95.9, 41.3}, {-95.77, 40.58}, {-95.31, 40.0}, {-102.05, 40.0}, {-102.05, 41.0}}), // Nebraska
+        projected({{-96.45, 42.5}, {-96.45, 43.5}, {-91.22, 43.5}, {-91.1, 42.75}, {-90.64, 42.5}, {-90.15, 42.0},
+                   {-90.4, 41.5}, {-91.05, 41.15}, {-91.1, 40.8}, {-91.33, 40.63}, {-91.42, 40.38}, {-95.77, 40.58}}),                                   // Iowa
+        projected({{-91.42, 40.38}, {-90.75, 39.3}, {-90.2, 38.6}, {-89.55, 37.3}, {-89.15, 36.98}, {-89.55, 36.5},
+                   {-94.62, 36.5}, {-94.62, 39.1}, {-94.9, 39.55}, {-95.31, 40.0}}),      // Missouri
+        projected({{-94.62, 37.0}, {-102.04, 37.0}, {-109.05, 37.0}}),                   // Kansas, Colorado
+        projected({{-102.05, 40.0}, {-102.04, 37.0}}),
+        projected({{-109.05, 37.0}, {-109.05, 32.5}}),                                    // Arizona
+        projected({{-90.64, 42.5}, {-87.8, 42.5}}),                                       // Illinois
+        projected({{-87.53, 41.7}, {-87.53, 39.35}, {-87.6, 38.7}, {-88.0, 37.9}, {-88.1, 37.5}, {-89.15, 36.98}}),
+        projected({{-87.2, 41.76}, {-84.8, 41.7}, {-84.82, 39.1}}),                      // Indiana
+        projected({{-84.8, 41.7}, {-83.45, 41.73}}),                                      // Ohio
+        projected({{-84.82, 39.1}, {-83.7, 38.65}, {-82.6, 38.45}, {-81.75, 39.2}, {-80.85, 39.65}, {-80.52, 40.64},
+                   {-80.52, 41.98}}),
+        projected({{-79.76, 42.25}, {-79.76, 42.0}, {-75.35, 42.0}}),                    // Pennsylvania
+        projected({{-80.52, 40.64}, {-80.52, 39.72}, {-75.8, 39.72}}),
+        projected({{-73.35, 45.0}, {-73.25, 43.55}, {-73.27, 42.75}, {-73.5, 42.05}, {-73.65, 41.0}}), // New York
+        projected({{-71.5, 45.0}, {-71.55, 44.5}, {-72.05, 44.3}, {-72.4, 43.5}, {-72.45, 42.73}}),    // Vermont
+        projected({{-73.27, 42.75}, {-72.45, 42.73}, {-71.3, 42.7}}),    // Massachusetts
+    };
+    addStyle(all, SegmentStyle::StateBorder, borders, 70);
+
+    // Nauvoo across Iowa to Winter Quarters, up the Platte, over South Pass and down
+    // into the Salt Lake Valley.
+    const std::vector<Polyline> trail = {
+        projected({{-91.38, 40.55}, {-92.0, 40.75}, {-92.9, 40.7}, {-93.6, 40.83}, {-94.17, 41.13}, {-95.0, 41.2},
+                   {-95.86, 41.26}, {-95.96, 41.33}, {-96.5, 41.43}, {-97.37, 41.43}, {-98.34, 40.92},
+                   {-99.08, 40.7}, {-100.77, 41.13}, {-102.12, 41.29}, {-103.35, 41.7}, {-103.7, 41.83},
+                   {-104.56, 42.2}, {-106.3, 42.85}, {-107.13, 42.49}, {-108.9, 42.36}, {-109.85, 41.75},
+                   {-110.39, 41.32}, {-111.1, 41.0}, {-111.78, 40.78}, {-111.89, 40.76}}),
+    };
+    addStyle(all, SegmentStyle::Trail, trail, 35);
+
+    // The Great Salt Lake lies north-west of the city; drawn just above marker "A" so
+    // the marker does not hide it.
+    const std::vector<Polyline> lake = {
+        {{1955, 1523}, {2035, 1545}, {2070, 1595}, {2030, 1650}, {1955, 1668}, {1880, 1648}, {1842, 1598},
+         {1875, 1545}, {1955, 1523}},
+    };
+    addStyle(all, SegmentStyle::Lake, lake, 8);
+
+    // Sharon, Palmyra, Kirtland, Independence, Far West, Nauvoo.
+    const std::vector<Polyline> prophet = {
+        {markerCentre(0), markerCentre(1), markerCentre(2), markerCentre(5), projectPlace(-94.07, 39.77),
+         markerCentre(3)},
+    };
+    addStyle(all, SegmentStyle::ProphetPath, prophet, 5);
+
+    // From Council Bluffs by Fort Leavenworth, the Santa Fe Trail and its Cimarron
+    // route (the Battalion's marker), Santa Fe and the Gila crossing to San Diego.
+    const std::vector<Polyline> battalion = {
+        {markerCentre(6), projectPlace(-94.92, 39.35), projectPlace(-99.0, 38.27), markerCentre(7),
+         projectPlace(-105.94, 35.69), projectPlace(-114.62, 32.72), projectPlace(-117.16, 32.72)},
+    };
+    addStyle(all, SegmentStyle::BattalionMarch, battalion, 6);
+    return all;
+}
+
+} // namespace
+
+const std::array<MarkerLayout, 11>& markerLayouts()
+{
+    static const std::array<MarkerLayout, 11> layouts = {{
+        {7815, 978, 6990, 725, 1875},
+        {7020, 1134, 6575, 1444, 1130},
+        {6030, 1439, 5545, 1755, 1200},
+        {4485, 1776, 4275, 1527, 1050},
+        {4770, 1853, 4400, 2164, 1140},
+        {4110, 2164, 3315, 2475, 2215},
+        {4005, 1491, 3460, 1243, 1815},
+        {3060, 2671, 1975, 2982, 2385},
+        {2730, 1538, 2260, 1289, 1170},
+        {1890, 1677, 1200, 1988, 1605},
+        {1760, 2413, 1175, 2723, 1410},
+    }};
+    return layouts;
+}
+
+QPointF markerCentre(int index)
+{
+    if (index < 0 || index >= 11)
+        return {};
+    const MarkerLayout& m = markerLayouts()[std::size_t(index)];
+    return {m.left + kMarkerWidth / 2, m.top + kMarkerHeight / 2};
+}
+
+QPointF projectPlace(double longitude, double latitude)
+{
+    return clampToPanel({interpolate(kLongitudes, longitude, true), interpolate(kLatitudes, latitude, false)});
+}
+
+const std::vector<MapSegment>& mapSegments()
+{
+    static const std::vector<MapSegment> segments = buildSegments();
+    return segments;
+}
+
+int segmentCount(SegmentStyle style)
+{
+    const auto& all = mapSegments();
+    return int(std::count_if(all.begin(), all.end(), [style](const MapSegment& s) { return s.style == style; }));
+}
+
+WinColor segmentColor(SegmentStyle style)
+{
+    switch (style) {
+    case SegmentStyle::Coast:
+    case SegmentStyle::Trail:
+    case SegmentStyle::Lake:
+        return 0x80000008u; // window text
+    case SegmentStyle::StateBorder:
+    case SegmentStyle::ProphetPath:
+        return 0x0000FFu;
+    case SegmentStyle::BattalionMarch:
+        return 0x008000u;
+    }
+    return 0;
+}
+
+int segmentPixels(SegmentStyle style)
+{
+    switch (style) {
+    case SegmentStyle::Coast:
+    case SegmentStyle::ProphetPath:
+    case SegmentStyle::BattalionMarch:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+bool segmentDotted(SegmentStyle style)
+{
+    return style == SegmentStyle::Trail;
+}
+
+} // namespace vz

@@ -1,0 +1,80 @@
+#include "church_history/mapsegments.h"
+
+#include <QRectF>
+#include <gtest/gtest.h>
+
+namespace vz {
+namespace {
+
+TEST(MapSegments, CountsByStyle)
+{
+    EXPECT_EQ(mapSegments().size(), 226u);
+    EXPECT_EQ(segmentCount(SegmentStyle::Coast), 102);
+    EXPECT_EQ(segmentCount(SegmentStyle::Trail), 35);
+    EXPECT_EQ(segmentCount(SegmentStyle::Lake), 8);
+    EXPECT_EQ(segmentCount(SegmentStyle::StateBorder), 70);
+    EXPECT_EQ(segmentCount(SegmentStyle::ProphetPath), 5);
+    EXPECT_EQ(segmentCount(SegmentStyle::BattalionMarch), 6);
+
+    // 145 black (102 wide, 35 dotted), 75 red (5 wide), 6 green wide; the rest thin.
+    int black = 0, red = 0, green = 0, wide = 0, dotted = 0;
+    for (const MapSegment& s : mapSegments()) {
+        const WinColor c = segmentColor(s.style);
+        black += c == 0x80000008u;
+        red += c == 0xFFu;
+        green += c == 0x8000u;
+        wide += segmentPixels(s.style) == 3;
+        dotted += segmentDotted(s.style);
+    }
+    EXPECT_EQ(black, 145);
+    EXPECT_EQ(red, 75);
+    EXPECT_EQ(green, 6);
+    EXPECT_EQ(wide, 102 + 5 + 6);
+    EXPECT_EQ(dotted, 35);
+}
+
+TEST(MapSegments, EveryEndPointLiesInsideThePanel)
+{
+    const QRectF panel(0, 0, kMapPanelWidth, kMapPanelHeight);
+    for (const MapSegment& s : mapSegments()) {
+        EXPECT_TRUE(s.from.x() >= 0 && s.from.x() <= kMapPanelWidth && s.from.y() >= 0 && s.from.y() <= kMapPanelHeight)
+            << s.from.x() << "," << s.from.y();
+        EXPECT_TRUE(s.to.x() >= 0 && s.to.x() <= kMapPanelWidth && s.to.y() >= 0 && s.to.y() <= kMapPanelHeight)
+            << s.to.x() << "," << s.to.y();
+        EXPECT_NE(s.from, s.to);
+    }
+}
+
+// Each marker stands on its place: the projection takes the place to the marker's centre.
+TEST(MapSegments, MarkersStandOnTheirPlaces)
+{
+    struct Place {
+        int marker;
+        double lon, lat;
+    };
+    const Place places[] = {
+        {0, -72.47, 43.80}, {1, -77.23, 43.06}, {2, -81.36, 41.63}, {3, -91.38, 40.55}, {4, -91.14, 40.41},
+        {5, -94.41, 39.09}, {6, -95.90, 41.29}, {8, -100.77, 41.13}, {9, -111.89, 40.76}, {10, -113.58, 37.10},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.marker);
+        const QPointF projected = projectPlace(p.lon, p.lat);
+        EXPECT_NEAR(projected.x(), markerCentre(p.marker).x(), 0.5);
+        EXPECT_NEAR(projected.y(), markerCentre(p.marker).y(), 0.5);
+    }
+    // The routes run through their markers: the trail past 9, the march past 8.
+    auto passes = [](SegmentStyle style, QPointF point) {
+        for (const MapSegment& s : mapSegments()) {
+            if (s.style == style && (s.from == point || s.to == point))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(passes(SegmentStyle::Trail, markerCentre(8)));
+    EXPECT_TRUE(passes(SegmentStyle::BattalionMarch, markerCentre(7)));
+    for (int m : {0, 1, 2, 5, 3})
+        EXPECT_TRUE(passes(SegmentStyle::ProphetPath, markerCentre(m))) << m;
+}
+
+} // namespace
+} // namespace vz
