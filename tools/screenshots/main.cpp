@@ -14,6 +14,8 @@
 #include "church_history/form7.h"
 #include "platform/commandbutton.h"
 #include "shell/activitycodes.h"
+#include "word_games/form6.h"
+#include "platform/checkbox.h"
 #include "shell/appstate.h"
 #include "shell/form13.h"
 #include "shell/splash1.h"
@@ -161,6 +163,48 @@ void orderingShots()
 
 } // namespace
 
+// The word scrambler: one player mid-word with the hint shown, and three players after a
+// turn has passed.
+void scramblerShots()
+{
+    vz::AppState& state = vz::appState();
+    state.CorrectSound = vz::SoundCode::None;
+    state.IncorrectSound = vz::SoundCode::None;
+    {
+        auto* w = new vz::Form6;
+        w->show();
+        settle();
+        w->Check3D1->setValue(1);
+        w->StartNextScramble();
+        for (QChar c : QStringLiteral("abc"))
+            w->TypeKey(c.unicode());
+        w->CheckAttempt();
+        for (QChar c : w->game().TargetWord.left(2))
+            w->TypeKey(c.unicode());
+        settle();
+        save(w->grab(), QStringLiteral("scrambler-one-player.png"));
+        w->close();
+        settle();
+    }
+    {
+        auto* w = new vz::Form6;
+        w->show();
+        settle();
+        w->mOPlEntries[2]->trigger();
+        w->StartNextScramble();
+        for (QChar c : w->game().TargetWord)
+            w->TypeKey(c.unicode());
+        w->CheckAttempt();
+        w->StartNextScramble();
+        w->CheckAttempt();
+        w->CheckAttempt();
+        settle();
+        save(w->grab(), QStringLiteral("scrambler-three-players.png"));
+        w->close();
+        settle();
+    }
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -219,6 +263,7 @@ int main(int argc, char* argv[])
     settle();
 
     orderingShots();
+    scramblerShots();
     // The quote game: Two Panels mid-game, Word Entry with its keyboard, the hall of fame.
     {
         vz::writeHallOfFameRecord(1, QStringLiteral("RIVER# 851:05"));
