@@ -11,6 +11,7 @@
 #include "shell/startfrm.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
+#include "word_games/form6.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +29,7 @@ void registerActivityWindows()
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
         vz::registerActivityWindow(code, [] { return new vz::Form5; });
+    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
     vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });

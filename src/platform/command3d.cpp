@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace vz {
 
@@ -14,6 +15,13 @@ Command3D::Command3D(QWidget* parent)
 Command3D::Command3D(const QString& caption, QWidget* parent)
     : CommandButton(caption, parent)
 {
+}
+
+void Command3D::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    QString shown = caption;
+    setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void Command3D::setForeColor(WinColor color)
@@ -30,27 +38,45 @@ void Command3D::setEmphasised(bool emphasised)
     update();
 }
 
+void Command3D::setEffect3D(int depth)
+{
+    m_effect = std::clamp(depth, 0, 6);
+    update();
+}
+
+void Command3D::setFailedMark(bool failed)
+{
+    m_failed = failed;
+    update();
+}
+
 void Command3D::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (m_emphasised) {
+    const bool sunken = m_emphasised || m_failed;
+    const bool raised = !sunken && m_effect > 0;
+    if (sunken) {
         // The classic sunken 3-D face: dark edges above and left, light below and right.
         const QBrush face = palette().brush(QPalette::Button);
         qDrawShadePanel(&painter, rect(), palette(), true, 2, &face);
+    } else if (raised) {
+        const QBrush face(Qt::white);
+        qDrawShadePanel(&painter, rect(), palette(), false, std::min(m_effect, 3), &face);
     } else {
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
     }
     QFont f = font();
     if (m_emphasised)
         f.setBold(true);
+    f.setStrikeOut(m_failed);
     painter.setFont(f);
     QRect textRect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (m_emphasised)
+    if (sunken)
         textRect.translate(1, 1);
     painter.setPen(toQColor(m_foreColor));
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
     if (!isEnabled())
         painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textRect, flags, text());

@@ -348,7 +348,13 @@ void ActivityWindow::setChosenColor(WinColor color)
 void ActivityWindow::LoadPanelColor()
 {
     const QString stored = ReadTextRecord(SettingsRecord::ActivityPanelColor);
-    setPanelListColor(DecodeStoredColor(stored, defaultSourceColor(), m_params.fallbackColor));
+    const WinColor color = DecodeStoredColor(stored, defaultSourceColor(), m_params.fallbackColor);
+    // Two different fallbacks decode alike only when the record held a usable colour.
+    const bool usable = color == DecodeStoredColor(stored, defaultSourceColor(), ~m_params.fallbackColor);
+    if (!usable && m_params.fallbackFirstPanelOnly && !m_params.panelColorList.empty())
+        setControlBackColor(m_params.panelColorList.front(), color);
+    else
+        setPanelListColor(color);
     if (m_params.readsBackSavedColor && m_params.savedColorRecord) {
         const QString saved = ReadTextRecord(m_params.savedColorRecord());
         setChosenColor(DecodeStoredColor(saved, defaultSourceColor(), m_params.fallbackColor));

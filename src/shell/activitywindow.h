@@ -94,6 +94,8 @@ struct ActivityFrameParameters {
     // record for its current mode, the save question and when it is asked.
     std::function<bool(WinColor)> colorConflicts;
     WinColor fallbackColor = kButtonFace;
+    // Only the first panel of the list takes the fallback colour; the others keep theirs.
+    bool fallbackFirstPanelOnly = false;
     std::function<RecordRef()> savedColorRecord;
     QString saveQuestion;
     AskSave askSave = AskSave::WhileClosing;

@@ -22,6 +22,8 @@
 #include "platform/panel3d.h"
 #include "platform/toolbar.h"
 #include "tictactoe/tictacfrm.h"
+#include "word_games/form6.h"
+#include "platform/checkbox.h"
 #include "shell/appstate.h"
 #include "shell/launcher.h"
 #include "shell/form13.h"
@@ -239,6 +241,48 @@ void layoutShots(vz::Startfrm& window)
 
 } // namespace
 
+// The word scrambler: one player mid-word with the hint shown, and three players after a
+// turn has passed.
+void scramblerShots()
+{
+    vz::AppState& state = vz::appState();
+    state.CorrectSound = vz::SoundCode::None;
+    state.IncorrectSound = vz::SoundCode::None;
+    {
+        auto* w = new vz::Form6;
+        w->show();
+        settle();
+        w->Check3D1->setValue(1);
+        w->StartNextScramble();
+        for (QChar c : QStringLiteral("abc"))
+            w->TypeKey(c.unicode());
+        w->CheckAttempt();
+        for (QChar c : w->game().TargetWord.left(2))
+            w->TypeKey(c.unicode());
+        settle();
+        save(w->grab(), QStringLiteral("scrambler-one-player.png"));
+        w->close();
+        settle();
+    }
+    {
+        auto* w = new vz::Form6;
+        w->show();
+        settle();
+        w->mOPlEntries[2]->trigger();
+        w->StartNextScramble();
+        for (QChar c : w->game().TargetWord)
+            w->TypeKey(c.unicode());
+        w->CheckAttempt();
+        w->StartNextScramble();
+        w->CheckAttempt();
+        w->CheckAttempt();
+        settle();
+        save(w->grab(), QStringLiteral("scrambler-three-players.png"));
+        w->close();
+        settle();
+    }
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -302,6 +346,7 @@ int main(int argc, char* argv[])
     settle();
 
     orderingShots();
+    scramblerShots();
     // The church-history quiz after a Check, on an event with a picture, and its review.
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
