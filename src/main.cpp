@@ -7,6 +7,7 @@
 #include "shell/startfrm.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
+#include "word_games/hangman.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,7 @@ void registerActivityWindows()
 {
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    vz::registerActivityWindow(vz::ActivityCode::Hangman, [] { return new vz::Hangman; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
 }

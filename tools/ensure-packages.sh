@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick)
+  packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick wamerican)
 fi
 
 missing=()

@@ -136,8 +136,8 @@ protected:
         case QEvent::MouseButtonRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                if (mouse->button() == Qt::RightButton)
-                    form->filterRightRelease(widget, *mouse);
+                if (mouse->button() == Qt::RightButton && form->filterRightRelease(widget, *mouse))
+                    return true;
             }
             break;
         default:
@@ -240,6 +240,12 @@ void Form::addPopupControl(QWidget* control)
 {
     if (control && !m_popupControls.contains(control))
         m_popupControls.append(control);
+}
+
+void Form::addPopupExclusion(QWidget* control)
+{
+    if (control && !m_popupExclusions.contains(control))
+        m_popupExclusions.append(control);
 }
 
 void Form::sendKey(int keyCode, Qt::KeyboardModifiers modifiers)
@@ -514,24 +520,27 @@ QWidget* Form::accessKeyTarget(const QKeyEvent& event) const
     return nullptr;
 }
 
-void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
+bool Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
 {
     // Qt passes a release the control ignored on to its parents: one popup is enough.
     if (!m_popup || m_popup->isVisible())
-        return;
+        return false;
     const QPoint global = event.globalPosition().toPoint();
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (w != this && (qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w)
                           || qobject_cast<QStatusBar*>(w)))
-            return;
+            return false;
+        if (m_popupExclusions.contains(w))
+            return true;
         if (m_popupControls.contains(w)) {
             if (w->rect().contains(w->mapFromGlobal(global)))
                 m_popup->popup(global);
-            return;
+            return false;
         }
         if (w == this)
-            return;
+            return false;
     }
+    return false;
 }
 
 void placeTwips(QWidget* widget, double left, double top, double width, double height)

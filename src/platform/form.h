@@ -44,6 +44,9 @@ public:
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
     QMenu* popupMenu() const { return m_popup; }
     void addPopupControl(QWidget* control);
+    // A right-button release over an excluded control (or anything inside it) pops up
+    // nothing, even inside a listed control, and goes no further.
+    void addPopupExclusion(QWidget* control);
 
     // A key typed by code: handled after the current handler, by whichever widget has
     // the focus then, with key preview first.
@@ -94,7 +97,8 @@ private:
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
-    void filterRightRelease(QWidget* receiver, const QMouseEvent& event);
+    // True when the release is to go no further (an excluded control).
+    bool filterRightRelease(QWidget* receiver, const QMouseEvent& event);
 
     struct FocusHandlers {
         std::function<void()> gotFocus;
@@ -105,6 +109,7 @@ private:
     QPointer<QAbstractButton> m_cancel;
     QPointer<QMenu> m_popup;
     QList<QPointer<QWidget>> m_popupControls;
+    QList<QPointer<QWidget>> m_popupExclusions;
     QHash<QWidget*, FocusHandlers> m_focusHandlers;
     QPointer<QWidget> m_activeControl;
     QEventLoop* m_modalLoop = nullptr;
