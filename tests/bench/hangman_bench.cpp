@@ -3,6 +3,7 @@
 // Offscreen.
 #include "benchfolder.h"
 #include "platform/clockrandom.h"
+#include "platform/commandbutton.h"
 #include "platform/deferred.h"
 #include "platform/services.h"
 #include "shell/appstate.h"
