@@ -622,7 +622,17 @@ bool Hangman::pump()
 {
     QPointer<Hangman> self(this);
     letPendingEventsRun();
-    return self && !m_closing;
+    return self && !self->m_closing;
+}
+
+bool Hangman::wait(int seconds)
+{
+    QPointer<Hangman> self(this);
+    if (seconds >= 2)
+        WaitTwoSeconds();
+    else
+        WaitOneSecond();
+    return self && !self->m_closing;
 }
 
 void Hangman::StartNextWord()
@@ -710,8 +720,7 @@ void Hangman::handleGuess(int index)
         return;
     setLetterButtonState(index, false, 0);
     setMessage(lines({"CHECKING", "FOR"}), 0);
-    WaitOneSecond();
-    if (stopped())
+    if (!wait(1))
         return;
 
     const std::vector<int> found = m_game.matchLetter(letter.at(0));
@@ -736,8 +745,9 @@ void Hangman::handleGuess(int index)
             if (!pump())
                 return;
             m_game.GuessLock = 99;
+            QPointer<Hangman> self(this);
             PlayWinSequence();
-            if (!pump())
+            if (!self || self->m_closing || !pump())
                 return;
         }
     } else if (!handleMiss()) {
@@ -771,14 +781,14 @@ bool Hangman::handleMiss()
             if (!pump())
                 return false;
             PlayAnswerSound(false);
-            WaitOneSecond();
-            if (stopped())
+            if (!wait(1))
                 return false;
         }
         showStage(m_game.stageForMiss(random));
         if (hangs) {
+            QPointer<Hangman> self(this);
             PlayLossSequence();
-            if (stopped())
+            if (!self || self->m_closing)
                 return false;
             m_game.GuessLock = 99;
             if (!pump())
@@ -814,7 +824,7 @@ bool Hangman::animate(int steps, int durationMs, const std::function<void(int st
         if (applied >= steps - 1)
             return true;
         clock->sleepMs(frameMs);
-        if (!self || m_closing)
+        if (!self || self->m_closing)
             return false;
     }
 }
@@ -851,8 +861,7 @@ void Hangman::PlayLossSequence()
     });
     if (!dropped)
         return;
-    WaitTwoSeconds();
-    if (stopped())
+    if (!wait(2))
         return;
     setGallowsVisible(false);
     SSPanel4->show();
@@ -868,8 +877,7 @@ void Hangman::PlayWinSequence()
         return;
     UnlockSoundSettings();
     PlayAnswerSound(true);
-    WaitOneSecond();
-    if (stopped())
+    if (!wait(1))
         return;
     SSPanel18->hide();
     if (!pump() || !pump())
@@ -880,8 +888,7 @@ void Hangman::PlayWinSequence()
         part->show();
     if (!pump())
         return;
-    WaitOneSecond();
-    if (stopped())
+    if (!wait(1))
         return;
     const double startLeft = designedTwips(SSPanel1).x();
     if (!animate(kWalkSteps, kWalkMs, [this, startLeft](int step) { setManLeft(startLeft + step + 1); }))
@@ -903,8 +910,7 @@ void Hangman::PlayWinSequence()
     SSPanel10->show();
     SSPanel10->raise();
     m_game.GuessLock = 99;
-    WaitOneSecond();
-    if (stopped())
+    if (!wait(1))
         return;
     setMessage(QStringLiteral("Click Next To Continue"), 1);
     EnableAfterWord();

@@ -138,7 +138,8 @@ private:
     bool animate(int steps, int durationMs, const std::function<void(int step)>& applyStep);
     // Lets pending events run; false when the window has closed meanwhile.
     bool pump();
-    bool stopped() const { return m_closing; }
+    // WaitOneSecond or WaitTwoSeconds; false when the window has closed meanwhile.
+    bool wait(int seconds);
     void handleGuess(int index);
     bool handleMiss();
 
