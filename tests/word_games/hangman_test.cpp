@@ -364,7 +364,16 @@ TEST_F(HangmanTest, AFoundWordSendsTheManWalkingAndThanksThePlayer)
     ts.random.queue({0.5f}); // thank-you number 3
     ts.log.clear();
 
+    // While the letter is checked: "CHECKING FOR" in black, the letter over the buttons.
+    QString checking;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (checking.isEmpty() && w && w->SSPanel16->isVisible())
+            checking = w->SSPanel8->caption() + QStringLiteral("|%1|").arg(w->SSPanel8->foreColor())
+                       + w->SSPanel16->caption();
+    };
     type(w, "e");
+    ts.clock.afterSleep = nullptr;
+    EXPECT_EQ(checking, joined({"CHECKING", "FOR"}) + QStringLiteral("|0|E"));
     EXPECT_EQ(cells(w), QStringLiteral("_EE_"));
     EXPECT_EQ(w->game().LettersFound, 2);
     EXPECT_FALSE(w->SSCommand1[4]->isEnabled());
