@@ -12,6 +12,7 @@
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
 #include "word_games/form6.h"
+#include "word_games/hangman.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,6 +31,7 @@ void registerActivityWindows()
     for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
         vz::registerActivityWindow(code, [] { return new vz::Form5; });
     vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
+    vz::registerActivityWindow(vz::ActivityCode::Hangman, [] { return new vz::Hangman; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
     vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });

@@ -136,8 +136,8 @@ protected:
         case QEvent::MouseButtonRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                if (mouse->button() == Qt::RightButton)
-                    form->filterRightRelease(widget, *mouse);
+                if (mouse->button() == Qt::RightButton && form->filterRightRelease(widget, *mouse))
+                    return true;
             }
             break;
         default:
@@ -559,32 +559,34 @@ QList<QWidget*> Form::accessKeyTargets(const QKeyEvent& event) const
     return targets;
 }
 
-void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
+bool Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
 {
     // Qt passes a release the control ignored on to its parents: one popup is enough.
     if (!m_popup || m_popup->isVisible())
-        return;
+        return false;
     const QPoint global = event.globalPosition().toPoint();
-    // A release over an excluded control, also once Qt has passed it on to a parent.
+    // A release over an excluded control goes no further, also once Qt has passed it on
+    // to a parent.
     for (const QPointer<QWidget>& excluded : m_popupExclusions) {
         if (excluded && excluded->isVisible() && (excluded == receiver || receiver->isAncestorOf(excluded))
             && excluded->rect().contains(excluded->mapFromGlobal(global)))
-            return;
+            return true;
     }
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (m_popupExclusions.contains(w))
-            return;
+            return true;
         if (w != this && (qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w)
                           || qobject_cast<QStatusBar*>(w)))
-            return;
+            return false;
         if (m_popupControls.contains(w)) {
             if (w->rect().contains(w->mapFromGlobal(global)))
                 m_popup->popup(global);
-            return;
+            return false;
         }
         if (w == this)
-            return;
+            return false;
     }
+    return false;
 }
 
 void placeTwips(QWidget* widget, double left, double top, double width, double height)

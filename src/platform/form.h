@@ -47,8 +47,9 @@ public:
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
     QMenu* popupMenu() const { return m_popup; }
     void addPopupControl(QWidget* control);
-    // A control with mouse handling of its own: a right-button release over it (or
-    // anything inside it) pops up nothing, even inside a listed control.
+    QList<QWidget*> accessKeyTargets(const QKeyEvent& event) const;
+    // True when the release is to go no further (an excluded control).
+    bool filterRightRelease(QWidget* receiver, const QMouseEvent& event);
     void addPopupExclusion(QWidget* control);
 
     // A key typed by code: handled after the current handler, by whichever widget has
@@ -101,7 +102,8 @@ private:
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
     QList<QWidget*> accessKeyTargets(const QKeyEvent& event) const;
-    void filterRightRelease(QWidget* receiver, const QMouseEvent& event);
+    // True when the release is to go no further (an excluded control).
+    bool filterRightRelease(QWidget* receiver, const QMouseEvent& event);
 
     struct FocusHandlers {
         std::function<void()> gotFocus;

@@ -206,6 +206,8 @@ void ActivityWindow::SetUpActivityWindow(ActivityFrameParameters params)
         addPopupControl(this);
     for (QWidget* control : m_params.popupControls)
         addPopupControl(control);
+    for (QWidget* control : m_params.popupExclusions)
+        addPopupExclusion(control);
     if (m_params.soundMenuEntry) {
         connect(m_params.soundMenuEntry, &QAction::triggered, this,
                 [this] { runGuarded([this] { OpenSoundSettings(m_params.soundMenuShowsStatus); }); });

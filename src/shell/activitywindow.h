@@ -126,6 +126,8 @@ struct ActivityFrameParameters {
     // 13. Controls on which a right-button release pops up the Options menu.
     bool popupOnWindow = true;
     std::vector<QWidget*> popupControls;
+    // Controls inside listed ones on which a right click pops up nothing.
+    std::vector<QWidget*> popupExclusions;
 
     // 14. A window that could not load its data closes at its next activation.
     bool closesOnLoadError = true;

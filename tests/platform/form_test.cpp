@@ -343,6 +343,15 @@ TEST(FormPopup, RightButtonReleaseOverAListedControlPopsTheMenuUp)
     QTest::mouseRelease(inside, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(menu.isVisible());
     menu.hide();
+
+    // An excluded control inside a listed one pops up nothing, nor does its parent
+    // when the release is passed on.
+    form.addPopupExclusion(inside);
+    QTest::mouseRelease(inside, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(menu.isVisible());
+    QTest::mouseRelease(listed, Qt::RightButton, {}, QPoint(50, 40));
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
 }
 
 } // namespace

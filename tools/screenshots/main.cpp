@@ -1,4 +1,5 @@
-// Pictures of the main window in both display modes, the splash and the about box, from
+// Pictures of the main window in both display modes, the splash, the about box and the
+// hangman window in play, from
 // a scratch program folder filled with data/. Usage: vz_screenshots <output folder>
 // Each window is drawn on its own (QWidget::grab); on a real display the whole screen is
 // taken as well, with the window in its place.
@@ -29,6 +30,7 @@
 #include "shell/form13.h"
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
+#include "word_games/hangman.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +79,23 @@ void save(const QPixmap& picture, const QString& name)
     else
         std::printf("%s\n", qPrintable(path));
 }
+
+// The real time moved on by every sleep at once, so that waits and animations end
+// without the pictures waiting for them.
+class FastClock : public vz::Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime().addMSecs(m_skipped); }
+    qint64 elapsedMs() const override { return m_timer.elapsed() + m_skipped; }
+    void sleepMs(int ms) override { m_skipped += ms; }
+
+private:
+    QElapsedTimer m_timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    qint64 m_skipped = 0;
+};
 
 void saveScreen(const QString& name)
 {
@@ -347,6 +366,42 @@ int main(int argc, char* argv[])
 
     orderingShots();
     scramblerShots();
+    // Hangman: a word with five stages drawn, the tombstone, the thank-you bubble.
+    {
+        FastClock fast;
+        vz::Clock* realClock = vz::services().clock;
+        vz::services().clock = &fast;
+        auto* hangman = new vz::Hangman;
+        hangman->show();
+        settle();
+        hangman->mOW1[2]->trigger();
+        vz::HangmanGame& game = hangman->game();
+        game.LevelWords[2][1] = QStringLiteral("WISDOM");
+        game.LevelSize[2] = 1;
+        hangman->StartNextWord();
+        for (int letter : {'W' - 'A', 'A' - 'A', 'S' - 'A', 'E' - 'A', 'T' - 'A', 'R' - 'A'})
+            hangman->GuessLetter(letter);
+        settle();
+        save(hangman->grab(), QStringLiteral("hangman-five-stages.png"));
+        saveScreen(QStringLiteral("screen-hangman-five-stages.png"));
+        for (int letter : {'B' - 'A', 'C' - 'A', 'F' - 'A', 'G' - 'A', 'H' - 'A'})
+            hangman->GuessLetter(letter);
+        settle();
+        save(hangman->grab(), QStringLiteral("hangman-tombstone.png"));
+        saveScreen(QStringLiteral("screen-hangman-tombstone.png"));
+        // The same word again, without the notice that the level's words have all come.
+        game.UsedCount[2] = 0;
+        game.UsedMarks[2][1] = 0;
+        hangman->StartNextWord();
+        for (int letter : {'W' - 'A', 'I' - 'A', 'S' - 'A', 'D' - 'A', 'O' - 'A', 'M' - 'A'})
+            hangman->GuessLetter(letter);
+        settle();
+        save(hangman->grab(), QStringLiteral("hangman-thank-you.png"));
+        saveScreen(QStringLiteral("screen-hangman-thank-you.png"));
+        hangman->close();
+        settle();
+        vz::services().clock = realClock;
+    }
     // The church-history quiz after a Check, on an event with a picture, and its review.
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });

@@ -1,0 +1,646 @@
+#include "word_games/hangman.h"
+
+#include "platform/commandbutton.h"
+#include "platform/deferred.h"
+#include "platform/designedlayout.h"
+#include "platform/graphics.h"
+#include "platform/optionbutton.h"
+#include "platform/panel3d.h"
+#include "platform/statusbar.h"
+#include "platform/toolbar.h"
+#include "shell/activitycodes.h"
+#include "shell/appstate.h"
+#include "shell/recordfile.h"
+#include "shell/settingsrecords.h"
+#include "support/activityfixture.h"
+#include "support/doubles.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vz {
+namespace {
+
+const QString kCR = QString(QChar(13));
+const QString kStartBox = QStringLiteral("box Information Ok 'Activity Start' 'Please click Start to begin activity.'");
+const QString kNextText = QStringLiteral("Click Next To Continue");
+
+QString joined(std::initializer_list<const char*> parts)
+{
+    QStringList list;
+    for (const char* p : parts)
+        list << QLatin1String(p);
+    return list.join(kCR);
+}
+
+class HangmanTest : public ActivityWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ActivityWindowFixture::SetUp();
+        appState().CorrectSound = QStringLiteral("Right.wav");
+        appState().IncorrectSound = QStringLiteral("Wrong.wav");
+    }
+
+    QPointer<Hangman> open()
+    {
+        QPointer<Hangman> w = new Hangman;
+        w->show();
+        flush();
+        return w;
+    }
+
+    // Every pick of the level draws this word.
+    static void onlyWord(Hangman* w, int level, const QString& word)
+    {
+        HangmanGame& g = w->game();
+        g.LevelWords[std::size_t(level - 1)][1] = word;
+        g.LevelSize[std::size_t(level - 1)] = 1;
+        g.UsedCount[std::size_t(level - 1)] = 0;
+        g.UsedMarks[std::size_t(level - 1)][1] = 0;
+    }
+
+    static void selectLevel(Hangman* w, int level)
+    {
+        w->mOW1[std::size_t(level - 1)]->trigger();
+        flush();
+    }
+
+    static void start(Hangman* w)
+    {
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        flush();
+    }
+
+    // A key as the user types it: to the control with the focus.
+    static void key(Hangman* w, char c, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, c, modifiers);
+    }
+
+    static void type(Hangman* w, const char* letters)
+    {
+        for (const char* c = letters; *c; ++c) {
+            key(w, *c);
+            flush();
+        }
+    }
+
+    static std::vector<int> visibleShapes(Hangman* w)
+    {
+        std::vector<int> shown;
+        for (int n = 5; n <= 20; ++n) {
+            if (!w->shape(n)->isHidden())
+                shown.push_back(n);
+        }
+        return shown;
+    }
+
+    static bool soundEntriesEnabled(Hangman* w)
+    {
+        const bool top = w->Toolbar1->buttonEnabled(ActivityCode::SoundInformation);
+        EXPECT_EQ(top, w->Toolbar2->buttonEnabled(2));
+        EXPECT_EQ(top, w->mOSND->isEnabled());
+        return top;
+    }
+
+    static QString cells(Hangman* w)
+    {
+        QString shown;
+        for (Panel3D* cell : w->SSPanel3) {
+            if (!cell->isHidden())
+                shown += cell->caption().isEmpty() ? QStringLiteral("_") : cell->caption();
+        }
+        return shown;
+    }
+
+    static bool gallowsShown(Hangman* w)
+    {
+        return !w->Shape1->isHidden() && !w->Shape2->isHidden() && !w->Shape3->isHidden() && !w->SSPanel2_1->isHidden();
+    }
+
+    static WinColor buttonText(QWidget* button)
+    {
+        return fromQColor(button->palette().color(QPalette::Disabled, QPalette::ButtonText));
+    }
+};
+
+// ---------------------------------------------------------------- opening
+
+TEST_F(HangmanTest, OpensOnLevelOneInOrderWithTheGospelWordsAndTheFramesValues)
+{
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Hangman"));
+    EXPECT_EQ(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+    EXPECT_FALSE(w->Toolbar1->buttonEnabled(ActivityCode::Hangman));
+    EXPECT_FALSE(w->Toolbar1->buttonEnabled(ActivityCode::FamilyNames));
+    EXPECT_TRUE(soundEntriesEnabled(w));
+    EXPECT_TRUE(w->SSPanel19->isVisible());
+    EXPECT_FALSE(main->isVisible());
+
+    EXPECT_TRUE(w->Option3D1[0]->value());
+    EXPECT_TRUE(w->SSOption1[0]->value());
+    EXPECT_TRUE(w->mOW1[0]->isChecked());
+    EXPECT_TRUE(w->mOHO->isChecked());
+    EXPECT_FALSE(w->mOHR->isChecked());
+    EXPECT_TRUE(w->mOFG->isChecked());
+    EXPECT_FALSE(w->mOFO->isChecked());
+    EXPECT_TRUE(w->mOS->isVisible());
+    EXPECT_FALSE(w->mON->isVisible());
+    EXPECT_EQ(w->SSPanel17->caption(), QStringLiteral("Gospel Related Words"));
+    EXPECT_EQ(w->SSPanel15->caption(), QStringLiteral("Level 1 Word Level = 4 Letter Words"));
+    EXPECT_TRUE(w->SSPanel15->isVisible());
+    EXPECT_EQ(w->SSPanel12->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->SSPanel8->caption(), joined({"Please Click a Letter", "or Type a Letter."}));
+    EXPECT_EQ(w->SSPanel8->foreColor(), consoleColor(1));
+    EXPECT_EQ(w->Command2->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(cells(w).size(), 0);
+    EXPECT_EQ(w->game().LevelSize[0], 153);
+    EXPECT_TRUE(gallowsShown(w));
+    EXPECT_TRUE(visibleShapes(w).empty());
+    EXPECT_FALSE(w->PanelColorChanged);
+
+    // First run: the seven panels light grey, the second group the button face.
+    for (QWidget* p : w->frameParameters().panelColorList)
+        EXPECT_EQ(controlBackColor(p), WinColor(0xC0C0C0)) << p->objectName().toStdString();
+    EXPECT_EQ(w->frameParameters().panelColorList.size(), 7u);
+    for (QWidget* p : {static_cast<QWidget*>(w->SSPanel8), static_cast<QWidget*>(w->SSPanel10),
+                       static_cast<QWidget*>(w->SSPanel2_1), static_cast<QWidget*>(w->SSPanel16)})
+        EXPECT_EQ(controlBackColor(p), kButtonFace) << p->objectName().toStdString();
+
+    w->Toolbar1->buttonClicked(28);
+    flush();
+    EXPECT_EQ(ts.log.last(), QStringLiteral("help 2005"));
+    EXPECT_EQ(appState().NextActivity, 28);
+}
+
+TEST_F(HangmanTest, ThePanelColourComesFromRecord47WithLightGreyForAnythingUnusable)
+{
+    const std::pair<QString, WinColor> cases[] = {
+        {QStringLiteral("Default"), kButtonFace},
+        {QStringLiteral("255"), WinColor(255)},
+        {QStringLiteral("abc"), WinColor(0xC0C0C0)},
+    };
+    for (const auto& [text, color] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        WriteTextRecord(SettingsRecord::ActivityPanelColor, text);
+        auto w = open();
+        for (QWidget* p : w->frameParameters().panelColorList)
+            EXPECT_EQ(controlBackColor(p), color) << p->objectName().toStdString();
+        delete w.data();
+        main->show();
+    }
+}
+
+TEST_F(HangmanTest, BlackClashesWithTheGallowsAndAnAcceptedColourIsSavedOnlyFromExit)
+{
+    WriteTextRecord(SettingsRecord::ActivityPanelColor, QStringLiteral("255"));
+    auto w = open();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(WinColor(0));
+    w->Toolbar2->buttonClicked(1);
+    flush();
+    EXPECT_TRUE(ts.log.contains(QStringLiteral("box Critical Ok 'Color Conflict' 'Selected Color would cause a conflict "
+                                               "with Text and Background Colors!'")));
+    EXPECT_EQ(controlBackColor(w->SSPanel7), WinColor(255));
+    EXPECT_FALSE(w->PanelColorChanged);
+    EXPECT_EQ(w->statusText(), QStringLiteral("Hangman"));
+
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(WinColor(0x00FF00));
+    w->Toolbar2->buttonClicked(1);
+    flush();
+    for (QWidget* p : w->frameParameters().panelColorList)
+        EXPECT_EQ(controlBackColor(p), WinColor(0x00FF00)) << p->objectName().toStdString();
+
+    // From the title bar: no question, nothing stored.
+    w->close();
+    flush();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::SavedPanelColorHangman), QString());
+    main->show();
+
+    w = open();
+    EXPECT_EQ(controlBackColor(w->SSPanel7), WinColor(255)) << "record 12 is never read";
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->Toolbar2->buttonClicked(1); // "No": the system default
+    flush();
+    ts.log.clear();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    w->Command1->click();
+    flush();
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}),
+              std::vector<QString>{QStringLiteral("box Question YesNo 'Color Changes' 'Save changes made to Panel Color?'")});
+    EXPECT_FALSE(w);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::SavedPanelColorHangman), QStringLiteral("Default"));
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ActivityPanelColor), QStringLiteral("255"));
+}
+
+TEST_F(HangmanTest, ARightClickPopsUpTheOptionsMenuExceptOnTheListNameRopeAndCommandButtons)
+{
+    auto w = open();
+    for (QWidget* control : {static_cast<QWidget*>(w->SSPanel17), static_cast<QWidget*>(w->SSPanel18),
+                             static_cast<QWidget*>(w->Command1), static_cast<QWidget*>(w->Command2)}) {
+        QTest::mouseClick(control, Qt::RightButton);
+        EXPECT_FALSE(w->mO->isVisible()) << control->objectName().toStdString();
+    }
+    for (QWidget* control : {static_cast<QWidget*>(w->SSCommand1[4]), static_cast<QWidget*>(w->SSPanel8),
+                             static_cast<QWidget*>(w->SSPanel7)}) {
+        QTest::mouseClick(control, Qt::RightButton);
+        EXPECT_TRUE(w->mO->isVisible()) << control->objectName().toStdString();
+        w->mO->hide();
+    }
+}
+
+// ---------------------------------------------------------------- options
+
+TEST_F(HangmanTest, LevelAndDisplayChoicesKeepOptionsMenusAndLevelPanelInStep)
+{
+    auto w = open();
+    selectLevel(w, 3);
+    EXPECT_TRUE(w->Option3D1[2]->value());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w->mOW1[std::size_t(i)]->isChecked(), i == 2) << i;
+    EXPECT_EQ(w->SSPanel15->caption(), QStringLiteral("Level 3 Word Level = 6 or 7 Letter Words"));
+    EXPECT_EQ(w->game().LevelChoice, 2);
+
+    QTest::mouseClick(w->SSPanel15, Qt::LeftButton);
+    flush();
+    EXPECT_TRUE(w->SSPanel15->isHidden());
+    w->Option3D1[5]->setValue(true);
+    flush();
+    EXPECT_TRUE(w->mOW1[5]->isChecked());
+    EXPECT_FALSE(w->mOW1[2]->isChecked());
+    EXPECT_TRUE(w->SSPanel15->isVisible());
+    EXPECT_EQ(w->SSPanel15->caption(), QStringLiteral("Computer Randomly Selects from All Words"));
+
+    w->mOHR->trigger();
+    flush();
+    EXPECT_TRUE(w->SSOption1[1]->value());
+    EXPECT_TRUE(w->mOHR->isChecked());
+    EXPECT_FALSE(w->mOHO->isChecked());
+    EXPECT_EQ(w->game().DisplayOrder, 1);
+    w->mOHR->trigger(); // chosen again: stays chosen
+    flush();
+    EXPECT_TRUE(w->mOHR->isChecked());
+
+    // Another list: level 1 again, the display order kept.
+    w->mOFO->trigger();
+    flush();
+    EXPECT_TRUE(w->mOFO->isChecked());
+    EXPECT_FALSE(w->mOFG->isChecked());
+    EXPECT_EQ(w->SSPanel17->caption(), QStringLiteral("Other Words"));
+    EXPECT_EQ(w->game().LevelSize[0], 174);
+    EXPECT_TRUE(w->Option3D1[0]->value());
+    EXPECT_EQ(w->SSPanel15->caption(), QStringLiteral("Level 1 Word Level = 4 Letter Words"));
+    EXPECT_EQ(w->game().DisplayOrder, 1);
+    w->mOFO->trigger(); // the checked list: nothing happens
+    flush();
+    EXPECT_TRUE(w->mOFO->isChecked());
+    EXPECT_EQ(w->game().LevelSize[0], 174);
+}
+
+// ---------------------------------------------------------------- guessing
+
+TEST_F(HangmanTest, LettersBeforeStartAskForStartAndUpperCaseLettersGuessNothing)
+{
+    auto w = open();
+    QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
+    flush();
+    EXPECT_EQ(ts.log.last(), kStartBox);
+    type(w, "q");
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 2);
+    EXPECT_TRUE(w->SSCommand1[0]->isEnabled());
+
+    onlyWord(w, 1, QStringLiteral("SEED"));
+    start(w);
+    ts.log.clear();
+    key(w, 'E', Qt::ShiftModifier);
+    flush();
+    EXPECT_TRUE(ts.log.entries().empty());
+    EXPECT_TRUE(w->SSCommand1[4]->isEnabled());
+    EXPECT_EQ(cells(w), QStringLiteral("____"));
+}
+
+TEST_F(HangmanTest, StartDrawsTheWordAndLocksTheChoicesUntilTheWordEnds)
+{
+    auto w = open();
+    onlyWord(w, 1, QStringLiteral("SEED"));
+    start(w);
+    EXPECT_EQ(w->statusText(), QStringLiteral("Hangman"));
+    EXPECT_EQ(cells(w), QStringLiteral("____"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->SSPanel3[std::size_t(i)]->foreColor(), consoleColor(1));
+    EXPECT_TRUE(w->SSPanel15->isHidden());
+    EXPECT_EQ(w->Command2->text(), QStringLiteral("&Next"));
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_FALSE(w->Frame1->isEnabled());
+    EXPECT_FALSE(w->Frame3D1->isEnabled());
+    for (QMenu* m : {w->mOF, w->mOW, w->mOH})
+        EXPECT_FALSE(m->menuAction()->isEnabled());
+    EXPECT_FALSE(w->mOS->isVisible());
+    EXPECT_TRUE(w->mON->isVisible());
+    EXPECT_FALSE(w->mON->isEnabled());
+    EXPECT_FALSE(soundEntriesEnabled(w));
+    // Shown at whole pixels here: within one pixel of the designed place.
+    EXPECT_NEAR(designedTwips(w->SSPanel1).x(), 0.375 * 4020, 15);
+    EXPECT_NEAR(designedTwips(w->SSPanel1).y(), 465, 15);
+    EXPECT_DOUBLE_EQ(w->ropeEnd(), 210);
+}
+
+TEST_F(HangmanTest, AFoundWordSendsTheManWalkingAndThanksThePlayer)
+{
+    auto w = open();
+    onlyWord(w, 1, QStringLiteral("SEED"));
+    ts.random.queue({0.0f}); // the pick
+    start(w);
+    ts.random.queue({0.5f}); // thank-you number 3
+    ts.log.clear();
+
+    // While the letter is checked: "CHECKING FOR" in black, the letter over the buttons.
+    QString checking;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (checking.isEmpty() && w && w->SSPanel16->isVisible())
+            checking = w->SSPanel8->caption() + QStringLiteral("|%1|").arg(w->SSPanel8->foreColor())
+                       + w->SSPanel16->caption();
+    };
+    type(w, "e");
+    ts.clock.afterSleep = nullptr;
+    EXPECT_EQ(checking, joined({"CHECKING", "FOR"}) + QStringLiteral("|0|E"));
+    EXPECT_EQ(cells(w), QStringLiteral("_EE_"));
+    EXPECT_EQ(w->game().LettersFound, 2);
+    EXPECT_FALSE(w->SSCommand1[4]->isEnabled());
+    EXPECT_TRUE(w->SSCommand1[4]->font().strikeOut());
+    EXPECT_FALSE(w->SSCommand1[4]->font().bold());
+    EXPECT_EQ(w->SSPanel8->caption(), joined({"Very Good!!!", "At Least One Letter", "Was Found!"}));
+    EXPECT_EQ(w->SSPanel8->foreColor(), consoleColor(1));
+    EXPECT_EQ(w->SSPanel16->foreColor(), consoleColor(1));
+    EXPECT_TRUE(w->SSPanel16->isHidden());
+    EXPECT_EQ(ts.log.only({QStringLiteral("play"), QStringLiteral("sleep")}),
+              (std::vector<QString>{QStringLiteral("sleep 1000"), QStringLiteral("play Right.wav")}));
+
+    type(w, "e"); // tried already: no guess, no miss
+    EXPECT_EQ(w->game().MissCount, 0);
+    QTest::mouseClick(w->SSCommand1[18], Qt::LeftButton); // S
+    flush();
+    ts.log.clear();
+    type(w, "d");
+    EXPECT_EQ(cells(w), QStringLiteral("SEED"));
+    // Right letter, then the win's own right sound: the completing guess plays it twice.
+    EXPECT_EQ(ts.log.count(QStringLiteral("play Right.wav")), 2);
+    EXPECT_EQ(w->SSPanel12->caption(), QStringLiteral("1"));
+    EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("0"));
+    EXPECT_EQ(visibleShapes(w).size(), 16u);
+    EXPECT_TRUE(w->SSPanel18->isHidden());
+    EXPECT_GE(designedTwips(w->SSPanel1).x(), 0.375 * 4020 + 3800);
+    EXPECT_FALSE(gallowsShown(w));
+    EXPECT_TRUE(w->SSPanel10->isVisible());
+    EXPECT_EQ(w->SSPanel10->caption(), joined({"Thanks To You!", "A Good Man", "Goes Free!"}));
+    EXPECT_EQ(w->SSPanel8->caption(), kNextText);
+    EXPECT_EQ(w->SSPanel8->foreColor(), consoleColor(1));
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_EQ(w->Command2->text(), QStringLiteral("&Next"));
+    EXPECT_EQ(w->focusWidget(), w->Command2);
+    EXPECT_TRUE(w->Frame1->isEnabled());
+    EXPECT_TRUE(w->mON->isEnabled());
+    EXPECT_TRUE(w->mOF->menuAction()->isEnabled());
+    EXPECT_TRUE(soundEntriesEnabled(w));
+    EXPECT_FALSE(w->guessRunning());
+
+    ts.log.clear();
+    type(w, "x"); // after the word: ignored without a message
+    EXPECT_TRUE(ts.log.only({QStringLiteral("box"), QStringLiteral("play")}).empty());
+    EXPECT_TRUE(w->SSCommand1[23]->isEnabled());
+
+    // Enter on Next starts the next word; thank-you numbers 4 and 5 keep the text.
+    ts.random.queue({0.0f, 0.9f});
+    QTest::keyClick(w->Command2, Qt::Key_Return);
+    flush();
+    EXPECT_EQ(cells(w), QStringLiteral("____"));
+    EXPECT_TRUE(w->SSPanel10->isHidden());
+    type(w, "sed");
+    EXPECT_EQ(w->SSPanel12->caption(), QStringLiteral("2"));
+    EXPECT_EQ(w->SSPanel10->caption(), joined({"Thanks To You!", "A Good Man", "Goes Free!"}));
+}
+
+TEST_F(HangmanTest, WithoutAnswerSoundsARightLetterKeepsTheLetterPanelBlack)
+{
+    appState().CorrectSound = QStringLiteral("99");
+    auto w = open();
+    onlyWord(w, 1, QStringLiteral("SEED"));
+    start(w);
+    type(w, "e");
+    EXPECT_EQ(w->SSPanel16->foreColor(), consoleColor(0));
+}
+
+TEST_F(HangmanTest, OnLevelFiveTheFirstThreeMissesCountTwiceAndTheSeventhHangsTheMan)
+{
+    auto w = open();
+    selectLevel(w, 5);
+    onlyWord(w, 5, QStringLiteral("FRIENDSHIP"));
+    start(w);
+    ts.log.clear();
+
+    type(w, "a");
+    EXPECT_EQ(w->game().MissCount, 2);
+    EXPECT_EQ(ts.log.only({QStringLiteral("play"), QStringLiteral("sleep")}),
+              (std::vector<QString>{QStringLiteral("sleep 1000"), QStringLiteral("play Wrong.wav"),
+                                    QStringLiteral("sleep 1000"), QStringLiteral("play Wrong.wav"),
+                                    QStringLiteral("sleep 1000")}));
+    EXPECT_EQ(visibleShapes(w), (std::vector<int>{5, 6, 7})) << "head and eyes";
+    EXPECT_EQ(w->SSPanel8->caption(), joined({"SORRY!!!", "No Matching Letters", "Were Found!"}));
+    EXPECT_EQ(w->SSPanel8->foreColor(), consoleColor(4));
+    EXPECT_TRUE(w->SSPanel16->isHidden());
+    type(w, "bc");
+    EXPECT_EQ(w->game().MissCount, 6);
+    type(w, "gjk");
+    EXPECT_EQ(w->game().MissCount, 9);
+    EXPECT_EQ(visibleShapes(w), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_FALSE(soundEntriesEnabled(w));
+
+    // The last letter found counts nothing; the next wrong one is the tenth miss.
+    type(w, "f");
+    EXPECT_EQ(w->game().MissCount, 9);
+    ts.log.clear();
+    QString duringDrop;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (duringDrop.isEmpty() && w && w->SSPanel8->foreColor() == consoleColor(4))
+            duringDrop = w->SSPanel8->caption();
+    };
+    type(w, "l");
+    ts.clock.afterSleep = nullptr;
+    EXPECT_EQ(w->game().MissCount, 10);
+    EXPECT_EQ(ts.log.count(QStringLiteral("play Wrong.wav")), 1);
+    EXPECT_EQ(duringDrop, joined({"REALLY SORRY!!!!!", "The Time Has Come!!!!!"}));
+
+    // The loss: the missing letters in red, the man through the gallows, the tombstone.
+    EXPECT_EQ(cells(w), QStringLiteral("FRIENDSHIP"));
+    EXPECT_EQ(w->SSPanel3[0]->foreColor(), consoleColor(1));
+    EXPECT_EQ(w->SSPanel3[1]->foreColor(), consoleColor(4));
+    EXPECT_EQ(buttonText(w->SSCommand1['R' - 'A']), consoleColor(4));
+    EXPECT_NE(buttonText(w->SSCommand1['A' - 'A']), consoleColor(4));
+    EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("1"));
+    EXPECT_NEAR(designedTwips(w->SSPanel1).y(), 9499, 15);
+    EXPECT_DOUBLE_EQ(w->ropeEnd(), 9499);
+    EXPECT_FALSE(gallowsShown(w));
+    EXPECT_TRUE(w->SSPanel4->isVisible());
+    EXPECT_EQ(w->SSPanel5->caption(), QStringLiteral("R. I. P."));
+    EXPECT_EQ(w->SSPanel8->caption(), kNextText);
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_TRUE(soundEntriesEnabled(w));
+    EXPECT_EQ(w->game().GuessLock, 99);
+
+    ts.log.clear();
+    type(w, "m");
+    EXPECT_EQ(w->game().MissCount, 10);
+    EXPECT_TRUE(ts.log.only({QStringLiteral("box"), QStringLiteral("play")}).empty());
+    // Other Words after the loss: letters still ignored, without a message, until Next.
+    w->mOFO->trigger();
+    flush();
+    type(w, "m");
+    EXPECT_TRUE(ts.log.only({QStringLiteral("box"), QStringLiteral("play")}).empty());
+    // Gospel Words: back to Idle with the tallies at 0.
+    w->mOFG->trigger();
+    flush();
+    EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->Command2->text(), QStringLiteral("&Start"));
+    type(w, "m");
+    EXPECT_EQ(ts.log.last(), kStartBox);
+}
+
+TEST_F(HangmanTest, InRandomOrderTheStagesFollowTheDrawnStage)
+{
+    auto w = open();
+    w->SSOption1[1]->setValue(true);
+    onlyWord(w, 1, QStringLiteral("SEED"));
+    ts.random.queue({0.0f}); // the pick
+    start(w);
+    ts.random.queue({0.95f}); // stage 9: the right leg
+    type(w, "a");
+    EXPECT_EQ(visibleShapes(w), (std::vector<int>{16, 18, 20}));
+    EXPECT_EQ(w->game().DrawnStage, 9);
+}
+
+// ---------------------------------------------------------------- one guess at a time, closing
+
+TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
+{
+    auto w = open();
+    onlyWord(w, 1, QStringLiteral("SEED"));
+    start(w);
+    // During the first guess's wait, "s" and "e" are typed; neither counts.
+    bool typed = false;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (typed || !w)
+            return;
+        typed = true;
+        key(w, 's');
+        key(w, 'e');
+        letPendingEventsRun();
+    };
+    type(w, "a");
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(w->game().MissCount, 1);
+    EXPECT_EQ(cells(w), QStringLiteral("____"));
+    EXPECT_TRUE(w->SSCommand1[18]->isEnabled());
+    EXPECT_TRUE(w->SSCommand1[4]->isEnabled());
+
+    type(w, "bcfghij");
+    EXPECT_EQ(w->game().MissCount, 8);
+    type(w, "k");
+    ASSERT_EQ(w->game().MissCount, 9);
+    // The tenth miss: while the man drops, the word's letters are typed.
+    typed = false;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (typed || !w || designedTwips(w->SSPanel1).y() <= 465)
+            return;
+        typed = true;
+        for (char c : {'s', 'e', 'd', 'l'})
+            key(w, c);
+        letPendingEventsRun();
+    };
+    type(w, "m");
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("1"));
+    EXPECT_EQ(w->SSPanel12->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->game().MissCount, 10);
+    EXPECT_EQ(w->game().LettersFound, 0);
+    EXPECT_TRUE(w->SSPanel4->isVisible());
+}
+
+TEST_F(HangmanTest, ClosingDuringTheDropOrTheWalkStopsItAndTheWindowClosesAsUsual)
+{
+    struct Case {
+        const char* name;
+        const char* letters; // the last one ends the word
+        std::function<bool(Hangman*)> running;
+    };
+    const Case cases[] = {
+        {"drop", "abcfghijkm", [](Hangman* w) { return designedTwips(w->SSPanel1).y() > 1000; }},
+        {"walk", "sed", [](Hangman* w) { return designedTwips(w->SSPanel1).x() > 0.375 * 4020 + 500; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->show();
+        auto w = open();
+        onlyWord(w, 1, QStringLiteral("SEED"));
+        start(w);
+        ts.prompter.queueAnswer(MsgAnswer::Yes);
+        ts.prompter.queueColor(WinColor(255));
+        w->Toolbar2->buttonClicked(1);
+        flush();
+        ASSERT_TRUE(w->PanelColorChanged);
+        bool closed = false;
+        ts.clock.afterSleep = [&](FakeClock&) {
+            if (closed || !w || !c.running(w))
+                return;
+            closed = true;
+            ts.log.clear();
+            ts.prompter.queueAnswer(MsgAnswer::No);
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+        };
+        const std::string letters = c.letters;
+        for (char ch : letters) {
+            if (!w)
+                break;
+            key(w, ch);
+            flush();
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(w);
+        EXPECT_TRUE(main->isVisible());
+        // The colour question, then nothing more of the window: no wait, no sound.
+        EXPECT_EQ(ts.log.only({QStringLiteral("box"), QStringLiteral("play"), QStringLiteral("sleep")}),
+                  std::vector<QString>{QStringLiteral("box Question YesNo 'Color Changes' 'Save changes made to Panel Color?'")});
+        ts.clock.afterSleep = nullptr;
+    }
+}
+
+TEST_F(HangmanTest, TheWordUsageNoticeComesWhenEveryWordOfTheLevelHasBeenPlayed)
+{
+    auto w = open();
+    HangmanGame& g = w->game();
+    g.LevelSize[1] = 2;
+    start(w); // level 1 untouched
+    selectLevel(w, 2);
+    for (int n = 0; n < 2; ++n) {
+        w->EnableAfterWord();
+        start(w);
+    }
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+    w->EnableAfterWord();
+    start(w);
+    EXPECT_TRUE(ts.log.contains(QStringLiteral("box Information Ok 'Word Usage' 'All Level 2 Words have been used!") + kCR
+                                + QStringLiteral("The program will begin using Level 2 Words again.'")));
+    EXPECT_EQ(g.WordLength, 5);
+}
+
+} // namespace
+} // namespace vz
