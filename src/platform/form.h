@@ -47,9 +47,9 @@ public:
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
     QMenu* popupMenu() const { return m_popup; }
     void addPopupControl(QWidget* control);
-    QList<QWidget*> accessKeyTargets(const QKeyEvent& event) const;
-    // True when the release is to go no further (an excluded control).
-    bool filterRightRelease(QWidget* receiver, const QMouseEvent& event);
+    // A control with mouse handling of its own: a right-button release over it (or
+    // anything inside it) pops up nothing, even inside a listed control, and goes no
+    // further.
     void addPopupExclusion(QWidget* control);
 
     // A key typed by code: handled after the current handler, by whichever widget has
