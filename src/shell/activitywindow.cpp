@@ -125,6 +125,7 @@ ActivityWindow::ActivityWindow(QWidget* parent)
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     addActivityButtons(Toolbar1);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
+    Toolbar1->installEventFilter(this);
     connect(Toolbar1, &IndexedToolbar::buttonClicked, this,
             [this](int index) { runGuarded([this, index] { TopToolbarCommand(index); }); });
 
@@ -251,7 +252,7 @@ void ActivityWindow::PlaceActivityWindow()
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
         if (QWidget* main = mainWindow(); main && main != this) {
             move(main->pos());
-            setFixedSize(main->size()); // the user cannot resize an activity window
+            fitToToolbarRows();
         }
     } else {
         setMinimumSize(0, 0);
@@ -318,6 +319,49 @@ void ActivityWindow::ApplyToolbarStates()
     Toolbar2->setVisible(!sideRemoved);
     Toolbar3->setVisible(!sideRemoved);
     StatusBar1->setPanelVisible(3, sideRemoved);
+    fitToToolbarRows();
+}
+
+void ActivityWindow::fitToToolbarRows()
+{
+    // The main panel is placed by the main window's height, under the toolbar's rows: a
+    // window only as tall as the main window would cut off the panel's foot by as much
+    // as the rows beyond the first take. The user cannot resize an activity window.
+    if (m_returned || appState().DisplayMode == Display::FullScreen)
+        return;
+    QWidget* main = mainWindow();
+    if (!main || main == this)
+        return;
+    const QSize fitted(main->width(), main->height() + Toolbar1->extraRowsHeight());
+    if (fitted == size() && minimumSize() == fitted && maximumSize() == fitted)
+        return;
+    setFixedSize(fitted);
+    // The rows must not take the window off the screen: it goes up by as much as they
+    // take its frame past the screen's bottom (and no higher than the screen's top).
+    const QWidget* framed = isVisible() ? static_cast<const QWidget*>(this) : main;
+    const int frameExtra = framed->frameGeometry().height() - framed->height();
+    const int mainBottom = y() + main->height() + frameExtra;
+    const int limit = std::max(mainScreenArea().bottom() + 1, mainBottom);
+    const int over = mainBottom + Toolbar1->extraRowsHeight() - limit;
+    if (over > 0)
+        move(x(), std::max(mainScreenArea().top(), y() - over));
+}
+
+void ActivityWindow::queueFitToToolbarRows()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QPointer<ActivityWindow> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self)
+                return;
+            self->m_fitQueued = false;
+            runGuarded([&self] { self->fitToToolbarRows(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void ActivityWindow::DockSideToolbars()
@@ -530,6 +574,10 @@ void ActivityWindow::queueToolbarLayoutRestore()
 
 bool ActivityWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's height follows the top toolbar's rows, once the layout has settled.
+    if (watched == Toolbar1
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
+        queueFitToToolbarRows();
     if (watched == centralWidget() && event->type() == QEvent::Paint
         && m_params.toolbarLayoutEvent == ActivityFrameParameters::LayoutEvent::Repaint)
         queueToolbarLayoutRestore();

@@ -241,6 +241,10 @@ private:
     float mainPanelTopTwips() const;
     void placeMainPanel();
     void placeMainPanelTop();
+    // Smaller screen display: the main window's size, taller by the top toolbar's rows
+    // beyond the first.
+    void fitToToolbarRows();
+    void queueFitToToolbarRows();
     QPoint clientToArea(double leftTwips, double topTwips) const;
     void setWallpaperToMainSize();
     WinColor defaultSourceColor() const;
@@ -255,6 +259,7 @@ private:
     bool m_activated = false;
     bool m_returned = false;
     bool m_recentreQueued = false;
+    bool m_fitQueued = false;
     bool m_restoringLayout = false;
     bool m_layoutRestoreQueued = false;
     int m_layoutRestores = 0;

@@ -474,6 +474,27 @@ TEST_F(Form9aTest, AMenuEntryChosenAgainKeepsItsCheck)
     }
 }
 
+// On a 1024 x 768 screen the top toolbar takes two rows: the lowest option lines and the
+// question's answers stay inside the window.
+TEST_F(Form9aTest, InTheSmallerDisplayAt1024By768TheWholePanelIsInReach)
+{
+    useSmallerDisplayAt1024By768();
+    for (const int code : {ActivityCode::NewTestament, ActivityCode::LessonActivity}) {
+        SCOPED_TRACE(code);
+        Form9a& w = open(code);
+        ASSERT_GT(w.Toolbar1->rowCount(), 1);
+        expectMainPanelInReach(&w);
+        if (code == ActivityCode::NewTestament) {
+            queue(deal(1, 3));
+            next();
+            ASSERT_TRUE(w.Panel3D4[3]->isVisible());
+            expectMainPanelInReach(&w);
+        }
+        w.close();
+        flush();
+    }
+}
+
 TEST_F(Form9aTest, ScoresAreKeptBeyondSixteenBits)
 {
     Form9a& w = open(ActivityCode::NewTestament);

@@ -176,7 +176,7 @@ TEST_F(ActivityFrame, PlacesItselfByDisplayModeAndHandsItsPositionBackOnClosing)
         if (mode == Display::Smaller) {
             EXPECT_FALSE(w->isMaximized());
             EXPECT_EQ(w->pos(), main->pos());
-            EXPECT_EQ(w->size(), main->size());
+            EXPECT_EQ(w->size(), main->size() + QSize(0, w->Toolbar1->extraRowsHeight()));
             EXPECT_FALSE(w->vsElasticLight1->isEnabled());
             w->move(160, 130); // the user moved it
         } else {
@@ -226,6 +226,64 @@ TEST_F(ActivityFrame, CentresTheMainPanelOnTheMainWindowByTheTopToolbar)
         delete w;
         appState().MainHeight = 8340;
     }
+}
+
+// The smaller screen display on a 1024 x 768 screen: the top toolbar takes two rows there,
+// and the window grows by the second so the main panel's foot stays in reach.
+TEST_F(ActivityFrame, InTheSmallerDisplayTheWindowGrowsByTheToolbarRowsAndStaysOnTheScreen)
+{
+    useSmallerDisplayAt1024By768();
+    struct Case {
+        int mainTop;
+        const char* what;
+    };
+    for (const Case c : {Case{20, "high: room below"}, Case{140, "low: moved up to the screen's bottom"},
+                         Case{200, "already past the bottom: up by the rows only"}}) {
+        SCOPED_TRACE(c.what);
+        main->move(112, c.mainTop);
+        main->show();
+        flush();
+        auto w = open();
+        const int extra = w->Toolbar1->extraRowsHeight();
+        ASSERT_GT(extra, 0) << "two rows at 800 pixels";
+        EXPECT_EQ(w->size(), QSize(800, 613 + extra));
+        const int frame = main->frameGeometry().height() - main->height();
+        const int bottomPast = std::max(0, c.mainTop + frame + 613 - 768);
+        EXPECT_EQ(w->pos(), QPoint(112, std::min(c.mainTop, 768 - frame - 613 - extra + bottomPast)));
+        expectMainPanelInReach(w);
+        const QPoint last = w->pos();
+        w->ExitActivity();
+        flush();
+        EXPECT_EQ(main->pos(), last) << "the main window takes the activity's place";
+        EXPECT_EQ(main->size(), QSize(800, 613)) << "and keeps its size";
+    }
+}
+
+TEST_F(ActivityFrame, TheGrowthFollowsTheToolbarRows)
+{
+    useSmallerDisplayAt1024By768();
+    appState().TopToolbarState = ToolbarCode::TopRemoved;
+    auto w = open();
+    EXPECT_EQ(w->size(), QSize(800, 613)) << "no toolbar, no rows";
+    expectMainPanelInReach(w);
+
+    QTest::mouseClick(w->StatusBar1->panel(2), Qt::LeftButton);
+    flush();
+    ASSERT_GT(w->Toolbar1->extraRowsHeight(), 0);
+    EXPECT_EQ(w->height(), 613 + w->Toolbar1->extraRowsHeight());
+    expectMainPanelInReach(w);
+
+    // A saved layout of a few buttons takes one row again.
+    QStringList few{QStringLiteral("1"), QStringLiteral("2")};
+    for (int index = 3; index < 29; ++index)
+        few << QString::number(-index);
+    few << QStringLiteral("29");
+    ts.toolbarStore.values[QStringLiteral("VelorAct/User1/Toolbar1")] = few.join(QLatin1Char(','));
+    w->RestoreToolbarLayout();
+    flush();
+    EXPECT_EQ(w->Toolbar1->rowCount(), 1);
+    EXPECT_EQ(w->size(), QSize(800, 613));
+    expectMainPanelInReach(w);
 }
 
 // ---------------------------------------------------------------- status-bar restores

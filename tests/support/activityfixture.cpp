@@ -1,6 +1,7 @@
 #include "support/activityfixture.h"
 
 #include "platform/deferred.h"
+#include "platform/panel3d.h"
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/activitywindow.h"
@@ -8,6 +9,7 @@
 #include "shell/mainwindowref.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QPointer>
 
 namespace vz {
@@ -53,6 +55,7 @@ void ActivityWindowFixture::TearDown()
     flush();
     setMainWindow(nullptr);
     delete main;
+    setMainScreenArea(std::nullopt);
     setTwipsDpi(0);
     resetAppState();
 }
@@ -62,6 +65,37 @@ void ActivityWindowFixture::flush()
     letPendingEventsRun();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     letPendingEventsRun();
+}
+
+void ActivityWindowFixture::useSmallerDisplayAt1024By768()
+{
+    setMainScreenArea(QRect(0, 0, 1024, 768));
+    main->setGeometry(112, 77, 800, 613);
+    letPendingEventsRun();
+    AppState& s = appState();
+    s.DisplayMode = Display::Smaller;
+    s.MainWidth = float(pixelsToTwips(main->frameGeometry().width()));
+    s.MainHeight = float(pixelsToTwips(main->frameGeometry().height()));
+}
+
+void ActivityWindowFixture::expectMainPanelInReach(const ActivityWindow* window)
+{
+    const QWidget* area = window->centralWidget();
+    const QWidget* panel = window->MainPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    QList<const QWidget*> shown{panel};
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        if (control->isVisible())
+            shown << control;
+    }
+    for (const QWidget* control : shown) {
+        const QRect placed(control->mapTo(area, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area->rect().contains(placed))
+            << control->objectName().toStdString() << " at " << placed.x() << "," << placed.y() << " "
+            << placed.width() << "x" << placed.height() << " outside the area's " << area->width() << "x"
+            << area->height();
+    }
 }
 
 } // namespace vz

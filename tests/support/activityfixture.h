@@ -12,6 +12,8 @@
 
 namespace vz {
 
+class ActivityWindow;
+
 // Stands for the main window: notes the NextActivity seen at each activation and, as
 // the main menu does, clears a value that names no activity.
 class MainWindowStub : public Form {
@@ -31,6 +33,13 @@ protected:
 
     // Lets queued work, events and deferred deletes run.
     static void flush();
+
+    // A 1024 x 768 screen with the main window as the smaller screen display shows it
+    // there: 800 x 613 pixels, centred.
+    void useSmallerDisplayAt1024By768();
+    // The main panel and every control shown on it lie inside the window's central area,
+    // below the top toolbar and above the status bar.
+    static void expectMainPanelInReach(const ActivityWindow* window);
 
     ProgramFolderFixture folder;
     TestServices ts;

@@ -580,6 +580,20 @@ TEST_F(TicTacToeWindowTest, SelfJudgedAnswersAreRevealedAndJudgedYesOrNo)
 // In full screen display the revealed answer, 18 points at design, stays larger than the
 // 12-point question at whatever size the window has, and its answer panels keep their
 // places inside the main panel.
+// On a 1024 x 768 screen the top toolbar takes two rows: the board, the options and the
+// question panel stay inside the window.
+TEST_F(TicTacToeWindowTest, InTheSmallerDisplayAt1024By768TheWholePanelIsInReach)
+{
+    useSmallerDisplayAt1024By768();
+    auto w = open();
+    ASSERT_GT(w->Toolbar1->rowCount(), 1);
+    expectMainPanelInReach(w);
+    click(w->Command2);
+    square(w, 8);
+    ASSERT_TRUE(w->Panel3D4[3]->isVisible());
+    expectMainPanelInReach(w);
+}
+
 TEST_F(TicTacToeWindowTest, TheRevealTextIsLargerThanTheQuestionInFullScreenDisplay)
 {
     AppState& s = appState();
