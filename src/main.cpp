@@ -6,6 +6,7 @@
 #include "shell/activitycodes.h"
 #include "shell/launcher.h"
 #include "shell/startfrm.h"
+#include "thoughts_and_dates/dated.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
 
@@ -23,6 +24,7 @@ void registerActivityWindows()
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
+    vz::registerActivityWindow(vz::ActivityCode::DateFunction, [] { return new vz::DateF; });
 }
 
 } // namespace

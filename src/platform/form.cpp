@@ -242,6 +242,12 @@ void Form::addPopupControl(QWidget* control)
         m_popupControls.append(control);
 }
 
+void Form::addPopupExclusion(QWidget* control)
+{
+    if (control && !m_popupExclusions.contains(control))
+        m_popupExclusions.append(control);
+}
+
 void Form::sendKey(int keyCode, Qt::KeyboardModifiers modifiers)
 {
     QPointer<Form> self(this);
@@ -523,6 +529,8 @@ void Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (w != this && (qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w)
                           || qobject_cast<QStatusBar*>(w)))
+            return;
+        if (m_popupExclusions.contains(w))
             return;
         if (m_popupControls.contains(w)) {
             if (w->rect().contains(w->mapFromGlobal(global)))

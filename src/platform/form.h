@@ -44,6 +44,9 @@ public:
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
     QMenu* popupMenu() const { return m_popup; }
     void addPopupControl(QWidget* control);
+    // A control (and anything inside it) over which no popup comes up, even inside a
+    // listed one.
+    void addPopupExclusion(QWidget* control);
 
     // A key typed by code: handled after the current handler, by whichever widget has
     // the focus then, with key preview first.
@@ -105,6 +108,7 @@ private:
     QPointer<QAbstractButton> m_cancel;
     QPointer<QMenu> m_popup;
     QList<QPointer<QWidget>> m_popupControls;
+    QList<QPointer<QWidget>> m_popupExclusions;
     QHash<QWidget*, FocusHandlers> m_focusHandlers;
     QPointer<QWidget> m_activeControl;
     QEventLoop* m_modalLoop = nullptr;
