@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/monthcalendar.h"
 #include "platform/panel3d.h"
+#include "platform/printing.h"
 #include "platform/reentry.h"
 #include "platform/services.h"
 #include "shell/activitycodes.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 
 namespace vz {
@@ -291,8 +293,65 @@ void DateF::CalendarChanged(const QDate& date)
 
 // ---------------------------------------------------------------- printout
 
+QString DateF::printFaceName() const
+{
+    QString face = m_monthBoxFace;
+    if (face == QLatin1String("MS Sans Serif") || face == QLatin1String("MS Serif"))
+        face = QStringLiteral("Times New Roman");
+    PrinterService* printer = printingServices().printer;
+    if (!printer)
+        return face;
+    if (printer->matchFont(face).isEmpty()) {
+        face = QStringLiteral("Times New Roman");
+        if (printer->matchFont(face).isEmpty())
+            face = QStringLiteral("Courier");
+    }
+    return face;
+}
+
+PageModel DateF::datePage() const
+{
+    PrinterService* printer = printingServices().printer;
+    PageBuilder page(printer ? printer->pageSetup() : PageSetup{});
+    const int left = page.setup().marginLeft;
+    const int middle = left + page.setup().printableWidth() / 2;
+    const QLocale locale;
+    PrintFont font{printFaceName(), 6};
+    // A small gap at the top of the page.
+    page.setFont(font);
+    page.lineEnd();
+    font.size = 24;
+    page.setFont(font);
+    const auto centred = [&page, &font, middle](const QString& line) {
+        page.setX(middle - textWidth(font, line) / 2);
+        page.text(line);
+        page.lineEnd();
+        page.lineEnd();
+    };
+    centred(QStringLiteral("Calandar Function Printout"));
+    centred(locale.toString(MonthView1->value(), QLocale::LongFormat));
+    font.size = 6;
+    page.setFont(font);
+    page.setX(left);
+    page.text(QStringLiteral("Velor Zozuroduzo"));
+    page.lineEnd();
+    page.text(QStringLiteral("Printed on ") + locale.toString(today(), QLocale::ShortFormat));
+    page.lineEnd();
+    return page.page();
+}
+
 void DateF::PrintDatePage()
 {
+    setStatusText(QStringLiteral("Printing Date"));
+    SetBusyPointer();
+    // A printer that fails or a dialog cancelled prints nothing; the pointer and the
+    // status text come back either way.
+    runGuarded([this] {
+        if (PrinterService* printer = printingServices().printer)
+            printer->print(datePage(), this);
+    });
+    SetDefaultPointer();
+    setStatusText(windowTitle());
 }
 
 } // namespace vz

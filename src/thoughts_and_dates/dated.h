@@ -2,6 +2,7 @@
 // The date utility "Date Function": one date in two linked views (the month, day and
 // year pickers and a month calendar), its weekday in large type, and a one-page printout.
 
+#include "platform/printing.h"
 #include "shell/activitywindow.h"
 #include "thoughts_and_dates/daterules.h"
 
@@ -71,8 +72,14 @@ private:
     // The boxes, the calendar and the weekday from the rules' state.
     void showSelection();
     QDate today() const;
+    // The printout's face: the month box's, with the two screen faces replaced and the
+    // printer's fallbacks after.
+    QString printFaceName() const;
+    PageModel datePage() const;
 
     DateSelection m_selection;
+    // The face the month box was designed in.
+    QString m_monthBoxFace = QStringLiteral("MS Sans Serif");
 };
 
 } // namespace vz
