@@ -2,12 +2,18 @@
 
 #include "platform/commandbutton.h"
 #include "platform/datepickers.h"
+#include "platform/deferred.h"
 #include "platform/label.h"
+#include "platform/menus.h"
 #include "platform/monthcalendar.h"
 #include "platform/panel3d.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
+#include "platform/units.h"
 #include "shell/activitycodes.h"
+#include "shell/launcher.h"
+#include "shell/mainwindowref.h"
+#include "shell/startfrm.h"
 #include "shell/appstate.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
@@ -19,6 +25,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -395,6 +405,39 @@ TEST_F(DateFTest, PanelColourIsAskedToBeSavedOnEveryCloseAndWritesOnlyRecord91On
     EXPECT_EQ(ts.log.count(QStringLiteral("box Question")), 0);
 }
 
+TEST_F(DateFTest, ARightButtonReleasePopsUpOptionsExceptOverTheLists)
+{
+    auto* w = open();
+    auto* view = w->MonthView1->findChild<QTableView*>();
+    for (QWidget* control : std::initializer_list<QWidget*>{w->Label3, w->Text1, w->Text3, w->Command2,
+                                                            view->viewport(), w->Combo1, w->Combo3}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QTest::mouseClick(control, Qt::RightButton, {}, QPoint(3, 3));
+        const bool isList = qobject_cast<PickerList*>(control) != nullptr;
+        EXPECT_EQ(w->mO->isVisible(), !isList);
+        w->mO->hide();
+    }
+}
+
+TEST_F(DateFTest, PrintsToAPdfFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("date.pdf"));
+    QtPrinterService toPdf(pdf);
+    PrintingScope real({&toPdf, nullptr});
+    auto* w = open();
+    w->PrintDatePage();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* line : {"Calandar Function Printout", "Friday, March 15, 2024", "Velor Zozuroduzo",
+                             "Printed on 3/15/24"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(line))) << line << "\n" << printed.toStdString();
+}
+
 TEST_F(DateFTest, TabOrderRunsThroughThePickersTheCalendarAndTheButtons)
 {
     auto* w = open();
@@ -411,6 +454,75 @@ TEST_F(DateFTest, TabOrderRunsThroughThePickersTheCalendarAndTheButtons)
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
                                            QStringLiteral("MonthView1"), QStringLiteral("Command2"),
                                            QStringLiteral("Command1")}));
+}
+
+// From the main window itself: its menu entry and its top-toolbar button.
+class DateFLaunch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAppState();
+        setTwipsDpi(96);
+        setMainScreenArea(QRect(0, 0, 1280, 1024));
+        Startfrm::setQuitHook([] {});
+        appState().SplashShown = 99;
+        registerActivityWindow(ActivityCode::DateFunction, [] { return new DateF; });
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<ActivityWindow*>(top) && top->isVisible())
+                top->close();
+        main.reset();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Startfrm::resetQuitHook();
+        setMainScreenArea(std::nullopt);
+        setTwipsDpi(0);
+        clearLauncherRegistrations();
+        resetAppState();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            letPendingEventsRun();
+    }
+    static DateF* shownDateF()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<DateF*>(top); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+    ProgramFolderFixture folder;
+    TestServices ts;
+    std::unique_ptr<Startfrm> main;
+};
+
+TEST_F(DateFLaunch, OpensFromTheUtilitiesMenuAndTheTopToolbar)
+{
+    main = std::make_unique<Startfrm>();
+    main->show();
+    settle();
+    QAction* entry = findMenuAction(main.get(), QStringLiteral("mTDate"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("Date F&unction"));
+    entry->trigger();
+    settle();
+    DateF* w = shownDateF();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Date Function"));
+    EXPECT_FALSE(main->isVisible());
+    w->Command1->click();
+    settle();
+    EXPECT_EQ(shownDateF(), nullptr);
+    EXPECT_TRUE(main->isVisible());
+
+    main->Toolbar1->buttonClicked(ActivityCode::DateFunction);
+    settle();
+    ASSERT_NE(shownDateF(), nullptr);
+    EXPECT_FALSE(main->isVisible());
 }
 
 } // namespace
