@@ -1,6 +1,9 @@
 #include "monthcalendar.h"
 
+#include <QEvent>
+#include <QSpinBox>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 namespace vz {
 
@@ -18,12 +21,35 @@ MonthCalendar::MonthCalendar(QWidget* parent)
     setWeekdayTextFormat(Qt::Saturday, plain);
     setWeekdayTextFormat(Qt::Sunday, plain);
 
+    fitTitleFont();
+
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
         if (!m_fromCode)
             emit valueChanged(selectedDate());
     });
     connect(this, &QCalendarWidget::clicked, this, [this](QDate date) { emit dateClicked(date); });
     connect(this, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::followPage);
+}
+
+void MonthCalendar::changeEvent(QEvent* event)
+{
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitTitleFont();
+}
+
+void MonthCalendar::fitTitleFont()
+{
+    // The title row keeps a font of its own: it follows the calendar's when that is
+    // scaled with the window.
+    QFont title = font();
+    title.setBold(true);
+    for (const char* name : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name)))
+            button->setFont(title);
+    }
+    if (auto* year = findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+        year->setFont(title);
 }
 
 void MonthCalendar::followPage(int year, int month)

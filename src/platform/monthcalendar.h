@@ -31,7 +31,11 @@ signals:
     // A click on a date (after the selection has moved there).
     void dateClicked(const QDate& date);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitTitleFont();
     void followPage(int year, int month);
     bool m_fromCode = false;
 };

@@ -92,7 +92,7 @@ DateF::DateF(QWidget* parent)
     p.sideButtons = {
         {QStringLiteral("PanelColor"), QStringLiteral("Panel Color"), QStringLiteral("side1.png"),
          [this] { ChoosePanelColor(); }},
-        {QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("print.png"), [this] { PrintDatePage(); }},
+        {QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("dateprint.png"), [this] { PrintDatePage(); }},
         {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("side7.png"), [this] { ShowActivityHelp(); }},
         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("side8.png"), [this] { ExitActivity(); }},
     };

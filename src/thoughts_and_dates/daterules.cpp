@@ -1,5 +1,7 @@
 #include "daterules.h"
 
+#include "shell/timerprompt.h"
+
 #include <algorithm>
 
 namespace vz {
@@ -13,6 +15,13 @@ QStringList numbers(int first, int last)
     for (int n = first; n <= last; ++n)
         list.append(QString::number(n));
     return list;
+}
+
+// The number the day box holds.
+int dayNumber(const QString& text)
+{
+    const double value = leadingNumber(text);
+    return value >= 1 && value <= 31 ? int(value) : 0;
 }
 
 // The year the box holds when it is one the calendar can show; 0 otherwise.
@@ -64,31 +73,12 @@ QString weekdayName(const QDate& date)
     return names.at(date.dayOfWeek() - 1);
 }
 
-int leadingNumber(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text[i].unicode() - '0');
-        if (value > 1000000000)
-            break;
-    }
-    return int(negative ? -value : value);
-}
-
 TypedYear classifyTypedYear(const QString& text)
 {
     if (text.size() != 4)
         return TypedYear::Incomplete;
-    const int value = leadingNumber(text);
-    if (value < kFirstYear)
+    const double value = leadingNumber(text);
+    if (value <= kFirstYear - 1)
         return TypedYear::BelowMinimum;
     if (value > kLastYear)
         return TypedYear::AboveMaximum;
@@ -127,7 +117,7 @@ void DateSelection::ApplyMonthAndClampDay()
 {
     if (const int month = monthIndex(m_month))
         MonthNumber = month;
-    const int day = leadingNumber(m_day);
+    const int day = dayNumber(m_day);
     switch (MonthNumber) {
     case 4:
     case 6:
@@ -139,7 +129,7 @@ void DateSelection::ApplyMonthAndClampDay()
     case 2:
         if (day > 29)
             m_day = QStringLiteral("29");
-        if (!QDate(usableYear(m_year), 2, leadingNumber(m_day)).isValid())
+        if (!QDate(usableYear(m_year), 2, dayNumber(m_day)).isValid())
             m_day = QStringLiteral("28");
         break;
     default:
@@ -149,7 +139,7 @@ void DateSelection::ApplyMonthAndClampDay()
 
 void DateSelection::formDate(const QDate& today)
 {
-    const QDate formed(usableYear(m_year), MonthNumber, leadingNumber(m_day));
+    const QDate formed(usableYear(m_year), MonthNumber, dayNumber(m_day));
     // Whatever the boxes held, they show the calendar's date afterwards.
     fill(formed.isValid() && usableYear(m_year) ? formed : today);
 }
@@ -176,7 +166,7 @@ void DateSelection::pickDay(const QString& day, const QDate& today)
     restoreYearIfUnusable();
     const int year = usableYear(m_year);
     const int month = monthIndex(m_month) ? monthIndex(m_month) : m_date.month();
-    int number = leadingNumber(m_day);
+    int number = dayNumber(m_day);
     // 31 down to 28 at most: the year and the month are known good here.
     while (number > 28 && !QDate(year, month, number).isValid())
         --number;

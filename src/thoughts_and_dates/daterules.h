@@ -20,8 +20,6 @@ const QStringList& dayNumbers();
 const QStringList& yearNumbers();
 // "Sunday" to "Saturday" as the date falls; empty for an invalid date.
 QString weekdayName(const QDate& date);
-// The number at the start of the text (digits after an optional sign), 0 when none.
-int leadingNumber(const QString& text);
 
 enum class TypedYear {
     Incomplete,   // fewer than four characters: nothing happens

@@ -93,7 +93,7 @@ TEST(DateSelection, CalendarChangeRefillsTheBoxesAndMonthNumberFollowsOnlyExactN
     EXPECT_EQ(s.date(), QDate(1999, 3, 9));
 }
 
-TEST(DateRules, ListsWeekdaysAtTheEndsAndTheLeadingNumber)
+TEST(DateRules, ListsAndWeekdaysAtTheEnds)
 {
     EXPECT_EQ(monthNames().size(), 12);
     EXPECT_EQ(dayNumbers().size(), 31);
@@ -103,12 +103,6 @@ TEST(DateRules, ListsWeekdaysAtTheEndsAndTheLeadingNumber)
     EXPECT_EQ(weekdayName(QDate(1753, 1, 1)), QStringLiteral("Monday"));
     EXPECT_EQ(weekdayName(QDate(2500, 12, 31)), QStringLiteral("Friday"));
     EXPECT_EQ(weekdayName(QDate()), QString());
-
-    EXPECT_EQ(leadingNumber(QStringLiteral("2024")), 2024);
-    EXPECT_EQ(leadingNumber(QStringLiteral(" 19x")), 19);
-    EXPECT_EQ(leadingNumber(QStringLiteral("-999")), -999);
-    EXPECT_EQ(leadingNumber(QStringLiteral("x123")), 0);
-    EXPECT_EQ(leadingNumber(QString()), 0);
 }
 
 TEST(DateSelection, StartsOnTodayHeldInsideTheYearsTheCalendarShows)

@@ -14,6 +14,7 @@
 #include "shell/form13.h"
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
+#include "thoughts_and_dates/dated.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,6 +183,25 @@ int main(int argc, char* argv[])
         save(quote->grab(), QStringLiteral("quote-display-option.png"));
         quote->close();
         delete quote;
+        settle();
+    }
+
+    // The date utility in both display modes.
+    for (const bool smaller : {true, false}) {
+        if (smaller)
+            window.SelectSmallerDisplay();
+        else
+            window.SelectFullScreenDisplay();
+        window.ActivateMainWindow();
+        settle();
+        auto* date = new vz::DateF;
+        date->show();
+        settle();
+        const QString name = smaller ? QStringLiteral("date-smaller-screen") : QStringLiteral("date-full-screen");
+        save(date->grab(), name + QStringLiteral(".png"));
+        saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        date->close();
+        delete date;
         settle();
     }
     return 0;
