@@ -89,6 +89,7 @@ DateF::DateF(QWidget* parent)
     p.hideMainWindowAt = ActivityFrameParameters::HideMainAt::ActivationEnd;
     p.ownLoadStepsBeforeDock = [this] { loadSteps(); };
     p.ownPanelLayout = [this] { activationLayout(); };
+    p.defaultPointerAtLoadEnd = false;
     p.sideButtons = {
         {QStringLiteral("PanelColor"), QStringLiteral("Panel Color"), QStringLiteral("side1.png"),
          [this] { ChoosePanelColor(); }},
