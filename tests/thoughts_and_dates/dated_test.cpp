@@ -22,6 +22,7 @@
 #include "support/printingdoubles.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -165,9 +166,12 @@ TEST_F(DateFTest, OpeningAListFirstSelectsTheValueItsBoxShows)
 {
     auto* w = open();
     w->Combo2->setCurrentIndex(0);
-    w->Combo2->showPopup();
+    QTest::keyClick(w->Text2, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(w->Combo2->view(), nullptr);
+    EXPECT_TRUE(w->Combo2->view()->isVisible());
     EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("15"));
     w->Combo2->hidePopup();
+    EXPECT_EQ(shown(w), QStringLiteral("March 15 2024 Friday")); // opening is no pick
     // Choosing an item in the opened list is a pick.
     w->Combo1->showPopup();
     emit w->Combo1->activated(11);
