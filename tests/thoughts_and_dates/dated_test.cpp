@@ -269,9 +269,6 @@ TEST_F(DateFTest, PrintsOnePageLaidOutAroundTheDate)
     auto* w = open();
     w->MonthPicker->pick(6); // July 15 2024
     ts.log.clear();
-    QStringList statusSeen;
-    ts.pointer.set(PointerShape::Default);
-    ts.log.clear();
     w->Command2->click();
     ASSERT_EQ(tp.printer.printed.size(), 1u);
     const PageModel& page = tp.printer.printed[0];
@@ -302,20 +299,37 @@ TEST_F(DateFTest, PrintsOnePageLaidOutAroundTheDate)
 
 TEST_F(DateFTest, PrintShowsItsStatusAndFallsBackThroughThePrinterFonts)
 {
+    // Notes the status text at the moment the page goes to the printer.
+    struct WatchingPrinter : RecordingPrinter {
+        using RecordingPrinter::RecordingPrinter;
+        DateF* window = nullptr;
+        QStringList statusSeen;
+        PrintResult print(const PageModel& page, QWidget* parent) override
+        {
+            statusSeen << window->statusText();
+            return RecordingPrinter::print(page, parent);
+        }
+    } printer(ts.log);
+    PrintingScope scope({&printer, &tp.clipboard});
     auto* w = open();
-    QString statusWhilePrinting;
-    tp.printer.printResult = PrintResult::Cancelled;
-    tp.printer.fonts = {QStringLiteral("courier")};
+    printer.window = w;
+    printer.printResult = PrintResult::Cancelled;
+    printer.fonts = {QStringLiteral("courier")};
     w->mOPrint->trigger();
-    ASSERT_EQ(tp.printer.printed.size(), 1u);
-    EXPECT_EQ(tp.printer.printed[0].runs[0].font.name, QStringLiteral("Courier"));
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].runs[0].font.name, QStringLiteral("Courier"));
     EXPECT_EQ(w->statusText(), QStringLiteral("Date Function"));
     EXPECT_EQ(ts.pointer.current(), PointerShape::Default);
 
-    tp.printer.fonts = {QStringLiteral("times new roman")};
+    printer.printResult = PrintResult::Failed;
+    printer.fonts = {QStringLiteral("times new roman")};
     w->Toolbar2->buttonClicked(2);
-    ASSERT_EQ(tp.printer.printed.size(), 2u);
-    EXPECT_EQ(tp.printer.printed[1].runs[0].font.name, QStringLiteral("Times New Roman"));
+    ASSERT_EQ(printer.printed.size(), 2u);
+    EXPECT_EQ(printer.printed[1].runs[0].font.name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(printer.statusSeen, QStringList({QStringLiteral("Printing Date"), QStringLiteral("Printing Date")}));
+    EXPECT_EQ(w->statusText(), QStringLiteral("Date Function"));
+    EXPECT_EQ(ts.pointer.current(), PointerShape::Default);
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
 }
 
 TEST_F(DateFTest, HelpAndExitEntries)
