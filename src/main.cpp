@@ -2,6 +2,7 @@
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
 #include "platform/fonts.h"
+#include "platform/printing.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "quote_builder/form64.h"
@@ -9,6 +10,7 @@
 #include "shell/activitycodes.h"
 #include "shell/launcher.h"
 #include "shell/startfrm.h"
+#include "thoughts_and_dates/dated.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
 #include "word_games/form6.h"
@@ -35,6 +37,7 @@ void registerActivityWindows()
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
     vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });
+    vz::registerActivityWindow(vz::ActivityCode::DateFunction, [] { return new vz::DateF; });
 }
 
 } // namespace
@@ -47,6 +50,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;
     vz::installRealServices(real);
+    vz::QtPrinterService printer;
+    vz::QtClipboard clipboard;
+    vz::PrintingScope printing({&printer, &clipboard});
     registerActivityWindows();
 
     vz::Startfrm window;

@@ -31,6 +31,7 @@
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
 #include "word_games/hangman.h"
+#include "thoughts_and_dates/dated.h"
 
 #include <QApplication>
 #include <QDir>
@@ -501,6 +502,25 @@ int main(int argc, char* argv[])
         save(quote->grab(), QStringLiteral("quote-display-option.png"));
         quote->close();
         delete quote;
+        settle();
+    }
+
+    // The date utility in both display modes.
+    for (const bool smaller : {true, false}) {
+        if (smaller)
+            window.SelectSmallerDisplay();
+        else
+            window.SelectFullScreenDisplay();
+        window.ActivateMainWindow();
+        settle();
+        auto* date = new vz::DateF;
+        date->show();
+        settle();
+        const QString name = smaller ? QStringLiteral("date-smaller-screen") : QStringLiteral("date-full-screen");
+        save(date->grab(), name + QStringLiteral(".png"));
+        saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        date->close();
+        delete date;
         settle();
     }
     // The map quiz after a wrong answer, in both display modes.

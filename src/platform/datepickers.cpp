@@ -1,0 +1,123 @@
+#include "datepickers.h"
+
+#include "platform/form.h"
+#include "platform/resizer.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace vz {
+
+PickerList::PickerList(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setEditable(false);
+}
+
+void PickerList::selectBoxValue()
+{
+    if (!m_box)
+        return;
+    const int index = findText(m_box->text(), Qt::MatchExactly);
+    if (index >= 0) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(index);
+    }
+}
+
+void PickerList::showPopup()
+{
+    selectBoxValue();
+    QComboBox::showPopup();
+}
+
+Picker::Picker(Kind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    // The resizer scales the box and the list as controls of their own.
+    setProperty(AutoResizer::kResizeChildrenProperty, true);
+    m_list = new PickerList(this);
+    m_box = new QLineEdit(this);
+    m_list->setBox(m_box);
+    m_box->setAlignment(Qt::AlignCenter);
+    m_box->setReadOnly(kind == Kind::PickOnly);
+    m_box->setFrame(true);
+    if (kind == Kind::Editable)
+        m_box->setMaxLength(4);
+    m_box->setContextMenuPolicy(Qt::NoContextMenu);
+    m_box->installEventFilter(this);
+    m_box->raise();
+    setFocusProxy(m_box);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(m_list, &QComboBox::activated, this, [this](int index) { pick(index); });
+    connect(m_box, &QLineEdit::textEdited, this, [this](const QString& text) { emit typed(text); });
+}
+
+void Picker::setItems(const QStringList& items)
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->clear();
+    m_list->addItems(items);
+}
+
+void Picker::setText(const QString& text)
+{
+    m_box->setText(text);
+}
+
+void Picker::placeParts(double boxWidth, double boxHeight, double listWidth, double listHeight)
+{
+    placeTwips(m_list, 0, 0, listWidth, listHeight);
+    placeTwips(m_box, 0, 0, boxWidth, boxHeight);
+}
+
+void Picker::pick(int index)
+{
+    if (index < 0 || index >= m_list->count())
+        return;
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentIndex(index);
+    }
+    const QString text = m_list->itemText(index);
+    m_box->setText(text);
+    emit picked(text);
+}
+
+void Picker::step(int delta)
+{
+    int index = m_list->findText(m_box->text(), Qt::MatchExactly);
+    if (index < 0)
+        index = m_list->currentIndex();
+    const int next = index + delta;
+    if (next >= 0 && next < m_list->count())
+        pick(next);
+}
+
+bool Picker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        if (key->key() == Qt::Key_F4 || (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))) {
+            m_list->showPopup();
+            return true;
+        }
+        // Left and Right move the caret in a box that takes typing.
+        const bool sideways = m_kind == Kind::PickOnly;
+        if (key->key() == Qt::Key_Up || (sideways && key->key() == Qt::Key_Left)) {
+            step(-1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || (sideways && key->key() == Qt::Key_Right)) {
+            step(1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vz
