@@ -67,7 +67,7 @@ Picker* makePicker(QWidget* parent, Picker::Kind kind, int number, double left, 
 
 DateF::DateF(QWidget* parent)
     : ActivityWindow(parent)
-    , m_selection(QDate(kFirstYear, 1, 1))
+    , m_selection(QDate(kFirstCalendarYear, 1, 1))
 {
     setObjectName(QStringLiteral("DateF"));
     setWindowTitle(kCaption);

@@ -29,7 +29,7 @@ int usableYear(const QString& text)
 {
     bool ok = false;
     const int year = text.toInt(&ok);
-    return ok && text.size() == 4 && year >= kFirstYear && year <= kLastYear ? year : 0;
+    return ok && text.size() == 4 && year >= kFirstCalendarYear && year <= kLastCalendarYear ? year : 0;
 }
 
 int monthIndex(const QString& name)
@@ -58,7 +58,7 @@ const QStringList& dayNumbers()
 
 const QStringList& yearNumbers()
 {
-    static const QStringList years = numbers(kFirstYear, kLastYear);
+    static const QStringList years = numbers(kFirstCalendarYear, kLastCalendarYear);
     return years;
 }
 
@@ -78,17 +78,17 @@ TypedYear classifyTypedYear(const QString& text)
     if (text.size() != 4)
         return TypedYear::Incomplete;
     const double value = leadingNumber(text);
-    if (value <= kFirstYear - 1)
+    if (value <= kFirstCalendarYear - 1)
         return TypedYear::BelowMinimum;
-    if (value > kLastYear)
+    if (value > kLastCalendarYear)
         return TypedYear::AboveMaximum;
     return TypedYear::InRange;
 }
 
 DateSelection::DateSelection(const QDate& today)
 {
-    const QDate start = today.isValid() ? std::clamp(today, QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31))
-                                        : QDate(kFirstYear, 1, 1);
+    const QDate start = today.isValid() ? std::clamp(today, QDate(kFirstCalendarYear, 1, 1), QDate(kLastCalendarYear, 12, 31))
+                                        : QDate(kFirstCalendarYear, 1, 1);
     fill(start);
     MonthNumber = start.month();
 }
@@ -183,12 +183,12 @@ TypedYear DateSelection::typeYear(const QString& text, const QDate& today)
     case TypedYear::Incomplete:
         break;
     case TypedYear::BelowMinimum:
-        setCalendarYear(kFirstYear);
-        pickYear(QString::number(kFirstYear), today);
+        setCalendarYear(kFirstCalendarYear);
+        pickYear(QString::number(kFirstCalendarYear), today);
         break;
     case TypedYear::AboveMaximum:
-        setCalendarYear(kLastYear);
-        pickYear(QString::number(kLastYear), today);
+        setCalendarYear(kLastCalendarYear);
+        pickYear(QString::number(kLastCalendarYear), today);
         break;
     case TypedYear::InRange:
         pickYear(text, today);

@@ -9,8 +9,8 @@
 
 namespace vz {
 
-inline constexpr int kFirstYear = 1753;
-inline constexpr int kLastYear = 2500;
+inline constexpr int kFirstCalendarYear = 1753;
+inline constexpr int kLastCalendarYear = 2500;
 
 // "January" to "December".
 const QStringList& monthNames();
