@@ -1,6 +1,6 @@
 // The fuzzer's bytes as "QuotHof.Fil": the hall-of-fame view of it, the judgement and
 // update of every slot, and "Delete All Entries".
-#include "fuzzfolder.h"
+#include "fuzzcheck.h"
 #include "quote_builder/halloffame.h"
 
 #include <QFile>
