@@ -1,4 +1,5 @@
 #include "platform/fonts.h"
+#include "platform/printing.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "quote_builder/form64.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;
     vz::installRealServices(real);
+    vz::QtPrinterService printer;
+    vz::QtClipboard clipboard;
+    vz::PrintingScope printing({&printer, &clipboard});
     registerActivityWindows();
 
     vz::Startfrm window;

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick bible-kjv)
+  packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick bible-kjv poppler-utils)
 fi
 # What `xvfb-run -a ./run.sh` needs where there is no graphical session.
 if [ "${1:-}" = "--xvfb" ]; then
