@@ -7,6 +7,7 @@
 #include "shell/activitycodes.h"
 #include "shell/launcher.h"
 #include "shell/startfrm.h"
+#include "thoughts_and_dates/form11.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
 
@@ -22,6 +23,8 @@ void registerActivityWindows()
     vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
+    vz::registerActivityWindow(vz::ActivityCode::HumorousThoughts, [] { return new vz::Form11; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
 }
