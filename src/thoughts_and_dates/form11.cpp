@@ -642,13 +642,6 @@ void Form11::resizeEvent(QResizeEvent* event)
 
 bool Form11::onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers)
 {
-    if (keyCode == KeyCode::Escape && printPanelShown()) {
-        if (m_enlarged)
-            TogglePreviewSize();
-        else
-            ClosePrintPanel();
-        return true;
-    }
     if ((keyCode == KeyCode::Enter) && m_searchOpen && focusWidget() == Text1) {
         if (!Text1->text().isEmpty())
             SearchThoughts();
@@ -1068,6 +1061,9 @@ void Form11::OpenPrintPanel()
     m_printer.underline = m_displayFont.underline;
     m_printer.strikeout = m_displayFont.strikeout;
     showPrintBoxes();
+    if (!printPanelShown())
+        m_cancelBeforePanel = cancelButton();
+    setCancelButton(m_enlarged ? SSCommand1 : SSCommand80[2]);
     SSPanel80->show();
     SSPanel80->raise();
     SSCommand1->raise();
@@ -1149,6 +1145,7 @@ void Form11::PrintPage()
 void Form11::ClosePrintPanel()
 {
     SSPanel80->hide();
+    setCancelButton(m_cancelBeforePanel ? m_cancelBeforePanel : Command3);
     letPendingEventsRun();
     setStatusText(windowTitle());
     mO->menuAction()->setEnabled(true);
@@ -1163,6 +1160,8 @@ void Form11::TogglePreviewSize()
         setDesignedLeft(VSPrinter1, 60);
         setDesignedWidth(VSPrinter1, designedTwips(SSPanel80).width() - 90);
         bringPreviewButtonsToFront();
+        if (printPanelShown())
+            setCancelButton(SSCommand1);
         return;
     }
     m_enlarged = false;
@@ -1170,6 +1169,8 @@ void Form11::TogglePreviewSize()
     setDesignedLeft(VSPrinter1, m_previewNormalLeft);
     setDesignedWidth(VSPrinter1, m_previewNormalWidth);
     bringPreviewButtonsToFront();
+    if (printPanelShown())
+        setCancelButton(SSCommand80[2]);
     SSCommand80[2]->setFocus();
 }
 

@@ -163,7 +163,8 @@ private:
     bool m_enlarged = false;
     double m_previewNormalWidth = 7130;
     double m_previewNormalLeft = 3555;
-    bool m_windowClosed = false;
+    // Esc acts on the print panel while it shows; the window's own cancel button after.
+    QAbstractButton* m_cancelBeforePanel = nullptr;
 };
 
 } // namespace vz

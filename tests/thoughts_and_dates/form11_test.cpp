@@ -1,6 +1,7 @@
 #include "thoughts_and_dates/form11.h"
 
 #include "platform/commandbutton.h"
+#include "platform/designedlayout.h"
 #include "platform/label.h"
 #include "platform/menus.h"
 #include "platform/optionbutton.h"
@@ -8,6 +9,7 @@
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
+#include "shell/launcher.h"
 #include "shell/appstate.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
@@ -15,6 +17,9 @@
 #include "support/printingdoubles.h"
 
 #include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -494,6 +499,455 @@ TEST_F(Form11Test, EscExitsAndExitAsksToSaveOnlyAfterAChange)
     w->close();
     flush();
     EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+}
+
+
+// ---------------------------------------------------------------- display settings
+
+// Record n of a 20-byte record file as written: length, characters, zero filler.
+QByteArray recordBytes(const QString& text)
+{
+    QByteArray bytes(20, '\0');
+    bytes[0] = char(text.size());
+    for (int i = 0; i < text.size(); ++i)
+        bytes[2 + i] = text[i].toLatin1();
+    return bytes;
+}
+
+class Form11SettingsTest : public Form11Test {
+protected:
+    void SetUp() override
+    {
+        Form11Test::SetUp();
+        // Fits at any size unless a test says otherwise.
+        Form11::setDisplayMeasure([](const FontChoice& f, const QString&) { return FontMeasure{f.size, 100, 100}; });
+    }
+    void TearDown() override
+    {
+        Form11::setDisplayMeasure({});
+        Form11Test::TearDown();
+    }
+    QByteArray record(int n) const { return folder.readBytes(QStringLiteral("GColor2.Fil")).mid((n - 1) * 20, 20); }
+    void exitSaving(Form11* w)
+    {
+        ts.prompter.queueAnswer(MsgAnswer::Yes);
+        w->mOEx->trigger();
+        flush();
+    }
+};
+
+TEST_F(Form11SettingsTest, GeneralSettingsRoundTripByteExactTouchingNoOtherRecord)
+{
+    WriteTextRecord(SettingsRecord::SavedPanelColorHangman, QStringLiteral("12345"));
+    WriteTextRecord(SettingsRecord::SavedPanelColorForm9, QStringLiteral("Default"));
+    const QByteArray before12 = record(12);
+    auto w = open(0);
+    ts.prompter.queueFont(FontChoice{QStringLiteral("Arial"), 13.5, false, true, true, false, rgb(255, 0, 0)});
+    w->mODD->trigger();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(rgb(0, 255, 0));
+    w->mOC->trigger();
+    flush();
+    EXPECT_EQ(w->printTextColor(), rgb(255, 0, 0));
+    exitSaving(w);
+
+    EXPECT_EQ(record(1), recordBytes(QStringLiteral("65280")));
+    EXPECT_EQ(record(2), recordBytes(QStringLiteral("255")));
+    EXPECT_EQ(record(3), recordBytes(QStringLiteral("Arial")));
+    EXPECT_EQ(record(4), recordBytes(QStringLiteral("13.5")));
+    EXPECT_EQ(record(31), recordBytes(QStringLiteral("False")));
+    EXPECT_EQ(record(32), recordBytes(QStringLiteral("True")));
+    EXPECT_EQ(record(12), before12);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::SavedPanelColorForm9), QStringLiteral("Default"));
+    for (int n : {5, 6, 7, 8})
+        EXPECT_EQ(record(n), QByteArray(20, '\0')) << n;
+
+    // The next opening reads them back, all but the size; underline lasted one opening.
+    w = open(0);
+    EXPECT_EQ(w->Panel3D2->backColor(), rgb(0, 255, 0));
+    EXPECT_EQ(w->Label1->foreColor(), rgb(255, 0, 0));
+    EXPECT_EQ(w->displayFont().name, QStringLiteral("Arial"));
+    EXPECT_FALSE(w->displayFont().bold);
+    EXPECT_TRUE(w->displayFont().italic);
+    EXPECT_FALSE(w->displayFont().underline);
+    EXPECT_DOUBLE_EQ(w->displayFontSize(), 18);
+    EXPECT_EQ(w->printTextColor(), WinColor(0)); // black until a font is chosen here
+
+    // "Default" for the display area follows the default colour; a long name is refused alone.
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->mOC->trigger();
+    ts.prompter.queueFont(FontChoice{QStringLiteral("A Font Name Too Long"), 20, true, false, false, false, 0});
+    w->mODD->trigger();
+    exitSaving(w);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsDisplayColor), QStringLiteral("Default"));
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsFontName), QStringLiteral("Arial"));
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsFontSize), QStringLiteral("20"));
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsBold), QStringLiteral("True"));
+}
+
+TEST_F(Form11SettingsTest, UnusableRecordsFallBack)
+{
+    for (int n : {1, 2, 3, 4, 31, 32})
+        WriteTextRecord({SettingsFile::GColor2, 20, n}, n == 3 ? QString() : QStringLiteral("abc"));
+    auto w = open(0);
+    EXPECT_EQ(w->Panel3D2->backColor(), consoleColor(15));
+    EXPECT_EQ(w->Label1->foreColor(), WinColor(0));
+    EXPECT_EQ(w->displayFont().name, QStringLiteral("MS Sans Serif"));
+    EXPECT_TRUE(w->displayFont().bold);
+    EXPECT_FALSE(w->displayFont().italic);
+    w->close();
+    flush();
+    WriteTextRecord(SettingsRecord::ThoughtsHumorousUpperPanelColor, QStringLiteral("-5"));
+    WriteTextRecord(SettingsRecord::ThoughtsHumorousLowerPanelColor, QStringLiteral("Default"));
+    auto h = open(1);
+    EXPECT_EQ(h->Panel3D2->backColor(), WinColor(0x80FFFF));
+    EXPECT_EQ(h->Panel3D4->backColor(), controlBackColor(h->Label2));
+}
+
+TEST_F(Form11SettingsTest, EachHumorousPanelKeepsItsOwnDefaultMark)
+{
+    struct Case {
+        MsgAnswer upper;
+        MsgAnswer lower;
+        QString record7;
+        QString record8;
+    };
+    const WinColor chosen = rgb(10, 20, 30);
+    const QString digits = QString::number(chosen);
+    const Case cases[] = {
+        {MsgAnswer::No, MsgAnswer::Yes, QStringLiteral("Default"), digits},
+        {MsgAnswer::Yes, MsgAnswer::No, digits, QStringLiteral("Default")},
+    };
+    for (const Case& c : cases) {
+        auto w = open(1);
+        for (auto [answer, action] : {std::pair{c.upper, w->mOUp}, std::pair{c.lower, w->mOL}}) {
+            ts.prompter.queueAnswer(answer);
+            if (answer == MsgAnswer::Yes)
+                ts.prompter.queueColor(chosen);
+            action->trigger();
+        }
+        exitSaving(w);
+        EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsHumorousUpperPanelColor), c.record7);
+        EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsHumorousLowerPanelColor), c.record8);
+        EXPECT_EQ(ts.log.only({"box Question"}).back(),
+                  QStringLiteral("box Question YesNo 'Color Changes' 'Save changes made to Panel Colors?'"));
+    }
+}
+
+TEST_F(Form11SettingsTest, BothConflictMessagesLeaveTheColoursAsTheyWere)
+{
+    auto w = open(0);
+    ts.prompter.queueFont(FontChoice{QStringLiteral("Arial"), 12, false, false, false, false, consoleColor(15)});
+    w->mODD->trigger();
+    flush();
+    EXPECT_EQ(ts.log.only({"beep", "box"}),
+              (std::vector<QString>{QStringLiteral("beep"),
+                                    QStringLiteral("box Critical Ok 'Color Conflict' 'Color selected will cause both "
+                                                   "the\rPanel and Font color to be the same.\rThis would make the "
+                                                   "words disappear.'")}));
+    EXPECT_EQ(w->displayFont().name, QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(w->PanelColorChanged);
+
+    ts.log.clear();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(WinColor(0));
+    w->mOC->trigger();
+    flush();
+    EXPECT_EQ(ts.log.last(), QStringLiteral("box Critical Ok 'Color Conflict' 'Selected Color would cause a "
+                                            "conflict with Text and Background Colors!'"));
+    EXPECT_EQ(w->Panel3D2->backColor(), consoleColor(15));
+    EXPECT_FALSE(w->PanelColorChanged);
+}
+
+TEST(ThoughtsFontReduction, ReducesInHalfPointsOrGivesUpOnAFontThatDoesNotScale)
+{
+    // A scalable font: 100 twips a point; the area is 3000 wide.
+    const auto scalable = [](double size) { return FontMeasure{size, size * 100, 200}; };
+    const auto fixed = [](double) { return FontMeasure{72, 7200, 200}; };
+    struct Case {
+        double size;
+        std::function<FontMeasure(double)> measure;
+        FontReduction::Outcome outcome;
+        double result;
+    };
+    const Case cases[] = {
+        {30, scalable, FontReduction::Outcome::Fits, 30},       // exactly the full width
+        {72, scalable, FontReduction::Outcome::Reduced, 29},    // with 100 twips to spare
+        {30.5, scalable, FontReduction::Outcome::Reduced, 29},  // always at least one step
+        {72, fixed, FontReduction::Outcome::NotScalable, 14},
+    };
+    for (const Case& c : cases) {
+        const FontReduction r = reduceDisplayFont(c.size, c.measure, 3000, 1000);
+        EXPECT_EQ(r.outcome, c.outcome) << c.size;
+        EXPECT_DOUBLE_EQ(r.size, c.result) << c.size;
+    }
+}
+
+TEST_F(Form11SettingsTest, ALargeFontIsReducedWithItsMessage)
+{
+    const double areaWidth = 8660 - 1; // a hair under the display area
+    Form11::setDisplayMeasure([=](const FontChoice& f, const QString& text) {
+        EXPECT_EQ(text, QString(27, QLatin1Char('N')));
+        return FontMeasure{f.size, f.size * areaWidth / 40, 300};
+    });
+    auto w = open(0);
+    ts.log.clear();
+    ts.prompter.queueFont(FontChoice{QStringLiteral("Arial"), 72, true, false, false, false, 0});
+    w->mODD->trigger();
+    flush();
+    EXPECT_EQ(ts.log.only({"box", "pointer Hourglass"}),
+              (std::vector<QString>{QStringLiteral("pointer Hourglass"),
+                                    QStringLiteral("box Information Ok 'Font Size Reduction Routine' 'Selected font "
+                                                   "size is too large for thoughts to display properly.\rFont size "
+                                                   "will be reduced.'")}));
+    EXPECT_DOUBLE_EQ(w->displayFontSize(), 39.5);
+    EXPECT_TRUE(w->Label1->isVisible());
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Display Area"));
+}
+
+// ---------------------------------------------------------------- printing
+
+class Form11PrintTest : public Form11Test {
+protected:
+    QPointer<Form11> openOnThought(int slot)
+    {
+        auto w = open(0);
+        ts.random.queue(pick(slot, 4));
+        click(w->Command1);
+        return w;
+    }
+    static QString box(Form11* w, int i) { return w->Panel3D80[std::size_t(i)]->caption(); }
+};
+
+TEST_F(Form11PrintTest, AThreeLineThoughtIsCentredLineByLineAndAsABlock)
+{
+    auto w = openOnThought(3);
+    click(w->Command2);
+    ASSERT_TRUE(w->printPanelShown());
+    EXPECT_FALSE(w->mO->menuAction()->isEnabled());
+    EXPECT_FALSE(w->mEdit->isEnabled());
+    const PageModel& page = w->VSPrinter1->page();
+    const PrintFont font{QStringLiteral("Times New Roman"), 24, true};
+    EXPECT_EQ(w->printerSettings(), font);
+    ASSERT_EQ(page.runs.size(), 3u);
+    const int h = lineHeight(font);
+    const int centre = page.setup.width / 2;
+    const int top = page.setup.height / 2 - 3 * h / 2;
+    const QStringList lines{"A third", "of", "three"};
+    for (int i = 0; i < 3; ++i) {
+        const TextRun& run = page.runs[std::size_t(i)];
+        EXPECT_EQ(run.text, lines[i]);
+        EXPECT_EQ(run.x, centre - textWidth(font, lines[i]) / 2);
+        EXPECT_EQ(run.y, top + i * h);
+        EXPECT_EQ(run.font, font);
+        EXPECT_EQ(run.color, WinColor(0));
+    }
+    EXPECT_EQ(box(w, 0), QStringLiteral(" Times New Roman"));
+    EXPECT_EQ(box(w, 1), QStringLiteral(" 24"));
+    EXPECT_EQ(box(w, 2), QStringLiteral(" Portrait"));
+    EXPECT_TRUE(w->SSCommand80[2]->hasFocus());
+
+    // Print sends the very page the preview shows, under the busy pointer.
+    ts.log.clear();
+    click(w->SSCommand80[4]);
+    ASSERT_EQ(tp.printer.printed.size(), 1u);
+    EXPECT_EQ(tp.printer.printed[0], page);
+    EXPECT_EQ(ts.log.only({"pointer", "print", "box"}),
+              (std::vector<QString>{"pointer Hourglass", "print Printed 3", "pointer Default"}));
+    EXPECT_TRUE(w->printPanelShown());
+}
+
+TEST_F(Form11PrintTest, WideLinesStartAtTheLeftMarginAndWrapInsideTheMargins)
+{
+    const PrintFont font{QStringLiteral("Times New Roman"), 48};
+    const QString wide = QStringLiteral("words enough to run well past the right margin of the page");
+    const PageModel page = buildThoughtPage(QStringLiteral("Short\r") + wide, font, 0, PageSetup{}, false);
+    ASSERT_GE(page.runs.size(), 3u);
+    EXPECT_EQ(page.runs[0].text, QStringLiteral("Short"));
+    QStringList rest;
+    for (std::size_t i = 1; i < page.runs.size(); ++i) {
+        EXPECT_EQ(page.runs[i].x, 1440);
+        EXPECT_LE(page.runs[i].x + textWidth(font, page.runs[i].text), 12240 - 1440);
+        rest << page.runs[i].text;
+    }
+    EXPECT_EQ(rest.join(QLatin1Char(' ')), wide);
+    // The wrapped block is what is centred.
+    const int h = lineHeight(font);
+    EXPECT_EQ(page.runs[0].y, 15840 / 2 - int(page.runs.size()) * h / 2);
+}
+
+TEST_F(Form11PrintTest, PrintFontFollowsTheDisplayFontWithItsFallbacks)
+{
+    Form11::setDisplayMeasure([](const FontChoice& f, const QString&) { return FontMeasure{f.size, 100, 100}; });
+    struct Case {
+        const char* display;
+        bool printerTakesTimes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Arial", true, QStringLiteral("Arial")},
+        {"MS Serif", true, QStringLiteral("Times New Roman")},
+        {"No Such Face", true, QStringLiteral("Times New Roman")},
+        {"No Such Face", false, QStringLiteral("Courier")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        tp.printer.fonts = {QStringLiteral("arial")};
+        if (c.printerTakesTimes)
+            tp.printer.fonts.insert(QStringLiteral("times new roman"));
+        auto w = openOnThought(1);
+        ts.prompter.queueFont(FontChoice{QString::fromLatin1(c.display), 12, true, false, false, false, 0});
+        w->mODD->trigger();
+        click(w->Command2);
+        EXPECT_EQ(box(w, 0), QLatin1Char(' ') + c.expected);
+        EXPECT_EQ(box(w, 1), QStringLiteral(" 24"));
+        EXPECT_TRUE(w->Panel3d82->font().bold());
+        EXPECT_EQ(w->VSPrinter1->page().runs[0].font.name, c.expected);
+        w->close();
+        flush();
+    }
+    Form11::setDisplayMeasure({});
+}
+
+TEST_F(Form11PrintTest, FontChoiceAutoSizePageSetupAndCopy)
+{
+    auto w = openOnThought(2);
+    click(w->Command2);
+    // A cancelled font dialog changes nothing; a red choice makes the page and sample red.
+    const PageModel before = w->VSPrinter1->page();
+    click(w->SSCommand80[0]);
+    EXPECT_EQ(w->VSPrinter1->page(), before);
+    ts.prompter.queueFont(FontChoice{QStringLiteral("Arial"), 30, false, true, false, false, rgb(255, 0, 0)});
+    click(w->SSCommand80[0]);
+    EXPECT_EQ(box(w, 0), QStringLiteral(" Arial"));
+    EXPECT_EQ(box(w, 1), QStringLiteral(" 30"));
+    EXPECT_EQ(w->Panel3d82->foreColor(), rgb(255, 0, 0));
+    EXPECT_EQ(w->VSPrinter1->page().runs[0].color, rgb(255, 0, 0));
+
+    click(w->SSCommand2);
+    const int size = autoSizePrintFont(w->printerSettings(), 12240);
+    EXPECT_EQ(box(w, 1), QStringLiteral(" %1").arg(size));
+    const PrintFont sized{QStringLiteral("Arial"), double(size), false, true};
+    EXPECT_LE(textWidth(sized, QString(42, QLatin1Char('n'))), 12240);
+    EXPECT_GT(textWidth({QStringLiteral("Arial"), double(size + 1), false, true}, QString(42, QLatin1Char('n'))), 12240);
+    EXPECT_EQ(w->VSPrinter1->page().setup.marginLeft, 0);
+
+    tp.printer.setupAnswers = {PageOrientation::Landscape};
+    click(w->SSCommand80[1]);
+    EXPECT_EQ(box(w, 2), QStringLiteral(" Landscape"));
+    EXPECT_EQ(w->VSPrinter1->page().setup.width, 15840);
+    EXPECT_EQ(w->VSPrinter1->page().setup.marginTop, 0); // margins stay 0 after Auto Size
+
+    ts.log.clear();
+    click(w->SSCommand80[3]);
+    EXPECT_FALSE(tp.clipboard.image.isNull());
+    EXPECT_EQ(ts.log.last(), QStringLiteral("box Information Ok 'Copy Option' 'Current Page has been copied to the "
+                                            "Windows Clipboard.'"));
+    tp.clipboard.works = false;
+    ts.log.clear();
+    click(w->SSCommand80[3]);
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+
+    // A cancelled print dialog prints nothing and says so.
+    tp.printer.printResult = PrintResult::Cancelled;
+    click(w->SSCommand80[4]);
+    EXPECT_EQ(ts.log.last(), QStringLiteral("box Information Ok 'Print' 'Nothing was printed.'"));
+}
+
+TEST_F(Form11PrintTest, GuideLinesAreKeptInRecord10ForTheNextOpening)
+{
+    auto w = openOnThought(1);
+    click(w->Command2);
+    click(w->SSOption82[1]);
+    EXPECT_TRUE(w->VSPrinter1->page().guideLines);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines), QStringLiteral("1"));
+    w->close();
+    flush();
+    w = openOnThought(1);
+    EXPECT_TRUE(w->SSOption82[1]->value());
+    click(w->Command2);
+    EXPECT_TRUE(w->VSPrinter1->page().guideLines);
+    click(w->SSOption82[0]);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines), QStringLiteral("0"));
+}
+
+TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
+{
+    auto w = openOnThought(1);
+    click(w->Command2);
+    const QRectF normal = designedTwips(w->VSPrinter1);
+    click(w->SSCommand1);
+    EXPECT_EQ(w->SSCommand1->text(), QStringLiteral("Normal"));
+    EXPECT_DOUBLE_EQ(designedTwips(w->VSPrinter1).left(), 60);
+    EXPECT_DOUBLE_EQ(designedTwips(w->VSPrinter1).width(), designedTwips(w->SSPanel80).width() - 90);
+
+    // While the panel shows: help is topic 1014 and the side buttons only beep.
+    QTest::keyClick(w->SSCommand80[2], Qt::Key_F1);
+    flush();
+    ASSERT_EQ(ts.help.calls.size(), 1u);
+    EXPECT_EQ(ts.help.calls[0].topic, 1014);
+    ts.log.clear();
+    for (int b = 1; b <= 7; ++b)
+        w->Toolbar2->buttonAction(b)->trigger();
+    flush();
+    EXPECT_EQ(ts.log.count(QStringLiteral("beep")), 7);
+    EXPECT_EQ(ts.log.entries().size(), 7u) << ts.log.dump().toStdString();
+    ASSERT_TRUE(w);
+
+    key(w->SSCommand80[2], Qt::Key_Escape);
+    EXPECT_EQ(w->SSCommand1->text(), QStringLiteral("Enlarge"));
+    EXPECT_EQ(designedTwips(w->VSPrinter1), normal);
+    EXPECT_TRUE(w->printPanelShown());
+    key(w->SSCommand80[2], Qt::Key_Escape);
+    EXPECT_FALSE(w->printPanelShown());
+    EXPECT_TRUE(w->mO->menuAction()->isEnabled());
+    EXPECT_EQ(w->statusText(), QStringLiteral("General Thoughts"));
+    w->mH->trigger();
+    EXPECT_EQ(ts.help.calls.back().topic, 2007);
+    key(w->Command1, Qt::Key_Escape);
+    EXPECT_FALSE(w);
+}
+
+TEST_F(Form11PrintTest, AThoughtPrintsToAPdfFileThroughTheRealPrinterService)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("thought.pdf"));
+    QtPrinterService real(pdf);
+    PrintingScope scope({&real, &tp.clipboard});
+    auto w = openOnThought(3);
+    click(w->Command2);
+    click(w->SSCommand80[4]);
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    QStringList found;
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            found << line.trimmed();
+    EXPECT_EQ(found, QStringList({"A third", "of", "three"}));
+}
+
+TEST_F(Form11Test, EntriesSixteenAndSeventeenOpenTheirReaders)
+{
+    registerActivityWindow(ActivityCode::GeneralThoughts, [] { return new Form11; });
+    registerActivityWindow(ActivityCode::HumorousThoughts, [] { return new Form11; });
+    for (int code : {ActivityCode::GeneralThoughts, ActivityCode::HumorousThoughts}) {
+        QPointer<Form> window = OpenActivity(code);
+        flush();
+        auto* w = qobject_cast<Form11*>(window.data());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->humorous(), code == ActivityCode::HumorousThoughts);
+        EXPECT_EQ(w->windowTitle(), code == ActivityCode::HumorousThoughts ? QStringLiteral("Humorous Thoughts")
+                                                                           : QStringLiteral("General Thoughts"));
+        EXPECT_EQ(appState().NextActivity, 0);
+        w->ExitActivity();
+        flush();
+    }
+    clearLauncherRegistrations();
 }
 
 } // namespace
