@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <algorithm>
 #include <QPointer>
 
 namespace vz {
@@ -46,7 +48,7 @@ const QString kCopyOption = QStringLiteral("Copy Option");
 
 constexpr double kMainWidth = 10835;
 constexpr double kMainHeight = 7335;
-constexpr double kButtonWidth = 1800;
+constexpr double kButtonWidth = 1600;
 constexpr double kButtonHeight = 500;
 constexpr WinColor kFallbackPanelColor = 0x8000u;
 constexpr WinColor kLightYellow = 0x80FFFFu;
@@ -139,6 +141,33 @@ QString boxed(const QString& value)
 {
     return QLatin1Char(' ') + value;
 }
+
+// The preview: the whole page at its normal size; enlarged, the page fills the width and
+// its middle, where the thought stands, fills the view.
+class ThoughtPreview : public PagePreview {
+public:
+    using PagePreview::PagePreview;
+    bool enlarged = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const PageSetup& s = page().setup;
+        if (!enlarged || s.width <= 0 || s.height <= 0) {
+            PagePreview::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), toQColor(surroundColor()));
+        const double width = std::max(1, this->width() - 24);
+        const double scale = width / s.width;
+        const QSizeF size(s.width * scale, s.height * scale);
+        const QRectF paper(QPointF(12, this->height() / 2.0 - size.height() / 2), size);
+        paintPage(painter, page(), paper, PaintTarget::Preview);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(paper);
+    }
+};
 
 } // namespace
 
@@ -253,7 +282,7 @@ void Form11::buildControls()
 void Form11::buildPrintPanel()
 {
     SSPanel80 = makePanel(SSPanel1, QStringLiteral("SSPanel80"), 60, 60, 10715, 7215);
-    SSPanel80->setFont(legacyFont(kFace, 8.25, true));
+    SSPanel80->setFont(legacyFont(kFace, 8.25, false));
     SSPanel80->hide();
 
     SSFrame80[0] = makeFrame(SSPanel80, arrayName("SSFrame80", 0), QStringLiteral("Print Range"), 195, 101, 3236, 950);
@@ -304,7 +333,7 @@ void Form11::buildPrintPanel()
         SSCommand80[std::size_t(b.index)] = makeButton(SSPanel80, arrayName("SSCommand80", b.index),
                                                        QString::fromLatin1(b.caption), b.left, b.top, b.width, b.height);
 
-    VSPrinter1 = new PagePreview(SSPanel80);
+    VSPrinter1 = new ThoughtPreview(SSPanel80);
     VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
     placeTwips(VSPrinter1, 3555, 120, 7130, 7030);
     SSCommand2 = makeButton(SSPanel80, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 8600, 101, 794, 211);
@@ -1156,6 +1185,8 @@ void Form11::TogglePreviewSize()
 {
     if (!m_enlarged) {
         m_enlarged = true;
+        static_cast<ThoughtPreview*>(VSPrinter1)->enlarged = true;
+        VSPrinter1->update();
         SSCommand1->setText(kNormal);
         setDesignedLeft(VSPrinter1, 60);
         setDesignedWidth(VSPrinter1, designedTwips(SSPanel80).width() - 90);
@@ -1165,6 +1196,8 @@ void Form11::TogglePreviewSize()
         return;
     }
     m_enlarged = false;
+    static_cast<ThoughtPreview*>(VSPrinter1)->enlarged = false;
+    VSPrinter1->update();
     SSCommand1->setText(kEnlarge);
     setDesignedLeft(VSPrinter1, m_previewNormalLeft);
     setDesignedWidth(VSPrinter1, m_previewNormalWidth);
