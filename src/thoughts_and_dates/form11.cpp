@@ -1045,6 +1045,11 @@ PageSetup Form11::currentPageSetup()
     PageSetup setup;
     if (PrinterService* printer = printingServices().printer)
         setup = printer->pageSetup();
+    // Each opening starts in portrait; a set-up made in this opening holds until it closes.
+    if (!m_pageSetupRun && setup.orientation == PageOrientation::Landscape) {
+        std::swap(setup.width, setup.height);
+        setup.orientation = PageOrientation::Portrait;
+    }
     const int margin = m_printMarginsZero ? 0 : 1440;
     setup.marginLeft = setup.marginRight = setup.marginTop = setup.marginBottom = margin;
     return setup;
@@ -1137,8 +1142,10 @@ void Form11::ChoosePrintFont()
 void Form11::RunPageSetup()
 {
     PrinterService* printer = printingServices().printer;
-    if (printer)
+    if (printer) {
         printer->runPageSetup(this);
+        m_pageSetupRun = true;
+    }
     const bool portrait = printer && printer->pageSetup().orientation == PageOrientation::Portrait;
     Panel3D80[2]->setCaption(portrait ? QStringLiteral(" Portrait") : QStringLiteral(" Landscape"));
     letPendingEventsRun();

@@ -158,6 +158,7 @@ private:
     WinColor m_printTextColor = 0;
     PrintFont m_printer;
     bool m_printMarginsZero = false;
+    bool m_pageSetupRun = false;
     std::optional<PageSetup> m_pageSetup;
     bool m_guideLines = false;
     bool m_enlarged = false;

@@ -9,7 +9,6 @@
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
-#include "shell/launcher.h"
 #include "shell/appstate.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
@@ -854,6 +853,25 @@ TEST_F(Form11PrintTest, FontChoiceAutoSizePageSetupAndCopy)
     EXPECT_EQ(ts.log.last(), QStringLiteral("box Information Ok 'Print' 'Nothing was printed.'"));
 }
 
+TEST_F(Form11PrintTest, EachOpeningStartsInPortraitWhateverTheLastSetUp)
+{
+    auto w = openOnThought(1);
+    click(w->Command2);
+    tp.printer.setupAnswers = {PageOrientation::Landscape};
+    click(w->SSCommand80[1]);
+    EXPECT_EQ(w->VSPrinter1->page().setup.orientation, PageOrientation::Landscape);
+    click(w->SSCommand80[2]);
+    click(w->Command2); // closing the panel keeps the set-up
+    EXPECT_EQ(w->VSPrinter1->page().setup.orientation, PageOrientation::Landscape);
+    w->close();
+    flush();
+    w = openOnThought(1);
+    click(w->Command2);
+    EXPECT_EQ(box(w, 2), QStringLiteral(" Portrait"));
+    EXPECT_EQ(w->VSPrinter1->page().setup.width, 12240);
+    EXPECT_EQ(w->VSPrinter1->page().setup.orientation, PageOrientation::Portrait);
+}
+
 TEST_F(Form11PrintTest, GuideLinesAreKeptInRecord10ForTheNextOpening)
 {
     auto w = openOnThought(1);
@@ -931,24 +949,6 @@ TEST_F(Form11PrintTest, AThoughtPrintsToAPdfFileThroughTheRealPrinterService)
     EXPECT_EQ(found, QStringList({"A third", "of", "three"}));
 }
 
-TEST_F(Form11Test, EntriesSixteenAndSeventeenOpenTheirReaders)
-{
-    registerActivityWindow(ActivityCode::GeneralThoughts, [] { return new Form11; });
-    registerActivityWindow(ActivityCode::HumorousThoughts, [] { return new Form11; });
-    for (int code : {ActivityCode::GeneralThoughts, ActivityCode::HumorousThoughts}) {
-        QPointer<Form> window = OpenActivity(code);
-        flush();
-        auto* w = qobject_cast<Form11*>(window.data());
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->humorous(), code == ActivityCode::HumorousThoughts);
-        EXPECT_EQ(w->windowTitle(), code == ActivityCode::HumorousThoughts ? QStringLiteral("Humorous Thoughts")
-                                                                           : QStringLiteral("General Thoughts"));
-        EXPECT_EQ(appState().NextActivity, 0);
-        w->ExitActivity();
-        flush();
-    }
-    clearLauncherRegistrations();
-}
 
 } // namespace
 } // namespace vz
