@@ -11,6 +11,8 @@
 #include "support/activityfixture.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -98,6 +100,45 @@ TEST_F(ThoughtsDataCheck, GeneralThoughtsFitTheDisplayArea)
 TEST_F(ThoughtsDataCheck, HumorousThoughtsAndTheirStoriesFitBothPanels)
 {
     check({ThoughtKindOf::Humorous, 80, 100, 40, 5, 14, QRegularExpression(QStringLiteral(R"(^"[^"]+","[^"]+"$)"))});
+}
+
+} // namespace
+} // namespace vz
+
+namespace vz {
+namespace {
+
+// A general thought whose last line is a Bible reference quotes the King James text
+// word for word; checked against the installed KJV where there is one.
+TEST(ThoughtsScripture, QuotationsMatchTheKingJamesText)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("bible")).isEmpty())
+        GTEST_SKIP() << "bible (bible-kjv) is not installed";
+    QFile raw(ProgramFolderFixture::dataPath(QStringLiteral("Thought1.Fil")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    DelimitedTextFile file(raw.readAll());
+    const ThoughtList list = readThoughts(file, ThoughtKindOf::General);
+    const QRegularExpression reference(QStringLiteral(R"(^([1-3] )?[A-Z][a-z]+ \d+:\d+$)"));
+    int quotations = 0;
+    for (const ThoughtRecord& r : list.records) {
+        QStringList lines = r.text.split(QLatin1Char('\r'));
+        if (!reference.match(lines.last()).hasMatch())
+            continue;
+        ++quotations;
+        QString ref = lines.takeLast();
+        ref.replace(QRegularExpression(QStringLiteral(R"(^([1-3]) )")), QStringLiteral("\\1"));
+        QProcess bible;
+        bible.start(QStringLiteral("bible"), {ref});
+        ASSERT_TRUE(bible.waitForFinished(20000));
+        QStringList verse = QString::fromUtf8(bible.readAllStandardOutput()).split(QLatin1Char('\n'));
+        ASSERT_GE(verse.size(), 4) << ref.toStdString();
+        const QString heading = verse[1];
+        const QString text = verse.mid(3).join(QLatin1Char(' ')).simplified().remove(QRegularExpression(QStringLiteral(R"(^\d+ )")));
+        EXPECT_TRUE(ref.contains(heading.section(QLatin1Char(' '), -2, -2).left(3)))
+            << ref.toStdString() << " gave " << heading.toStdString();
+        EXPECT_TRUE(text.contains(lines.join(QLatin1Char(' ')))) << ref.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_GE(quotations, 30);
 }
 
 } // namespace
