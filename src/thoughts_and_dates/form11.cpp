@@ -1072,7 +1072,9 @@ void Form11::bringPreviewButtonsToFront()
 
 void Form11::OpenPrintPanel()
 {
+    // The Options menu is off while the panel shows, the right-button popup too.
     mO->menuAction()->setEnabled(false);
+    setPopupMenu(nullptr);
     mEdit->setEnabled(false);
     m_printer.size = 24;
     QString asked = m_displayFont.name;
@@ -1185,6 +1187,7 @@ void Form11::ClosePrintPanel()
     letPendingEventsRun();
     setStatusText(windowTitle());
     mO->menuAction()->setEnabled(true);
+    setPopupMenu(mO);
     mEdit->setEnabled(true);
 }
 

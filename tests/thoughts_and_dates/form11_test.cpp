@@ -725,6 +725,7 @@ TEST_F(Form11PrintTest, AThreeLineThoughtIsCentredLineByLineAndAsABlock)
     ASSERT_TRUE(w->printPanelShown());
     EXPECT_FALSE(w->mO->menuAction()->isEnabled());
     EXPECT_FALSE(w->mEdit->isEnabled());
+    EXPECT_EQ(w->popupMenu(), nullptr);
     const PageModel& page = w->VSPrinter1->page();
     const PrintFont font{QStringLiteral("Times New Roman"), 24, true};
     EXPECT_EQ(w->printerSettings(), font);
@@ -919,6 +920,7 @@ TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
     key(w->SSCommand80[2], Qt::Key_Escape);
     EXPECT_FALSE(w->printPanelShown());
     EXPECT_TRUE(w->mO->menuAction()->isEnabled());
+    EXPECT_EQ(w->popupMenu(), w->mO);
     EXPECT_EQ(w->statusText(), QStringLiteral("General Thoughts"));
     w->mH->trigger();
     EXPECT_EQ(ts.help.calls.back().topic, 2007);
