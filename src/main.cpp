@@ -11,6 +11,7 @@
 #include "shell/launcher.h"
 #include "shell/startfrm.h"
 #include "thoughts_and_dates/dated.h"
+#include "thoughts_and_dates/form11.h"
 #include "tictactoe/form9.h"
 #include "tictactoe/tictacfrm.h"
 #include "word_games/form6.h"
@@ -34,6 +35,8 @@ void registerActivityWindows()
         vz::registerActivityWindow(code, [] { return new vz::Form5; });
     vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
     vz::registerActivityWindow(vz::ActivityCode::Hangman, [] { return new vz::Hangman; });
+    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
+    vz::registerActivityWindow(vz::ActivityCode::HumorousThoughts, [] { return new vz::Form11; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
     vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });

@@ -32,6 +32,8 @@
 #include "shell/startfrm.h"
 #include "word_games/hangman.h"
 #include "thoughts_and_dates/dated.h"
+#include "platform/printing.h"
+#include "thoughts_and_dates/form11.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QScrollBar>
@@ -502,6 +505,47 @@ int main(int argc, char* argv[])
         save(quote->grab(), QStringLiteral("quote-display-option.png"));
         quote->close();
         delete quote;
+        settle();
+    }
+    // The thoughts readers: a general thought, the search box after a hit, the print panel
+    // normal and enlarged, and a humorous thought with the rest of its story.
+    {
+        vz::QtPrinterService printer(folder.filePath(QStringLiteral("shot.pdf")));
+        vz::QtClipboard clipboard;
+        vz::PrintingScope printing({&printer, &clipboard});
+        vz::appState().ThoughtKind = 0;
+        auto* thoughts = new vz::Form11;
+        thoughts->show();
+        settle();
+        thoughts->DrawNextThought();
+        settle();
+        save(thoughts->grab(), QStringLiteral("thoughts-general.png"));
+        thoughts->OpenSearchBox();
+        thoughts->Text1->setText(QStringLiteral("grandma"));
+        thoughts->SearchThoughts();
+        settle();
+        save(thoughts->grab(), QStringLiteral("thoughts-search.png"));
+        thoughts->CloseSearchBox();
+        thoughts->OpenPrintPanel();
+        settle();
+        save(thoughts->grab(), QStringLiteral("thoughts-print-panel.png"));
+        thoughts->TogglePreviewSize();
+        settle();
+        save(thoughts->grab(), QStringLiteral("thoughts-print-enlarged.png"));
+        thoughts->close();
+        delete thoughts;
+        settle();
+
+        vz::appState().ThoughtKind = 1;
+        auto* humorous = new vz::Form11;
+        humorous->show();
+        settle();
+        humorous->DrawNextThought();
+        humorous->ShowRestOfStory();
+        settle();
+        save(humorous->grab(), QStringLiteral("thoughts-humorous.png"));
+        humorous->close();
+        delete humorous;
         settle();
     }
 
