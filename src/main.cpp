@@ -1,3 +1,4 @@
+#include "matching/form3.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -17,6 +18,8 @@ namespace {
 // until its activity is built.
 void registerActivityWindows()
 {
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire1, [] { return new vz::Form3; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
