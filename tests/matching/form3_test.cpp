@@ -9,15 +9,21 @@
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
 #include "platform/toolbar.h"
+#include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/launcher.h"
+#include "shell/mainwindowref.h"
+#include "shell/startfrm.h"
+#include "platform/menus.h"
+#include "support/programfolderfixture.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -605,6 +611,71 @@ TEST_F(Form3Test, PanelColourQuestionWritesRecord38OnYesOnly)
         EXPECT_EQ(appState().MatchLevelFlag, 0);
         main->show();
     }
+}
+
+} // namespace
+} // namespace vz
+
+namespace vz {
+namespace {
+
+// Entries 6 and 7 of the main window's menu and top toolbar open the two levels.
+TEST(Form3Entries, MenuEntriesAndToolbarButtonsOpenBothLevels)
+{
+    ProgramFolderFixture folder;
+    TestServices ts;
+    resetAppState();
+    setTwipsDpi(96);
+    setMainScreenArea(QRect(0, 0, 1280, 1024));
+    Startfrm::setQuitHook([] {});
+    appState().SplashShown = 99;
+    registerActivityWindow(ActivityCode::Twinspire1, [] { return new Form3; });
+    registerActivityWindow(ActivityCode::Twinspire2, [] { return new Form3; });
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            letPendingEventsRun();
+    };
+    {
+        Startfrm main;
+        main.show();
+        settle();
+        struct Case {
+            std::function<void()> open;
+            QString caption;
+            int places;
+        };
+        const Case cases[] = {
+            {[&] { findMenuAction(&main, QStringLiteral("mAG1"))->trigger(); }, QStringLiteral("Matching Game - Level 1"), 20},
+            {[&] { findMenuAction(&main, QStringLiteral("mAG2"))->trigger(); }, QStringLiteral("Matching Game - Level 2"), 36},
+            {[&] { main.Toolbar1->buttonAction(ActivityCode::Twinspire1)->trigger(); }, QStringLiteral("Matching Game - Level 1"), 20},
+            {[&] { main.Toolbar1->buttonAction(ActivityCode::Twinspire2)->trigger(); }, QStringLiteral("Matching Game - Level 2"), 36},
+        };
+        for (const Case& c : cases) {
+            c.open();
+            settle();
+            Form3* window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<Form3*>(top); f && f->isVisible())
+                    window = f;
+            ASSERT_NE(window, nullptr) << c.caption.toStdString();
+            EXPECT_EQ(window->windowTitle(), c.caption);
+            EXPECT_EQ(window->game().placeCount(), 0);
+            window->StartMatchGame();
+            EXPECT_EQ(window->game().placeCount(), c.places);
+            window->close();
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(appState().MatchLevelFlag, 0);
+            EXPECT_TRUE(main.isVisible());
+        }
+    }
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Startfrm::resetQuitHook();
+    setMainScreenArea(std::nullopt);
+    setTwipsDpi(0);
+    clearLauncherRegistrations();
+    resetAppState();
 }
 
 } // namespace
