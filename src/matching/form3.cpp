@@ -613,6 +613,9 @@ void Form3::ActivationLayout()
         const QRectF exchange = twips(Panel3D7);
         for (int f = 1; f <= 2; ++f)
             resizeDesigned(Frame3D1[std::size_t(f)], exchange.width() - 160, exchange.height() - 160);
+        // The wider frames give their option captions room ("Pictures (Icons)").
+        for (auto* option : {Option3D2[0], Option3D2[1], Option3D2[2], Option3D3[0], Option3D3[1], Option3D3[2]})
+            setDesignedWidth(option, exchange.width() - 160 - 240);
         setDesignedGeometry(Panel3D8, exchange.x(), 0.54 * ch, exchange.width(), exchange.height());
         setDesignedGeometry(Command1, 0.82 * cw, 0.65 * ch, 0.15 * cw, twips(Command1).height());
         setDesignedGeometry(Command2, 0.65 * cw, 0.65 * ch, 0.15 * cw, twips(Command2).height());

@@ -2,6 +2,7 @@
 
 #include "units.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace vz {
@@ -14,6 +15,24 @@ MatchReportGrid::MatchReportGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
+    // Column widths are shares of the grid's width; the last column takes what is left,
+    // so no sideways scrolling is ever needed.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setStretchLastSection(true);
+    fitRowsToFont();
+}
+
+void MatchReportGrid::fitRowsToFont()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+}
+
+void MatchReportGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowsToFont();
 }
 
 void MatchReportGrid::setRows(int rows)

@@ -30,7 +30,11 @@ public:
     // Every cell of the column, the header row included, centred from now on.
     void setColCentred(int col);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitRowsToFont();
     void applyAlignment(int row, int col);
 
     int m_row = 0;
