@@ -869,7 +869,7 @@ void Form3::ResetForNewGame()
 
 void Form3::StartMatchGame()
 {
-    if (!Command2->isEnabled())
+    if (!Command2->isEnabled() || !services().random)
         return;
     setStatusText(windowTitle());
     SetBusyPointer();
