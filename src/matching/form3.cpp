@@ -19,6 +19,7 @@
 #include "shell/sounds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -110,16 +111,33 @@ void centreIn(QWidget* control, QWidget* container)
 
 // ---------------------------------------------------------------- pictures
 
+namespace {
+
+// A picture of the window's own, in its double-size version on a high-dpi screen.
+QPixmap windowPicture(const QString& base)
+{
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        QPixmap large(base + QStringLiteral("@2x.png"));
+        if (!large.isNull()) {
+            large.setDevicePixelRatio(2.0);
+            return large;
+        }
+    }
+    return QPixmap(base + QStringLiteral(".png"));
+}
+
+} // namespace
+
 QPixmap Form3::cardPicture(int n)
 {
     if (n < 1 || n > MatchingGame::kPictures)
         return {};
-    return QPixmap(QStringLiteral(":/matching/pictures/card%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    return windowPicture(QStringLiteral(":/matching/pictures/card%1").arg(n, 2, 10, QLatin1Char('0')));
 }
 
 QPixmap Form3::matchSign()
 {
-    return QPixmap(QStringLiteral(":/matching/pictures/match.png"));
+    return windowPicture(QStringLiteral(":/matching/pictures/match"));
 }
 
 // ---------------------------------------------------------------- construction

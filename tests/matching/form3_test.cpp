@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -549,8 +550,13 @@ TEST_F(Form3Test, TheReportShowsTheGamesAndTakesEscapeWhileShown)
 
 TEST_F(Form3Test, FamilyNamesAreOfferedOnceRecordOneHoldsAName)
 {
+    // A file that cannot be read (here a folder of that name) offers nothing either.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("FNames.Fil")));
     auto w = open(0);
     EXPECT_FALSE(w->Option3D3[0]->isEnabled());
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("FNames.Fil")));
+    reactivate(w);
+    EXPECT_FALSE(w->Option3D3[0]->isEnabled()); // missing
     ASSERT_TRUE(WriteTextRecord(SettingsRecord::FamilyName(2), QStringLiteral("JONES")));
     reactivate(w);
     EXPECT_FALSE(w->Option3D3[0]->isEnabled()); // record 1 is empty
