@@ -12,6 +12,7 @@
 #include "platform/reentry.h"
 #include "platform/services.h"
 #include "platform/toolbar.h"
+#include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/procedures.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace vz {
@@ -95,18 +97,6 @@ OptionButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     return option;
 }
 
-QRectF twips(QWidget* w)
-{
-    return designedTwips(w);
-}
-
-void centreIn(QWidget* control, QWidget* container)
-{
-    const QRectF outer = twips(container);
-    const QRectF inner = twips(control);
-    moveDesigned(control, (outer.width() - inner.width()) / 2, (outer.height() - inner.height()) / 2);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- pictures
@@ -138,6 +128,68 @@ QPixmap Form3::cardPicture(int n)
 QPixmap Form3::matchSign()
 {
     return windowPicture(QStringLiteral(":/matching/pictures/match"));
+}
+
+// ---------------------------------------------------------------- designed geometry
+
+// The window keeps the designed geometry of what it lays out at run time and hands it
+// whole to the resizer each time, so what the resizer makes of moves it sees while the
+// window is not yet shown or sized never feeds back into the layout.
+void Form3::placeDesigned(QWidget* w, double left, double top, double width, double height)
+{
+    m_designed[w] = QRectF(left, top, std::max(0.0, width), std::max(0.0, height));
+    placeTwips(w, left, top, std::max(0.0, width), std::max(0.0, height));
+}
+
+QRectF Form3::twips(QWidget* w) const
+{
+    const auto found = m_designed.find(w);
+    if (found != m_designed.end())
+        return found->second;
+    return designedTwips(w);
+}
+
+void Form3::setTwips(QWidget* w, double left, double top, double width, double height)
+{
+    m_designed[w] = QRectF(left, top, std::max(0.0, width), std::max(0.0, height));
+    setDesignedGeometry(w, left, top, std::max(0.0, width), std::max(0.0, height));
+}
+
+void Form3::moveTwips(QWidget* w, double left, double top)
+{
+    const QRectF r = twips(w);
+    setTwips(w, left, top, r.width(), r.height());
+}
+
+void Form3::resizeTwips(QWidget* w, double width, double height)
+{
+    const QRectF r = twips(w);
+    setTwips(w, r.x(), r.y(), width, height);
+}
+
+void Form3::setLeftTwips(QWidget* w, double left)
+{
+    const QRectF r = twips(w);
+    setTwips(w, left, r.y(), r.width(), r.height());
+}
+
+void Form3::setTopTwips(QWidget* w, double top)
+{
+    const QRectF r = twips(w);
+    setTwips(w, r.x(), top, r.width(), r.height());
+}
+
+void Form3::setWidthTwips(QWidget* w, double width)
+{
+    const QRectF r = twips(w);
+    setTwips(w, r.x(), r.y(), width, r.height());
+}
+
+void Form3::centreIn(QWidget* control, QWidget* container)
+{
+    const QRectF outer = twips(container);
+    const QRectF inner = twips(control);
+    moveTwips(control, (outer.width() - inner.width()) / 2, (outer.height() - inner.height()) / 2);
 }
 
 // ---------------------------------------------------------------- construction
@@ -232,7 +284,7 @@ void Form3::buildControls()
     Image3->hide();
 
     SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), 8.25);
-    placeTwips(SSPanel1, 855, 990, 10825, 7330);
+    placeDesigned(SSPanel1, 855, 990, 10825, 7330);
     SSPanel1->hide();
 
     Label1 = new Label(SSPanel1);
@@ -241,7 +293,7 @@ void Form3::buildControls()
     Label1->hide();
 
     Panel3D1 = makePanel(SSPanel1, QStringLiteral("Panel3D1"), 8.25);
-    placeTwips(Panel3D1, 230, 90, 9375, 7140);
+    placeDesigned(Panel3D1, 230, 90, 9375, 7140);
     Panel3D1->setBevelOuter(Bevel::Inset);
 
     Frame1 = new Frame3D(Panel3D1);
@@ -257,18 +309,18 @@ void Form3::buildControls()
         label->setFont(legacyFont(kFace, 9.75, true));
         label->setTransparent(true);
         label->setAlignment(Qt::AlignCenter);
-        placeTwips(label, r.left, r.top + 190, r.width, 231);
+        placeDesigned(label, r.left, r.top + 190, r.width, 231);
         Label2[std::size_t(i)] = label;
 
         Panel3D* place = makePanel(Panel3D1, indexed("Panel3D6", i), 9.75, true);
-        placeTwips(place, r.left, r.top, r.width, kPlaceHeight);
+        placeDesigned(place, r.left, r.top, r.width, kPlaceHeight);
         place->setBevelOuter(Bevel::Inset);
         Panel3D6[std::size_t(i)] = place;
 
         auto* picture = new ImageBox(place);
         picture->setObjectName(indexed("Image2", i));
         picture->setStretch(true);
-        placeTwips(picture, (r.width - kPictureWidth) / 2, (kPlaceHeight - kPictureHeight) / 2, kPictureWidth,
+        placeDesigned(picture, (r.width - kPictureWidth) / 2, (kPlaceHeight - kPictureHeight) / 2, kPictureWidth,
                    kPictureHeight);
         picture->hide();
         Image2[std::size_t(i)] = picture;
@@ -276,106 +328,106 @@ void Form3::buildControls()
         auto* button = new CommandButton(MatchingGame::cardCaption(i), place);
         button->setObjectName(indexed("cmdCommand", i));
         button->setFont(legacyFont(kFace, 12, true));
-        placeTwips(button, kButtonInset, kButtonInset, r.width - 2 * kButtonInset, kPlaceHeight - 2 * kButtonInset);
+        placeDesigned(button, kButtonInset, kButtonInset, r.width - 2 * kButtonInset, kPlaceHeight - 2 * kButtonInset);
         button->setEnabled(false);
         cmdCommand[std::size_t(i)] = button;
     }
 
     Panel3D10 = makePanel(SSPanel1, QStringLiteral("Panel3D10"), 8.25);
-    placeTwips(Panel3D10, 585, 1578, 3075, 4911);
+    placeDesigned(Panel3D10, 585, 1578, 3075, 4911);
 
     Panel3D2 = makePanel(Panel3D10, QStringLiteral("Panel3D2"), 18);
-    placeTwips(Panel3D2, 90, 81, 2895, 741);
+    placeDesigned(Panel3D2, 90, 81, 2895, 741);
     Panel3D2->setBevelOuter(Bevel::Inset);
 
     Panel3D4 = makePanel(Panel3D10, QStringLiteral("Panel3D4"), 9.75, true);
-    placeTwips(Panel3D4, 90, 805, 2895, 1706);
+    placeDesigned(Panel3D4, 90, 805, 2895, 1706);
     Panel3D4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const std::array<std::array<double, 2>, 4> playerPlaces = {{{90, 435}, {1440, 435}, {90, 1014}, {1440, 1014}}};
     for (int i = 0; i < 4; ++i) {
         Panel3D* player = makePanel(Panel3D4, indexed("Panel3D3", i), 8.25, true);
-        placeTwips(player, playerPlaces[std::size_t(i)][0], playerPlaces[std::size_t(i)][1], 1365, 601);
+        placeDesigned(player, playerPlaces[std::size_t(i)][0], playerPlaces[std::size_t(i)][1], 1365, 601);
         player->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         player->setCaption(QStringLiteral("Player %1").arg(i + 1));
         Panel3D3[std::size_t(i)] = player;
         Panel3D* value = makePanel(player, indexed("Panel3D9", i), 8.25, true);
-        placeTwips(value, 330, 306, 660, 209);
+        placeDesigned(value, 330, 306, 660, 209);
         value->setBevelOuter(Bevel::Inset);
         Panel3D9[std::size_t(i)] = value;
     }
     Panel3D3[4] = makePanel(Panel3D4, indexed("Panel3D3", 4), 8.25, true);
-    placeTwips(Panel3D3[4], 765, 113, 1365, 596);
+    placeDesigned(Panel3D3[4], 765, 113, 1365, 596);
     Panel3D3[4]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D3[4]->setCaption(QStringLiteral("Accuracy"));
     Panel3D11 = makePanel(Panel3D3[4], QStringLiteral("Panel3D11"), 8.25, true);
-    placeTwips(Panel3D11, 180, 274, 1005, 241);
+    placeDesigned(Panel3D11, 180, 274, 1005, 241);
     Panel3D11->setBevelOuter(Bevel::Inset);
     Panel3D11->setFloodType(FloodType::LeftToRight);
     Panel3D11->setShowFloodPct(true);
 
     Panel3D5 = makePanel(Panel3D10, QStringLiteral("Panel3D5"), 8.25);
-    placeTwips(Panel3D5, 90, 2496, 2895, 790);
+    placeDesigned(Panel3D5, 90, 2496, 2895, 790);
     SSFrame1 = makeFrame(Panel3D5, QStringLiteral("SSFrame1"), QStringLiteral("Number of &Players"));
-    placeTwips(SSFrame1, 75, 81, 2745, 628);
+    placeDesigned(SSFrame1, 75, 81, 2745, 628);
     const std::array<double, 4> playerLefts = {175, 800, 1430, 2060};
     for (int i = 0; i < 4; ++i) {
         Option3D1[std::size_t(i)] = makeOption(SSFrame1, indexed("Option3D1", i), QString::number(i + 1));
-        placeTwips(Option3D1[std::size_t(i)], playerLefts[std::size_t(i)], 279, 465, 241);
+        placeDesigned(Option3D1[std::size_t(i)], playerLefts[std::size_t(i)], 279, 465, 241);
     }
 
     Panel3D7 = makePanel(Panel3D10, QStringLiteral("Panel3D7"), 8.25);
-    placeTwips(Panel3D7, 90, 3269, 1425, 1208);
+    placeDesigned(Panel3D7, 90, 3269, 1425, 1208);
     Frame3D1[1] = makeFrame(Panel3D7, indexed("Frame3D1", 1), QStringLiteral("&Exchange"));
-    placeTwips(Frame3D1[1], 75, 81, 1290, 1063);
+    placeDesigned(Frame3D1[1], 75, 81, 1290, 1063);
     const std::array<QString, 3> exchange = {QStringLiteral("None"), QStringLiteral("Sometimes"),
                                              QStringLiteral("Always")};
     for (int i = 0; i < 3; ++i) {
         Option3D2[std::size_t(i)] = makeOption(Frame3D1[1], indexed("Option3D2", i), exchange[std::size_t(i)]);
-        placeTwips(Option3D2[std::size_t(i)], 120, 270 + 255 * i, 1100, 241);
+        placeDesigned(Option3D2[std::size_t(i)], 120, 270 + 255 * i, 1100, 241);
     }
 
     Panel3D8 = makePanel(Panel3D10, QStringLiteral("Panel3D8"), 8.25);
-    placeTwips(Panel3D8, 1500, 3269, 1485, 1208);
+    placeDesigned(Panel3D8, 1500, 3269, 1485, 1208);
     Frame3D1[2] = makeFrame(Panel3D8, indexed("Frame3D1", 2), QStringLiteral("&Files"));
-    placeTwips(Frame3D1[2], 75, 81, 1350, 1014);
+    placeDesigned(Frame3D1[2], 75, 81, 1350, 1014);
     const std::array<QString, 3> files = {QStringLiteral("Family"), QStringLiteral("Computer"),
                                           QStringLiteral("Pict (Icons)")};
     for (int i = 0; i < 3; ++i) {
         Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexed("Option3D3", i), files[std::size_t(i)]);
-        placeTwips(Option3D3[std::size_t(i)], 120, 260 + 245 * i, 1200, 241);
+        placeDesigned(Option3D3[std::size_t(i)], 120, 260 + 245 * i, 1200, 241);
     }
     Option3D3[0]->setEnabled(false);
     Panel3D19 = makePanel(Panel3D8, QStringLiteral("Panel3D19"), 8.25);
-    placeTwips(Panel3D19, 15, 17, 1365, 1143);
+    placeDesigned(Panel3D19, 15, 17, 1365, 1143);
     Image1 = new ImageBox(Panel3D19);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setStretch(true);
     Image1->setPicture(matchSign());
-    placeTwips(Image1, 0, 0, 1200, 600);
+    placeDesigned(Image1, 0, 0, 1200, 600);
     Panel3D19->hide();
 
     Command4 = new CommandButton(QStringLiteral("Perf. &Report"), Panel3D10);
     Command4->setObjectName(QStringLiteral("Command4"));
-    placeTwips(Command4, 90, 4498, 1485, 354);
+    placeDesigned(Command4, 90, 4498, 1485, 354);
     Command2 = new CommandButton(QStringLiteral("&Start"), Panel3D10);
     Command2->setObjectName(QStringLiteral("Command2"));
-    placeTwips(Command2, 1620, 4498, 645, 354);
+    placeDesigned(Command2, 1620, 4498, 645, 354);
     Command1 = new CommandButton(QStringLiteral("E&xit"), Panel3D10);
     Command1->setObjectName(QStringLiteral("Command1"));
-    placeTwips(Command1, 2310, 4498, 645, 354);
+    placeDesigned(Command1, 2310, 4498, 645, 354);
 
     Panel3D18 = makePanel(SSPanel1, QStringLiteral("Panel3D18"), 9.75, true);
-    placeTwips(Panel3D18, 3065, 950, 5370, 3704);
+    placeDesigned(Panel3D18, 3065, 950, 5370, 3704);
     Panel3D18->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D18->setCaption(QStringLiteral("Performance Report"));
     Grid1 = new MatchReportGrid(Panel3D18);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Grid1, 150, 360, 5070, 2700);
+    placeDesigned(Grid1, 150, 360, 5070, 2700);
     Grid1->setCols(3);
     Command5 = new CommandButton(QStringLiteral("&Close"), Panel3D18);
     Command5->setObjectName(QStringLiteral("Command5"));
-    placeTwips(Command5, 2085, 3170, 1200, 400);
+    placeDesigned(Command5, 2085, 3170, 1200, 400);
     Panel3D18->hide();
 }
 
@@ -505,18 +557,18 @@ void Form3::placeCardsForLevel()
         place->setBackColor(placeColor);
         label->setForeColor(consoleColor(9));
         const QRectF r = twips(place);
-        setDesignedWidth(label, r.width());
+        setWidthTwips(label, r.width());
         if (one) {
             if (i < 20) {
-                setDesignedWidth(place, 1590);
-                setDesignedWidth(cmdCommand[std::size_t(i)], 1445);
-                setDesignedLeft(Image2[std::size_t(i)], 545);
+                setWidthTwips(place, 1590);
+                setWidthTwips(cmdCommand[std::size_t(i)], 1445);
+                setLeftTwips(Image2[std::size_t(i)], 545);
             } else {
                 place->hide();
                 label->hide();
             }
         } else {
-            moveDesigned(label, r.x(), r.y() + 190);
+            moveTwips(label, r.x(), r.y() + 190);
         }
     }
     if (one) {
@@ -530,9 +582,9 @@ void Form3::LayoutLevel1Board()
     for (int i = 0; i < 20; ++i) {
         const int row = i / 5;
         const int column = i % 5;
-        moveDesigned(Panel3D6[std::size_t(i)], 275 + 1790 * column, 275 + 775 * row);
+        moveTwips(Panel3D6[std::size_t(i)], 275 + 1790 * column, 275 + 775 * row);
         const QRectF r = twips(Panel3D6[std::size_t(i)]);
-        moveDesigned(Label2[std::size_t(i)], r.x(), r.y() + 190);
+        moveTwips(Label2[std::size_t(i)], r.x(), r.y() + 190);
     }
     setWindowTitle(kLevel1Caption);
     LayoutLevel1Controls();
@@ -540,21 +592,21 @@ void Form3::LayoutLevel1Board()
 
 void Form3::LayoutLevel1Controls()
 {
-    setDesignedGeometry(Panel3D7, 3400, 260, 2460, 1145);
-    setDesignedGeometry(Panel3D8, 3400, 1475, 2460, 1075);
-    moveDesigned(Panel3D5, 6130, 260);
-    setDesignedGeometry(Command4, 6290, 1060, 2600, 600);
-    setDesignedGeometry(Command2, 6130, 1745, 1400, 790);
-    setDesignedGeometry(Command1, 7630, 1745, 1400, 790);
-    setDesignedWidth(Frame3D1[1], 2315);
-    resizeDesigned(Frame3D1[2], 2315, 930);
+    setTwips(Panel3D7, 3400, 260, 2460, 1145);
+    setTwips(Panel3D8, 3400, 1475, 2460, 1075);
+    moveTwips(Panel3D5, 6130, 260);
+    setTwips(Command4, 6290, 1060, 2600, 600);
+    setTwips(Command2, 6130, 1745, 1400, 790);
+    setTwips(Command1, 7630, 1745, 1400, 790);
+    setWidthTwips(Frame3D1[1], 2315);
+    resizeTwips(Frame3D1[2], 2315, 930);
     Option3D3[2]->setText(QStringLiteral("Pictures (Icons)"));
 }
 
 void Form3::PlaceLevel2ControlPanel()
 {
     const QRectF board = twips(Panel3D1);
-    moveDesigned(Panel3D10, board.x() + 3145, board.y() + 1975);
+    moveTwips(Panel3D10, board.x() + 3145, board.y() + 1975);
 }
 
 void Form3::panelLayout()
@@ -562,7 +614,7 @@ void Form3::panelLayout()
     // Runs within the main panel's centring; the frame then places the panel itself.
     const QRectF main = twips(SSPanel1);
     if (level1())
-        setDesignedWidth(Panel3D1, 0.953 * main.width());
+        setWidthTwips(Panel3D1, 0.953 * main.width());
     ArrangeScoreArea();
     const bool idle = Command2->isEnabled() || !m_game.PairCount;
     if (m_game.PlayerCount == 1) {
@@ -598,16 +650,16 @@ void Form3::ArrangeScoreArea()
     const double sw = area.width();
     const double sh = area.height();
     if (m_game.PlayerCount <= 1) {
-        moveDesigned(Panel3D3[0], 0.265 * sw, 0.16 * sh);
+        moveTwips(Panel3D3[0], 0.265 * sw, 0.16 * sh);
         const QRectF p1 = twips(Panel3D3[0]);
-        moveDesigned(Panel3D3[4], p1.x(), p1.y() + p1.height() - 15);
+        moveTwips(Panel3D3[4], p1.x(), p1.y() + p1.height() - 15);
         Panel3D3[4]->show();
     } else {
-        moveDesigned(Panel3D3[0], 0.03 * sw, 0.25 * sh);
+        moveTwips(Panel3D3[0], 0.03 * sw, 0.25 * sh);
         const QRectF p1 = twips(Panel3D3[0]);
-        setDesignedTop(Panel3D3[1], p1.y());
-        moveDesigned(Panel3D3[2], p1.x(), p1.y() + p1.height() - 15);
-        setDesignedTop(Panel3D3[3], twips(Panel3D3[2]).y());
+        setTopTwips(Panel3D3[1], p1.y());
+        moveTwips(Panel3D3[2], p1.x(), p1.y() + p1.height() - 15);
+        setTopTwips(Panel3D3[3], twips(Panel3D3[2]).y());
         Panel3D3[4]->hide();
     }
 }
@@ -619,48 +671,48 @@ void Form3::ActivationLayout()
     const double h = main.height();
     if (level1()) {
         QRectF board = twips(Panel3D1);
-        setDesignedGeometry(Panel3D1, board.x(), 0.04 * h, board.width(), 0.52 * h);
+        setTwips(Panel3D1, board.x(), 0.04 * h, board.width(), 0.52 * h);
         board = twips(Panel3D1);
-        setDesignedGeometry(Panel3D10, board.x(), board.y() + board.height() - 15, board.width(), 0.4 * h);
+        setTwips(Panel3D10, board.x(), board.y() + board.height() - 15, board.width(), 0.4 * h);
         const double cw = board.width();
         const double ch = 0.4 * h;
-        moveDesigned(Panel3D4, 0.02 * cw, 0.38 * ch);
-        moveDesigned(Panel3D5, 0.655 * cw, 0.08 * ch);
-        moveDesigned(Panel3D2, 0.02 * cw, 0.08 * ch);
-        setDesignedGeometry(Panel3D7, 0.36 * cw, 0.08 * ch, 0.27 * cw, 0.42 * ch);
+        moveTwips(Panel3D4, 0.02 * cw, 0.38 * ch);
+        moveTwips(Panel3D5, 0.655 * cw, 0.08 * ch);
+        moveTwips(Panel3D2, 0.02 * cw, 0.08 * ch);
+        setTwips(Panel3D7, 0.36 * cw, 0.08 * ch, 0.27 * cw, 0.42 * ch);
         const QRectF exchange = twips(Panel3D7);
         for (int f = 1; f <= 2; ++f)
-            resizeDesigned(Frame3D1[std::size_t(f)], exchange.width() - 160, exchange.height() - 160);
+            resizeTwips(Frame3D1[std::size_t(f)], exchange.width() - 160, exchange.height() - 160);
         // The wider frames give their option captions room ("Pictures (Icons)").
         for (auto* option : {Option3D2[0], Option3D2[1], Option3D2[2], Option3D3[0], Option3D3[1], Option3D3[2]})
-            setDesignedWidth(option, exchange.width() - 160 - 240);
-        setDesignedGeometry(Panel3D8, exchange.x(), 0.54 * ch, exchange.width(), exchange.height());
-        setDesignedGeometry(Command1, 0.82 * cw, 0.65 * ch, 0.15 * cw, twips(Command1).height());
-        setDesignedGeometry(Command2, 0.65 * cw, 0.65 * ch, 0.15 * cw, twips(Command2).height());
-        setDesignedGeometry(Command4, 0.673 * cw, 0.4 * ch, 0.28 * cw, twips(Command4).height());
-        resizeDesigned(Panel3D19, 2330, 960);
-        setDesignedTop(Image1, 115);
-        setDesignedLeft(Image1, (2330 - twips(Image1).width()) / 2);
+            setWidthTwips(option, exchange.width() - 160 - 240);
+        setTwips(Panel3D8, exchange.x(), 0.54 * ch, exchange.width(), exchange.height());
+        setTwips(Command1, 0.82 * cw, 0.65 * ch, 0.15 * cw, twips(Command1).height());
+        setTwips(Command2, 0.65 * cw, 0.65 * ch, 0.15 * cw, twips(Command2).height());
+        setTwips(Command4, 0.673 * cw, 0.4 * ch, 0.28 * cw, twips(Command4).height());
+        resizeTwips(Panel3D19, 2330, 960);
+        setTopTwips(Image1, 115);
+        setLeftTwips(Image1, (2330 - twips(Image1).width()) / 2);
         for (int i = 0; i < 20; ++i) {
             Label2[std::size_t(i)]->hide();
             Panel3D* place = Panel3D6[std::size_t(i)];
-            setDesignedWidth(place, 0.17 * cw);
+            setWidthTwips(place, 0.17 * cw);
             const QRectF r = twips(place);
             if (i % 5 != 0) {
                 const QRectF before = twips(Panel3D6[std::size_t(i - 1)]);
-                setDesignedLeft(place, before.x() + r.width() + 0.025 * cw);
+                setLeftTwips(place, before.x() + r.width() + 0.025 * cw);
             }
             if (i >= 5) {
                 const QRectF above = twips(Panel3D6[std::size_t(i - 5)]);
-                setDesignedTop(place, above.y() + r.height() + 0.05 * ch);
+                setTopTwips(place, above.y() + r.height() + 0.05 * ch);
             }
-            setDesignedGeometry(cmdCommand[std::size_t(i)], 75, twips(cmdCommand[std::size_t(i)]).y(),
+            setTwips(cmdCommand[std::size_t(i)], 75, twips(cmdCommand[std::size_t(i)]).y(),
                                 r.width() - 150, twips(cmdCommand[std::size_t(i)]).height());
         }
     } else {
         const QRectF board = twips(Panel3D1);
-        setDesignedLeft(Panel3D1, 0.065 * w);
-        moveDesigned(Panel3D10, 0.412 * board.width(), 0.311 * board.height());
+        setLeftTwips(Panel3D1, 0.065 * w);
+        moveTwips(Panel3D10, 0.412 * board.width(), 0.311 * board.height());
     }
     for (int i = 0; i < kPlaces; ++i) {
         centreIn(cmdCommand[std::size_t(i)], Panel3D6[std::size_t(i)]);
@@ -774,7 +826,7 @@ void Form3::ShowMatchReport()
     ToggleReportCheck();
     setCancelButton(Command5);
     const QRectF board = twips(Panel3D1);
-    moveDesigned(Panel3D18, 0.265 * board.width(), board.y() + (level1() ? 45 : 430));
+    moveTwips(Panel3D18, 0.265 * board.width(), board.y() + (level1() ? 45 : 430));
     const double gridWidth = twips(Grid1).width();
     for (int c = 0; c < 3; ++c)
         Grid1->setColWidthTwips(c, std::round(0.34 * gridWidth));
@@ -1006,7 +1058,7 @@ void Form3::resolveMatch()
     showStatus(MatchStatus::Match);
 
     const QRectF source = twips(Panel3D8);
-    setDesignedGeometry(Panel3D19, 65, 65, source.width() - 160, source.height() - 130);
+    setTwips(Panel3D19, 65, 65, source.width() - 160, source.height() - 130);
     // The sign keeps its proportions inside the panel.
     const QRectF sign = twips(Panel3D19);
     const QPixmap picture = Image1->picture();
@@ -1017,7 +1069,7 @@ void Form3::resolveMatch()
         signHeight = sign.height() - 60;
         signWidth = signHeight * aspect;
     }
-    resizeDesigned(Image1, signWidth, signHeight);
+    resizeTwips(Image1, signWidth, signHeight);
     centreIn(Image1, Panel3D19);
     Panel3D19->setCaption(QStringLiteral(" "));
     Panel3D19->show();

@@ -8,8 +8,10 @@
 #include "shell/activitywindow.h"
 
 #include <QPixmap>
+#include <QRectF>
 #include <array>
 #include <span>
+#include <unordered_map>
 
 class QAction;
 class QMenu;
@@ -144,7 +146,18 @@ private:
     void showPictureOn(int place, int number);
     void selectFromMenu(std::span<OptionButton* const> options, std::span<QAction* const> entries, int index);
 
+    void placeDesigned(QWidget* w, double left, double top, double width, double height);
+    QRectF twips(QWidget* w) const;
+    void setTwips(QWidget* w, double left, double top, double width, double height);
+    void moveTwips(QWidget* w, double left, double top);
+    void resizeTwips(QWidget* w, double width, double height);
+    void setLeftTwips(QWidget* w, double left);
+    void setTopTwips(QWidget* w, double top);
+    void setWidthTwips(QWidget* w, double width);
+    void centreIn(QWidget* control, QWidget* container);
+
     MatchingGame m_game;
+    std::unordered_map<const QWidget*, QRectF> m_designed;
     bool m_inCardClick = false;
     bool m_discardCards = false;
 };

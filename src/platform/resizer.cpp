@@ -123,8 +123,10 @@ void AutoResizer::setDesignedGeometry(QWidget* control, const QRectF& geometry)
     Entry& entry = record(control);
     if (!known)
         registerControl(control);
+    // What moved the control before counts first; the moves of this placing are ours.
+    adoptOutsideChanges(control, entry, true);
     entry.geometry = geometry;
-    place(control, entry);
+    placeNow(control, entry);
 }
 
 void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
@@ -135,9 +137,18 @@ void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
     Entry& entry = record(control);
     if (!known)
         registerControl(control);
+    adoptOutsideChanges(control, entry, false);
     entry.fontSize = points;
     entry.pixelFont = false;
+    placeNow(control, entry);
+}
+
+void AutoResizer::placeNow(QWidget* control, Entry& entry)
+{
+    const bool applying = m_applying;
+    m_applying = true;
     place(control, entry);
+    m_applying = applying;
 }
 
 QRectF AutoResizer::designedGeometryF(QWidget* control)

@@ -67,6 +67,8 @@ private:
     Entry& record(QWidget* control);
     void scanChildren(QWidget* parent);
     void place(QWidget* control, Entry& entry);
+    // place() outside apply(): its own moves and font changes are not outside changes.
+    void placeNow(QWidget* control, Entry& entry);
     static void adoptOutsideChanges(const QWidget* control, Entry& entry, bool withFont);
     qreal ratioX() const;
     qreal ratioY() const;

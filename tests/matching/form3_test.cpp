@@ -182,27 +182,34 @@ TEST_F(Form3Test, BothLevelsOpenWithTheirCaptionPlacesAndDefaults)
 
 TEST_F(Form3Test, Level1BoardIsFourRowsOfFiveAfterEveryActivation)
 {
-    auto w = open(1);
-    for (int activation = 0; activation < 2; ++activation) {
-        std::set<int> tops;
-        std::set<int> lefts;
-        for (int i = 0; i < 20; ++i) {
-            const QRectF r = at(w->Panel3D6[std::size_t(i)]);
-            tops.insert(qRound(r.y()));
-            lefts.insert(qRound(r.x()));
-            EXPECT_EQ(qRound(r.y()), qRound(at(w->Panel3D6[std::size_t(i - i % 5)]).y())) << i;
-            EXPECT_FALSE(w->Label2[std::size_t(i)]->isVisibleTo(w)) << i;
-            // Button and picture centred in the place.
-            const QRectF b = at(w->cmdCommand[std::size_t(i)]);
-            EXPECT_NEAR(b.x() * 2 + b.width(), r.width(), 30) << i;
+    // In full screen display too, where the resizer scales the designed layout.
+    for (std::int16_t display : {Display::Smaller, Display::FullScreen}) {
+        appState().DisplayMode = display;
+        auto w = open(1);
+        for (int activation = 0; activation < 2; ++activation) {
+            std::set<int> tops;
+            std::set<int> lefts;
+            for (int i = 0; i < 20; ++i) {
+                const QRectF r = at(w->Panel3D6[std::size_t(i)]);
+                tops.insert(qRound(r.y()));
+                lefts.insert(qRound(r.x()));
+                EXPECT_EQ(qRound(r.y()), qRound(at(w->Panel3D6[std::size_t(i - i % 5)]).y())) << i;
+                EXPECT_FALSE(w->Label2[std::size_t(i)]->isVisibleTo(w)) << i;
+                // Button and picture centred in the place.
+                const QRectF b = at(w->cmdCommand[std::size_t(i)]);
+                EXPECT_NEAR(b.x() * 2 + b.width(), r.width(), 30) << i;
+            }
+            EXPECT_EQ(tops.size(), 4u);
+            EXPECT_EQ(lefts.size(), 5u);
+            // The control panel is the strip under the board.
+            const QRectF board = at(w->Panel3D1);
+            EXPECT_NEAR(at(w->Panel3D10).y(), board.y() + board.height() - 15, 16);
+            EXPECT_NEAR(at(w->Panel3D10).width(), board.width(), 16);
+            reactivate(w);
         }
-        EXPECT_EQ(tops.size(), 4u);
-        EXPECT_EQ(lefts.size(), 5u);
-        // The control panel is the strip under the board.
-        const QRectF board = at(w->Panel3D1);
-        EXPECT_NEAR(at(w->Panel3D10).y(), board.y() + board.height() - 15, 16);
-        EXPECT_NEAR(at(w->Panel3D10).width(), board.width(), 16);
-        reactivate(w);
+        w->close();
+        flush();
+        main->show();
     }
 }
 

@@ -174,7 +174,7 @@ void umbrella(QPainter& p)
     for (int i = 0; i < 4; ++i)
         canopy.arcTo(QRectF(31.5 - 7.75 * (i + 1), 13.5, 7.75, 6), 0, 180);
     canopy.closeSubpath();
-    fill(p, stroked(line(16, 15, 16, 27), 2.4).united(stroked(QPainterPath(QPointF(16, 27)), 0)), kInk, 0);
+    fill(p, stroked(line(16, 15, 16, 27), 2.4), kInk, 0);
     QPainterPath hook(QPointF(16, 27));
     hook.arcTo(QRectF(11, 24, 5, 6), 0, -180);
     p.setPen(ink(2.4));
@@ -561,7 +561,7 @@ void heart(QPainter& p)
 
 void bell(QPainter& p)
 {
-    fill(p, stroked(QPainterPath(QPointF(16, 3)), 0).united(circle(16, 3.5, 2.5)), QColor(0xf9, 0xa8, 0x25), 0.8);
+    fill(p, circle(16, 3.5, 2.5), QColor(0xf9, 0xa8, 0x25), 0.8);
     QPainterPath b(QPointF(2, 25));
     b.cubicTo(7, 22, 5, 5, 16, 5);
     b.cubicTo(27, 5, 25, 22, 30, 25);
@@ -624,7 +624,6 @@ void cup(QPainter& p)
     fill(p, handle, QColor(0x43, 0xa0, 0x47));
     fill(p, rect(3, 6, 20, 23, 3), QColor(0x66, 0xbb, 0x6a));
     fill(p, ellipse(13, 6.5, 10, 2.2), QColor(0x6d, 0x4c, 0x41), 0.8);
-    fill(p, stroked(QPainterPath(QPointF(9, 1)).united(QPainterPath()), 0), kInk, 0);
     fill(p, circle(13, 18, 3.5), QColor(0xff, 0xf1, 0x76), 0.7);
 }
 
