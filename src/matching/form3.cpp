@@ -93,7 +93,7 @@ OptionButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 {
     auto* option = new OptionButton(caption, parent);
     option->setObjectName(name);
-    option->setFont(legacyFont(kFace, 8.25, true));
+    option->setFont(legacyFont(kFace, 8.25));
     return option;
 }
 
@@ -383,7 +383,7 @@ void Form3::buildControls()
                                              QStringLiteral("Always")};
     for (int i = 0; i < 3; ++i) {
         Option3D2[std::size_t(i)] = makeOption(Frame3D1[1], indexed("Option3D2", i), exchange[std::size_t(i)]);
-        placeDesigned(Option3D2[std::size_t(i)], 120, 270 + 255 * i, 1100, 241);
+        placeDesigned(Option3D2[std::size_t(i)], 90, 270 + 255 * i, 1170, 241);
     }
 
     Panel3D8 = makePanel(Panel3D10, QStringLiteral("Panel3D8"), 8.25);
@@ -394,7 +394,7 @@ void Form3::buildControls()
                                           QStringLiteral("Pict (Icons)")};
     for (int i = 0; i < 3; ++i) {
         Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexed("Option3D3", i), files[std::size_t(i)]);
-        placeDesigned(Option3D3[std::size_t(i)], 120, 260 + 245 * i, 1200, 241);
+        placeDesigned(Option3D3[std::size_t(i)], 90, 260 + 245 * i, 1230, 241);
     }
     Option3D3[0]->setEnabled(false);
     Panel3D19 = makePanel(Panel3D8, QStringLiteral("Panel3D19"), 8.25);
