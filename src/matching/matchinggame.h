@@ -60,14 +60,16 @@ public:
     // Every field back to empty and 0.
     void clear();
 
-    // Start, steps 5 to 10, for the given level and source. familyNames gives records
-    // 1 to PairCount of the family names file (missing ones empty).
+    // The parts of a deal: a word list drawn, or the picture numbers; the items taken
+    // from the list or from the family names; every item laid on two free places.
     void ChooseWordList(RandomSource& random);
     void DrawPictures(RandomSource& random);
     void TakeListItems();
     void TakeNames(const QStringList& names);
     void Deal(RandomSource& random);
-    // The whole of steps 5 to 11 in order; the window reseeds and clears first.
+    // A whole deal for the level and the card source; familyNames holds names 1 to
+    // PairCount of the family names file (an unreadable one empty). The window has
+    // reset the board and reseeded the random source first.
     void StartDeal(int matchLevelFlag, RandomSource& random, const QStringList& familyNames);
 
     int placeCount() const { return 2 * PairCount; }

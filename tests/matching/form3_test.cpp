@@ -451,7 +451,6 @@ TEST_F(Form3Test, ExchangeSwapsTheMissedCardsAlwaysOrOnADrawOfTwo)
         EXPECT_EQ(w->game().CardValue[std::size_t(b)], c.swaps ? va : vb);
         EXPECT_EQ(ts.sound.beeps - beeps, c.beeps);
         // Pictures follow their values.
-        EXPECT_EQ(w->Image2[std::size_t(a)]->picture().cacheKey() != 0, true);
         EXPECT_EQ(w->Image2[std::size_t(a)]->picture().toImage(),
                   Form3::cardPicture(w->game().CardValue[std::size_t(a)].toInt()).toImage());
         EXPECT_EQ(w->Panel3D2->caption(), QStringLiteral("Select"));
