@@ -593,6 +593,24 @@ TEST_F(Form3Test, FamilyNamesAreOfferedOnceRecordOneHoldsAName)
     clearLauncherRegistrations();
 }
 
+TEST_F(Form3Test, SoundSettingsLeaveTheGameAndGiveBackTheCaption)
+{
+    auto w = open(1);
+    w->mONCom->trigger();
+    w->mOPEntries[1]->trigger();
+    QString seen;
+    registerSharedWindow(ActivityCode::SoundInformation, [&](QWidget*) { seen = w->statusText(); });
+    w->Toolbar1->buttonAction(ActivityCode::SoundInformation)->trigger();
+    EXPECT_EQ(seen, QStringLiteral("Sound Information"));
+    w->mOSO->trigger();
+    EXPECT_EQ(w->statusText(), QStringLiteral("Matching Game - Level 1"));
+    reactivate(w);
+    EXPECT_EQ(w->game().PlayerCount, 2);
+    EXPECT_EQ(w->game().FilesToUse, MatchSource::WordLists);
+    EXPECT_EQ(appState().MatchLevelFlag, 1);
+    clearLauncherRegistrations();
+}
+
 TEST_F(Form3Test, PanelColourQuestionWritesRecord38OnYesOnly)
 {
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
