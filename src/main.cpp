@@ -1,6 +1,7 @@
 #include "church_history/form7.h"
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
+#include "matching/form3.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/programfolder.h"
@@ -29,6 +30,8 @@ void registerActivityWindows()
     vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire1, [] { return new vz::Form3; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})

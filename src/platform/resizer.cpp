@@ -138,6 +138,7 @@ void AutoResizer::setDesignedFontSize(QWidget* control, qreal points)
     Entry& entry = record(control);
     if (!known)
         registerControl(control);
+    adoptOutsideChanges(control, entry, false);
     entry.fontSize = points;
     entry.pixelFont = false;
     placeNow(control, entry);

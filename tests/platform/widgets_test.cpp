@@ -217,6 +217,21 @@ TEST_F(AutoResizerTest, RunTimeLayoutInDesignedUnits)
     moveDesigned(label, 300, 0);
     EXPECT_EQ(label->geometry(), QRect(20, 0, 50, 20));
     setTwipsDpi(0);
+// Run-time layout while the scale differs from the one last applied (a window laid out
+// before its area has its final size): the designed geometry and font given are kept.
+TEST_F(AutoResizerTest, RunTimeLayoutAtANewScaleKeepsTheDesign)
+{
+    resizer->setEnabled(true);
+    area.hide();
+    area.resize(400, 300); // not applied while hidden
+    resizer->setDesignedGeometry(panel, QRectF(20, 10, 60, 20));
+    EXPECT_EQ(panel->geometry(), QRect(40, 30, 120, 60));
+    EXPECT_EQ(resizer->designedGeometryF(panel), QRectF(20, 10, 60, 20));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 20.0);
+    area.show();
+    area.resize(200, 100);
+    EXPECT_EQ(panel->geometry(), QRect(20, 10, 60, 20));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 10.0);
 }
 
 TEST(Panel3D, FloodText)

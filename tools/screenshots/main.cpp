@@ -6,6 +6,7 @@
 
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
+#include "matching/form3.h"
 #include "platform/deferred.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -46,7 +47,10 @@
 #include <QTest>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QAction>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -260,6 +264,81 @@ void layoutShots(vz::Startfrm& window)
             closeActivity();
         }
     }
+}
+
+// The matching game: Level 1 pictures mid-game, Level 2 words with four players, the
+// performance report and a game's end. Pairs are found from the dealt values, so no
+// miss pauses the run; the answer sounds are off.
+void takeMatchingGame()
+{
+    vz::AppState& state = vz::appState();
+    state.CorrectSound = QStringLiteral("99");
+    state.IncorrectSound = QStringLiteral("99");
+    auto pairs = [](const vz::Form3& w) {
+        std::map<QString, std::vector<int>> places;
+        for (int p = 0; p < w.game().placeCount(); ++p)
+            places[w.game().CardValue[std::size_t(p)]].push_back(p);
+        return places;
+    };
+    auto findAll = [&](vz::Form3& w) {
+        for (const auto& [value, cards] : pairs(w)) {
+            w.CardClick(cards[0]);
+            w.CardClick(cards[1]);
+            settle(20);
+        }
+    };
+    auto open = [&](int level) {
+        state.MatchLevelFlag = std::int16_t(level);
+        auto* w = new vz::Form3;
+        w->show();
+        settle();
+        return w;
+    };
+    auto shoot = [&](vz::Form3* w, const QString& name) {
+        settle();
+        save(w->grab(), name);
+        saveScreen(QStringLiteral("screen-") + name);
+    };
+    // Finds the first `found` pairs, then opens the first card of the next one.
+    auto midGame = [&](vz::Form3* w, int found, bool openOne) {
+        const auto all = pairs(*w);
+        auto it = all.begin();
+        for (int k = 0; k < found; ++k, ++it) {
+            w->CardClick(it->second[0]);
+            w->CardClick(it->second[1]);
+            settle(20);
+        }
+        if (openOne)
+            w->CardClick(it->second[0]);
+    };
+
+    vz::Form3* w = open(1);
+    w->StartMatchGame();
+    midGame(w, 3, false);
+    shoot(w, QStringLiteral("matching-level1-pictures.png"));
+    findAll(*w);
+    w->StartMatchGame();
+    findAll(*w);
+    w->ShowMatchReport();
+    shoot(w, QStringLiteral("matching-report.png"));
+    w->close();
+    settle();
+
+    w = open(0);
+    w->mOPEntries[3]->trigger();
+    w->mONCom->trigger();
+    w->StartMatchGame();
+    midGame(w, 2, true);
+    shoot(w, QStringLiteral("matching-level2-words-four-players.png"));
+    w->close();
+    settle();
+
+    w = open(0);
+    w->StartMatchGame();
+    findAll(*w);
+    shoot(w, QStringLiteral("matching-game-end.png"));
+    w->close();
+    settle();
 }
 
 } // namespace
@@ -587,5 +666,6 @@ int main(int argc, char* argv[])
     window.ActivateMainWindow();
     settle();
     mapQuiz(QStringLiteral("map-full-screen"));
+    takeMatchingGame();
     return 0;
 }
