@@ -217,6 +217,8 @@ TEST_F(AutoResizerTest, RunTimeLayoutInDesignedUnits)
     moveDesigned(label, 300, 0);
     EXPECT_EQ(label->geometry(), QRect(20, 0, 50, 20));
     setTwipsDpi(0);
+}
+
 // Run-time layout while the scale differs from the one last applied (a window laid out
 // before its area has its final size): the designed geometry and font given are kept.
 TEST_F(AutoResizerTest, RunTimeLayoutAtANewScaleKeepsTheDesign)
