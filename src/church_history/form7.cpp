@@ -5,6 +5,7 @@
 #include "church_history/picturefit.h"
 #include "platform/colors.h"
 #include "platform/commandbutton.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -46,31 +47,6 @@ constexpr double kPicturePanelWidth = 1995;
 constexpr double kPicturePanelHeight = 2143;
 
 enum ConsoleIndex { Black = 0, Blue = 1, Red = 4 };
-
-QString arrayName(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                   double width, double height)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setCaption(caption);
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(legacyFont(kFace, 8.25, false));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
 
 void setButtonForeColor(QPushButton* button, WinColor color)
 {
@@ -117,7 +93,7 @@ void Form7::buildControls()
     Label1->setBackColor(kButtonFace);
     Label1->hide();
 
-    Panel3D16 = makePanel(area, QStringLiteral("Panel3D16"), QString(), 360, 360, kMainWidth, kMainHeight);
+    Panel3D16 = makePanel(area, QStringLiteral("Panel3D16"), QString(), 360, 360, kMainWidth, kMainHeight, kParentFont);
     Panel3D16->hide();
 
     Label2 = new Label(Panel3D16);
@@ -136,7 +112,7 @@ void Form7::buildControls()
     for (int i = 0; i < kMapMarkerCount; ++i) {
         const MarkerLayout& m = markerLayouts()[std::size_t(i)];
         Label* label = new Label(Panel3D15);
-        label->setObjectName(arrayName("Label5", i));
+        label->setObjectName(indexedName("Label5", i));
         label->setCaption(markerPlaceLabel(i));
         label->setAlignment(Qt::AlignCenter);
         label->setTransparent(false);
@@ -149,22 +125,25 @@ void Form7::buildControls()
     }
     for (int i = 0; i < kMapMarkerCount; ++i) {
         const MarkerLayout& m = markerLayouts()[std::size_t(i)];
-        CommandButton* marker = makeButton(Panel3D15, arrayName("Command3D1", i), markerCaption(i), m.left, m.top,
-                                           kMarkerWidth, kMarkerHeight);
+        CommandButton* marker = makeButton(Panel3D15, indexedName("Command3D1", i), markerCaption(i), m.left, m.top,
+                                           kMarkerWidth, kMarkerHeight, 8.25, false);
         marker->setFont(legacyFont(kFace, 8.25, true));
         Command3D1[std::size_t(i)] = marker;
-        connect(marker, &QPushButton::clicked, this, [this, i] { runGuarded([this, i] { CheckMapAnswer(i); }); });
+        connect(marker, &QPushButton::clicked, this, guardedSlot([this, i] { CheckMapAnswer(i); }));
     }
 
-    Panel3D17 = makePanel(Panel3D15, QStringLiteral("Panel3D17"), QString(), 7900, 1974, 1055, 1275);
-    Command2[1] = makeButton(Panel3D17, arrayName("Command2", 1), QStringLiteral("&Next"), 90, 93, 875, 500);
+    Panel3D17 = makePanel(Panel3D15, QStringLiteral("Panel3D17"), QString(), 7900, 1974, 1055, 1275, kParentFont);
+    Command2[1] =
+        makeButton(Panel3D17, indexedName("Command2", 1), QStringLiteral("&Next"), 90, 93, 875, 500, 8.25, false);
     Command2[1]->setEnabled(false);
-    Command3 = makeButton(Panel3D17, QStringLiteral("Command3"), QStringLiteral("&Picture"), 90, 700, 875, 500);
+    Command3 =
+        makeButton(Panel3D17, QStringLiteral("Command3"), QStringLiteral("&Picture"), 90, 700, 875, 500, 8.25, false);
     Command3->setEnabled(false);
 
-    Panel3D19 = makePanel(Panel3D15, QStringLiteral("Panel3D19"), QString(), 9105, 1635, 795, 1635);
+    Panel3D19 = makePanel(Panel3D15, QStringLiteral("Panel3D19"), QString(), 9105, 1635, 795, 1635, kParentFont);
     for (int i = 0; i < 2; ++i) {
-        Panel3D* bar = makePanel(Panel3D19, arrayName("Panel3D20", i), QString(), 145 + 300 * i, 124, 200, 1227);
+        Panel3D* bar =
+            makePanel(Panel3D19, indexedName("Panel3D20", i), QString(), 145 + 300 * i, 124, 200, 1227, kParentFont);
         bar->setBevelOuter(Bevel::Inset);
         bar->setBorderWidth(0);
         bar->setFloodType(FloodType::BottomToTop);
@@ -185,83 +164,85 @@ void Form7::buildControls()
     Label4->setAlignment(Qt::AlignCenter);
     placeTwips(Label4, 445, 1380, 200, 210);
 
-    Panel3D1 = makePanel(Panel3D16, QStringLiteral("Panel3D1"), QString(), 0, 3860, kMainWidth, 3475);
+    Panel3D1 = makePanel(Panel3D16, QStringLiteral("Panel3D1"), QString(), 0, 3860, kMainWidth, 3475, kParentFont);
     Panel3D1->hide();
 
-    Panel3D9 = makePanel(Panel3D1, QStringLiteral("Panel3D9"), QString(), 790, 145, 9195, 1056);
-    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), QStringLiteral(" Questions will Be Displayed Here"),
-                         865, 245, 9015, 854);
+    Panel3D9 = makePanel(Panel3D1, QStringLiteral("Panel3D9"), QString(), 790, 145, 9195, 1056, kParentFont);
+    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), QStringLiteral(" Questions will Be Displayed Here"), 865,
+                         245, 9015, 854, kParentFont);
     Panel3D2->setBevelOuter(Bevel::Inset);
     Panel3D2->setBackColor(kWhite);
     Panel3D2->setFont(legacyFont(kFace, 12, true));
 
     Panel3D21 = makePanel(Panel3D1, QStringLiteral("Panel3D21"), QStringLiteral("Picture Panel"), 790, 1190,
-                          kPicturePanelWidth, kPicturePanelHeight);
+                          kPicturePanelWidth, kPicturePanelHeight, kParentFont);
     Panel3D10 = makePanel(Panel3D21, QStringLiteral("Panel3D10"), QString(), 60, 60, kPicturePanelWidth - 120,
-                          kPicturePanelHeight - 120);
+                          kPicturePanelHeight - 120, kParentFont);
     Panel3D10->hide();
     Panel3D23 = makePanel(Panel3D21, QStringLiteral("Panel3D23"), QString(), 60, 60, kPicturePanelWidth - 120,
-                          kPicturePanelHeight - 120);
+                          kPicturePanelHeight - 120, kParentFont);
     Panel3D23->hide();
     Image1 = new ImageBox(Panel3D21);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setBorder(true);
     placeTwips(Image1, 60, 60, 15, 15);
     Image1->hide();
-    connect(Image1, &ImageBox::clicked, this, [this] { runGuarded([this] { ShowPicturePopup(); }); });
+    connect(Image1, &ImageBox::clicked, this, guardedSlot([this] { ShowPicturePopup(); }));
 
-    Panel3D3 = makePanel(Panel3D1, QStringLiteral("Panel3D3"), kAnswerPanel, 2770, 1190, 1815, 2143);
+    Panel3D3 = makePanel(Panel3D1, QStringLiteral("Panel3D3"), kAnswerPanel, 2770, 1190, 1815, 2143, kParentFont);
     Panel3D3->setBevelInner(Bevel::Inset);
     Panel3D3->setFont(legacyFont(kFace, 13.5, true));
 
-    Panel3D11 = makePanel(Panel3D1, QStringLiteral("Panel3D11"), QString(), 4570, 1190, 5415, 1211);
+    Panel3D11 = makePanel(Panel3D1, QStringLiteral("Panel3D11"), QString(), 4570, 1190, 5415, 1211, kParentFont);
     Panel3D4 = makePanel(Panel3D1, QStringLiteral("Panel3D4"), QStringLiteral("Additional Information Here"), 4660,
-                         1290, 5220, 495);
-    Panel3D5 = makePanel(Panel3D1, QStringLiteral("Panel3D5"), QString(), 4660, 1800, 5220, 495);
+                         1290, 5220, 495, kParentFont);
+    Panel3D5 = makePanel(Panel3D1, QStringLiteral("Panel3D5"), QString(), 4660, 1800, 5220, 495, kParentFont);
     for (Panel3D* line : {Panel3D4, Panel3D5}) {
         line->setBevelOuter(Bevel::Inset);
         line->setBackColor(kWhite);
         line->setFont(legacyFont(kFace, 9.75, true));
     }
 
-    Panel3D12 = makePanel(Panel3D1, QStringLiteral("Panel3D12"), QString(), 4570, 2390, 3435, 947);
+    Panel3D12 = makePanel(Panel3D1, QStringLiteral("Panel3D12"), QString(), 4570, 2390, 3435, 947, kParentFont);
     const char* boxCaptions[] = {"Correct", "Wrong", "%"};
     Panel3D** boxes[] = {&Panel3D6, &Panel3D7, &Panel3D8};
     const char* boxNames[] = {"Panel3D6", "Panel3D7", "Panel3D8"};
     const double boxLefts[] = {4660, 5740, 6825};
     for (int i = 0; i < 3; ++i) {
         Panel3D* box = makePanel(Panel3D1, QString::fromLatin1(boxNames[i]), QString::fromLatin1(boxCaptions[i]),
-                                 boxLefts[i], 2475, 1095, 780);
+                                 boxLefts[i], 2475, 1095, 780, kParentFont);
         box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         *boxes[i] = box;
     }
-    Panel3D13 = makePanel(Panel3D6, QStringLiteral("Panel3D13"), QString(), 90, 330, 915, 360);
-    Panel3D22 = makePanel(Panel3D7, QStringLiteral("Panel3D22"), QString(), 90, 330, 915, 360);
+    Panel3D13 = makePanel(Panel3D6, QStringLiteral("Panel3D13"), QString(), 90, 330, 915, 360, kParentFont);
+    Panel3D22 = makePanel(Panel3D7, QStringLiteral("Panel3D22"), QString(), 90, 330, 915, 360, kParentFont);
     for (Panel3D* count : {Panel3D13, Panel3D22}) {
         count->setBevelOuter(Bevel::Inset);
         count->setFont(legacyFont(kFace, 12, true));
     }
-    Panel3D18 = makePanel(Panel3D8, QStringLiteral("Panel3D18"), QString(), 90, 330, 915, 360);
+    Panel3D18 = makePanel(Panel3D8, QStringLiteral("Panel3D18"), QString(), 90, 330, 915, 360, kParentFont);
     Panel3D18->setBevelOuter(Bevel::Inset);
     Panel3D18->setFloodType(FloodType::LeftToRight);
     Panel3D18->setFloodColor(consoleColor(Blue));
 
-    Panel3D14 = makePanel(Panel3D1, QStringLiteral("Panel3D14"), QString(), 7975, 2390, 1995, 947);
-    Command2[0] = makeButton(Panel3D14, arrayName("Command2", 0), QStringLiteral("&Start"), 90, 120, 875, 700);
-    Command1 = makeButton(Panel3D14, QStringLiteral("Command1"), QStringLiteral("E&xit"), 1030, 120, 875, 700);
+    Panel3D14 = makePanel(Panel3D1, QStringLiteral("Panel3D14"), QString(), 7975, 2390, 1995, 947, kParentFont);
+    Command2[0] =
+        makeButton(Panel3D14, indexedName("Command2", 0), QStringLiteral("&Start"), 90, 120, 875, 700, 8.25, false);
+    Command1 =
+        makeButton(Panel3D14, QStringLiteral("Command1"), QStringLiteral("E&xit"), 1030, 120, 875, 700, 8.25, false);
     setDefaultButton(Command2[0]);
     setCancelButton(Command1);
 
     for (CommandButton* next : Command2)
-        connect(next, &QPushButton::clicked, this, [this] { runGuarded([this] { NextMapQuestion(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { ShowPictureViewer(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { ExitActivity(); }); });
+        connect(next, &QPushButton::clicked, this, guardedSlot([this] { NextMapQuestion(); }));
+    connect(Command3, &QPushButton::clicked, this, guardedSlot([this] { ShowPictureViewer(); }));
+    connect(Command1, &QPushButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
 }
 
 void Form7::buildMenus()
 {
     const auto guarded = [this](QAction* action, std::function<void()> work) {
-        connect(action, &QAction::triggered, this, [work = std::move(work)] { runGuarded(work); });
+        connect(action, &QAction::triggered, this, guardedSlot(std::move(work)));
     };
     mOM = addEntry(mO, QStringLiteral("mOM"), QStringLiteral("&Map Color"));
     mOP = addEntry(mO, QStringLiteral("mOP"), QStringLiteral("&Picture"), MenuDisabled);

@@ -4,6 +4,7 @@
 #include "church_history/picturefit.h"
 #include "platform/colors.h"
 #include "platform/commandbutton.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/gauge.h"
@@ -65,39 +66,14 @@ WinColor console(int index)
     return consoleColor(index);
 }
 
-QString arrayName(const char* name, int index)
+// A coloured caption under a bar of the percentage display.
+Label* makeBarLabel(QWidget* parent, const char* name, const QString& caption, WinColor color, double left, double top)
 {
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                   double width, double height)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setCaption(caption);
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, WinColor color, double left, double top)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    Label* label = makeLabel(parent, QString::fromLatin1(name), left, top, 900, 255, kParentFont);
     label->setCaption(caption);
     label->setForeColor(color);
     label->setTransparent(true);
     label->setAlignment(Qt::AlignCenter);
-    placeTwips(label, left, top, 900, 255);
     return label;
 }
 
@@ -144,19 +120,20 @@ void Form8a::buildControls()
     Label5->setBackColor(kButtonFace);
     Label5->hide();
 
-    Panel3D14 = makePanel(area, QStringLiteral("Panel3D14"), QString(), 540, 420, kMainWidth, kMainHeight);
+    Panel3D14 = makePanel(area, QStringLiteral("Panel3D14"), QString(), 540, 420, kMainWidth, kMainHeight, kParentFont);
     Panel3D14->setBevelWidth(2);
 
     Panel3D2 = makePanel(Panel3D14, QStringLiteral("Panel3D2"), QStringLiteral("Questions Will Be Displayed Here."),
-                         120, 120, 7860, 1260);
+                         120, 120, 7860, 1260, kParentFont);
     Panel3D2->setBevelInner(Bevel::Inset);
     Panel3D2->setFont(legacyFont(kFace, 12, true));
 
-    Panel3D1[0] = makePanel(Panel3D14, arrayName("Panel3D1", 0), QString::number(kStartYear), 120, 1500, 2640, 1080);
+    Panel3D1[0] = makePanel(Panel3D14, indexedName("Panel3D1", 0), QString::number(kStartYear), 120, 1500, 2640, 1080,
+                            kParentFont);
     Panel3D1[0]->setBevelInner(Bevel::Inset);
     Panel3D1[0]->setFont(legacyFont(kFace, 26, true));
 
-    Panel3D5 = makePanel(Panel3D14, QStringLiteral("Panel3D5"), QString(), 2880, 2640, 5100, 540);
+    Panel3D5 = makePanel(Panel3D14, QStringLiteral("Panel3D5"), QString(), 2880, 2640, 5100, 540, kParentFont);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(kFirstYear, kLastYear);
@@ -165,18 +142,19 @@ void Form8a::buildControls()
     HScroll1->setValue(kStartYear);
     placeTwips(HScroll1, 90, 120, 4920, 300);
 
-    Panel3D3 = makePanel(Panel3D14, QStringLiteral("Panel3D3"), QString(), 2880, 1500, 5100, 1080);
+    Panel3D3 = makePanel(Panel3D14, QStringLiteral("Panel3D3"), QString(), 2880, 1500, 5100, 1080, kParentFont);
     Panel3D3->setFont(legacyFont(kFace, 14, true));
     const char* stepCaptions[] = {" Decrease &1 Year ", "&Increase 1 Year", "Decrease &5 Years", "Increase 5 &Years"};
     for (int i = 0; i < 4; ++i) {
-        Command3[std::size_t(i)] = makeButton(Panel3D3, arrayName("Command3", i), QString::fromLatin1(stepCaptions[i]),
-                                              60 + (i % 2) * 2520, 60 + (i / 2) * 510, 2460, 450);
+        Command3[std::size_t(i)] =
+            makeButton(Panel3D3, indexedName("Command3", i), QString::fromLatin1(stepCaptions[i]), 60 + (i % 2) * 2520,
+                       60 + (i / 2) * 510, 2460, 450, kParentFont);
         Command3[std::size_t(i)]->setFont(legacyFont(kFace, 9.75, true));
         Command3[std::size_t(i)]->setEnabled(false);
     }
     for (int i = 0; i < 2; ++i) {
         Line1[std::size_t(i)] = new Line(Panel3D3);
-        Line1[std::size_t(i)]->setObjectName(arrayName("Line1", i));
+        Line1[std::size_t(i)]->setObjectName(indexedName("Line1", i));
         Line1[std::size_t(i)]->setColor(console(0));
         Line1[std::size_t(i)]->hide();
     }
@@ -185,23 +163,23 @@ void Form8a::buildControls()
     for (Line* line : Line1)
         line->lower();
 
-    Panel3D4 = makePanel(Panel3D14, QStringLiteral("Panel3D4"), QString(), 120, 2640, 2640, 540);
-    Command3D6 = makeButton(Panel3D4, QStringLiteral("Command3D6"), kCheck, 75, 60, 2490, 420);
+    Panel3D4 = makePanel(Panel3D14, QStringLiteral("Panel3D4"), QString(), 120, 2640, 2640, 540, kParentFont);
+    Command3D6 = makeButton(Panel3D4, QStringLiteral("Command3D6"), kCheck, 75, 60, 2490, 420, kParentFont);
     Command3D6->setFont(legacyFont(kFace, 10, true));
     Command3D6->setEnabled(false);
 
-    Panel3D1[1] = makePanel(Panel3D14, arrayName("Panel3D1", 1),
+    Panel3D1[1] = makePanel(Panel3D14, indexedName("Panel3D1", 1),
                             QStringLiteral("If Year is Correct - Additional Information Is Displayed here."), 120, 3300,
-                            7860, 1380);
+                            7860, 1380, kParentFont);
     Panel3D1[1]->setBevelInner(Bevel::Inset);
     Panel3D1[1]->setFont(legacyFont(kFace, 14, true));
 
-    Panel3D7 = makePanel(Panel3D14, QStringLiteral("Panel3D7"), QString(), 120, 4800, 7860, 480);
+    Panel3D7 = makePanel(Panel3D14, QStringLiteral("Panel3D7"), QString(), 120, 4800, 7860, 480, kParentFont);
     const char* countCaptions[] = {" Correct:", "Within 1 Year:", " Within 2 Years:", " No:"};
     Panel3D* counts[4] = {};
     for (int i = 0; i < 4; ++i) {
         counts[i] = makePanel(Panel3D7, QStringLiteral("Panel3D%1").arg(10 + i), QString::fromLatin1(countCaptions[i]),
-                              60 + i * 1935, 60, 1920, 360);
+                              60 + i * 1935, 60, 1920, 360, kParentFont);
         counts[i]->setBevelOuter(Bevel::Inset);
         counts[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -210,12 +188,13 @@ void Form8a::buildControls()
     Panel3D12 = counts[2];
     Panel3D13 = counts[3];
 
-    Panel3D16 = makePanel(Panel3D14, QStringLiteral("Panel3D16"), QStringLiteral("Percentage Display"), 120, 5400,
-                          5160, 1770);
+    Panel3D16 = makePanel(Panel3D14, QStringLiteral("Panel3D16"), QStringLiteral("Percentage Display"), 120, 5400, 5160,
+                          1770, kParentFont);
     Panel3D16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const int floods[] = {1, 14, 5, 4};
     for (int i = 0; i < 4; ++i) {
-        Panel3D* bar = makePanel(Panel3D16, arrayName("Panel3D17", i), QString(), 330 + i * 1200, 300, 900, 1110);
+        Panel3D* bar =
+            makePanel(Panel3D16, indexedName("Panel3D17", i), QString(), 330 + i * 1200, 300, 900, 1110, kParentFont);
         bar->setBevelOuter(Bevel::Inset);
         bar->setBorderWidth(0);
         bar->setFloodType(FloodType::BottomToTop);
@@ -224,78 +203,75 @@ void Form8a::buildControls()
         bar->setFont(legacyFont(kFace, 9.75, true));
         Panel3D17[std::size_t(i)] = bar;
     }
-    Label1 = makeLabel(Panel3D16, "Label1", QStringLiteral("Correct "), console(1), 330, 1440);
-    Label3 = makeLabel(Panel3D16, "Label3", QStringLiteral("1Yr"), console(14), 1530, 1440);
-    Label4 = makeLabel(Panel3D16, "Label4", QStringLiteral("2Yr"), console(5), 2730, 1440);
-    Label2 = makeLabel(Panel3D16, "Label2", QStringLiteral("No"), console(4), 3930, 1440);
+    Label1 = makeBarLabel(Panel3D16, "Label1", QStringLiteral("Correct "), console(1), 330, 1440);
+    Label3 = makeBarLabel(Panel3D16, "Label3", QStringLiteral("1Yr"), console(14), 1530, 1440);
+    Label4 = makeBarLabel(Panel3D16, "Label4", QStringLiteral("2Yr"), console(5), 2730, 1440);
+    Label2 = makeBarLabel(Panel3D16, "Label2", QStringLiteral("No"), console(4), 3930, 1440);
 
     Panel3D6 = makePanel(Panel3D14, QStringLiteral("Panel3D6"), QStringLiteral("Performance Gauge"), 5400, 5400, 5280,
-                         1770);
+                         1770, kParentFont);
     Panel3D6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Gauge1 = new Gauge(Panel3D6);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setRange(0, 100);
     Gauge1->setForeColor(console(1));
     placeTwips(Gauge1, 150, 330, 3060, 1260);
-    Panel3D8 = makePanel(Panel3D6, QStringLiteral("Panel3D8"), QStringLiteral("0%"), 1230, 795, 900, 330);
+    Panel3D8 = makePanel(Panel3D6, QStringLiteral("Panel3D8"), QStringLiteral("0%"), 1230, 795, 900, 330, kParentFont);
     Panel3D8->setFont(legacyFont(kFace, 9.75, true));
-    Panel3D19 = makePanel(Panel3D6, QStringLiteral("Panel3D19"), QString(), 3330, 330, 1800, 1260);
+    Panel3D19 = makePanel(Panel3D6, QStringLiteral("Panel3D19"), QString(), 3330, 330, 1800, 1260, kParentFont);
     Panel3D19->setBevelOuter(Bevel::Inset);
     Panel3D19->setFont(legacyFont(kFace, 12, true));
 
-    Panel3D20 = makePanel(Panel3D14, QStringLiteral("Panel3D20"), QString(), 8160, 120, 2520, 2558);
+    Panel3D20 = makePanel(Panel3D14, QStringLiteral("Panel3D20"), QString(), 8160, 120, 2520, 2558, kParentFont);
     Panel3D20->setBevelInner(Bevel::Inset);
     Image1 = new ImageBox(Panel3D20);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setBorder(true);
     Image1->hide();
-    Panel3D21 = makePanel(Panel3D20, QStringLiteral("Panel3D21"), QString(), 75, 75, 2370, 2408);
+    Panel3D21 = makePanel(Panel3D20, QStringLiteral("Panel3D21"), QString(), 75, 75, 2370, 2408, kParentFont);
     Panel3D21->setFont(legacyFont(kFace, 12, true));
-    Panel3D22 = makePanel(Panel3D20, QStringLiteral("Panel3D22"), kPictureArea, 75, 75, 2370, 2408);
+    Panel3D22 = makePanel(Panel3D20, QStringLiteral("Panel3D22"), kPictureArea, 75, 75, 2370, 2408, kParentFont);
     Panel3D22->setFont(legacyFont(kFace, 12, true));
     // The "Picture Area" cover lies in front until the first event.
     Panel3D22->raise();
 
-    Frame1 = new Frame3D(Panel3D14);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setCaption(m_review ? QStringLiteral("&Display") : QStringLiteral("&Displays"));
-    Frame1->setUseMnemonic(true);
+    Frame1 = makeFrame(Panel3D14, QStringLiteral("Frame1"),
+                       m_review ? QStringLiteral("&Display") : QStringLiteral("&Displays"), 8160, 2790, 2520, 900,
+                       kParentFont);
     Frame1->setBackColor(kButtonFace);
-    placeTwips(Frame1, 8160, 2790, 2520, 900);
-    Option3D1[0] = new OptionButton(QStringLiteral("Off"), Frame1);
-    Option3D1[1] = new OptionButton(QStringLiteral("On"), Frame1);
-    for (int i = 0; i < 2; ++i) {
-        Option3D1[std::size_t(i)]->setObjectName(arrayName("Option3D1", i));
-        placeTwips(Option3D1[std::size_t(i)], 150, 270 + i * 300, 750, 255);
-    }
+    for (int i = 0; i < 2; ++i)
+        Option3D1[std::size_t(i)] =
+            makeOption(Frame1, indexedName("Option3D1", i), i == 0 ? QStringLiteral("Off") : QStringLiteral("On"), 150,
+                       270 + i * 300, 750, 255, kParentFont);
     Option3D1[1]->setChecked(true);
-    Command5 = makeButton(Frame1, QStringLiteral("Command5"), QStringLiteral("&Picture"), 1020, 270, 1380, 480);
+    Command5 =
+        makeButton(Frame1, QStringLiteral("Command5"), QStringLiteral("&Picture"), 1020, 270, 1380, 480, kParentFont);
     Command5->setEnabled(false);
 
-    Panel3D18 = makePanel(Panel3D14, QStringLiteral("Panel3D18"), QString(), 8160, 3810, 2520, 900);
-    Command1 = makeButton(Panel3D18, QStringLiteral("Command1"), kStart, 90, 150, 1140, 600);
-    Command2 = makeButton(Panel3D18, QStringLiteral("Command2"), QStringLiteral("E&xit"), 1290, 150, 1140, 600);
+    Panel3D18 = makePanel(Panel3D14, QStringLiteral("Panel3D18"), QString(), 8160, 3810, 2520, 900, kParentFont);
+    Command1 = makeButton(Panel3D18, QStringLiteral("Command1"), kStart, 90, 150, 1140, 600, kParentFont);
+    Command2 =
+        makeButton(Panel3D18, QStringLiteral("Command2"), QStringLiteral("E&xit"), 1290, 150, 1140, 600, kParentFont);
     setDefaultButton(Command1);
     setCancelButton(Command2);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { ShowNextEvent(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { ExitActivity(); }); });
-    connect(Command3D6, &QPushButton::clicked, this, [this] { runGuarded([this] { CheckYear(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { ClickPictureButton(); }); });
+    connect(Command1, &QPushButton::clicked, this, guardedSlot([this] { ShowNextEvent(); }));
+    connect(Command2, &QPushButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(Command3D6, &QPushButton::clicked, this, guardedSlot([this] { CheckYear(); }));
+    connect(Command5, &QPushButton::clicked, this, guardedSlot([this] { ClickPictureButton(); }));
     for (int i = 0; i < 4; ++i)
-        connect(Command3[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { runGuarded([this, i] { StepYear(i); }); });
+        connect(Command3[std::size_t(i)], &QPushButton::clicked, this, guardedSlot([this, i] { StepYear(i); }));
     for (int i = 0; i < 2; ++i)
         Option3D1[std::size_t(i)]->setClickHandler([this, i] { ClickDisplaysOption(i); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { runGuarded([this] { TrackYearScrollBar(); }); });
-    connect(HScroll1, &QScrollBar::sliderMoved, this, [this] { runGuarded([this] { TrackYearScrollBar(); }); });
-    connect(Image1, &ImageBox::clicked, this, [this] { runGuarded([this] { ShowPictureViewer(); }); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, guardedSlot([this] { TrackYearScrollBar(); }));
+    connect(HScroll1, &QScrollBar::sliderMoved, this, guardedSlot([this] { TrackYearScrollBar(); }));
+    connect(Image1, &ImageBox::clicked, this, guardedSlot([this] { ShowPictureViewer(); }));
 }
 
 void Form8a::buildMenus()
 {
     const auto guarded = [this](QAction* action, std::function<void()> work) {
-        connect(action, &QAction::triggered, this, [work = std::move(work)] { runGuarded(work); });
+        connect(action, &QAction::triggered, this, guardedSlot(std::move(work)));
     };
     QMenu* displays = addSubMenu(mO, QStringLiteral("mOD"), QStringLiteral("&Display(s)"));
     mOD = displays->menuAction();

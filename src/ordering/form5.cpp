@@ -6,6 +6,7 @@
 #include "platform/command3d.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -55,31 +56,6 @@ const std::array<const char*, 16> kSlotCaptions = {"&1st", "&2nd", "&3rd", "&4th
 const std::array<double, 8> kButtonTops = {124, 683, 1243, 1807, 2356, 2915, 3479, 4038};
 const std::array<double, 8> kLeftPanelTops = {78, 637, 1196, 1755, 2314, 2873, 3433, 3992};
 const std::array<double, 8> kRightPanelTops = {93, 652, 1211, 1771, 2330, 2889, 3448, 4007};
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, double left, double top, double width, double height,
-                   double points = 8.25)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setFont(legacyFont(kFace, points, true));
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
 
 void growHeight(QWidget* control, double twips)
 {
@@ -184,18 +160,18 @@ void Form5::buildControls()
     Image2->setStretch(true);
     placeTwips(Image2, 0, 0, 1170, 1087);
 
-    Panel3D12 = makePanel(area, QStringLiteral("Panel3D12"), 300, 300, 10825, 7335);
+    Panel3D12 = makePanel(area, QStringLiteral("Panel3D12"), QString(), 300, 300, 10825, 7335);
     Panel3D12->hide();
     Timer1 = new TickTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
     // Location columns: names left and right, buttons between.
-    Panel3D11 = makePanel(Panel3D12, QStringLiteral("Panel3D11"), 1030, 330, 3135, 4675);
-    Panel3D10 = makePanel(Panel3D12, QStringLiteral("Panel3D10"), 6590, 330, 3135, 4675);
-    Panel3D21 = makePanel(Panel3D10, QStringLiteral("Panel3D21"), 90, kRightPanelTops[7], 2940, 559);
+    Panel3D11 = makePanel(Panel3D12, QStringLiteral("Panel3D11"), QString(), 1030, 330, 3135, 4675);
+    Panel3D10 = makePanel(Panel3D12, QStringLiteral("Panel3D10"), QString(), 6590, 330, 3135, 4675);
+    Panel3D21 = makePanel(Panel3D10, QStringLiteral("Panel3D21"), QString(), 90, kRightPanelTops[7], 2940, 559);
     Panel3D21->setBevelOuter(Bevel::None);
-    Panel3D5 = makePanel(Panel3D12, QStringLiteral("Panel3D5"), 4160, 330, 2445, 4675);
+    Panel3D5 = makePanel(Panel3D12, QStringLiteral("Panel3D5"), QString(), 4160, 330, 2445, 4675);
     Label1 = new Label(Panel3D5);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTransparent(false);
@@ -203,15 +179,15 @@ void Form5::buildControls()
     placeTwips(Label1, 0, 0, 2445, 4675);
     for (int i = 0; i < 16; ++i) {
         const bool left = i < 8;
-        Panel3D* panel = makePanel(left ? Panel3D11 : Panel3D10, indexed("Panel3D1", i), 90,
-                                   left ? kLeftPanelTops[std::size_t(i)] : kRightPanelTops[std::size_t(i - 8)],
-                                   2940, 575, 11);
+        Panel3D* panel =
+            makePanel(left ? Panel3D11 : Panel3D10, indexedName("Panel3D1", i), QString(), 90,
+                      left ? kLeftPanelTops[std::size_t(i)] : kRightPanelTops[std::size_t(i - 8)], 2940, 575, 11);
         panel->setBevelOuter(Bevel::Inset);
         panel->setBackColor(m_variant->namePanelColor);
         Panel3D1[std::size_t(i)] = panel;
 
         auto* button = new Command3D(QLatin1String(kSlotCaptions[std::size_t(i)]), Panel3D5);
-        button->setObjectName(indexed("Command3D1", i));
+        button->setObjectName(indexedName("Command3D1", i));
         button->setFont(legacyFont(kFace, 8.25, true));
         placeTwips(button, left ? 105 : 1230, kButtonTops[std::size_t(i % 8)], 1095, 481);
         Command3D1[std::size_t(i)] = button;
@@ -221,55 +197,45 @@ void Form5::buildControls()
     Command7->hide();
 
     // The bottom bar: timer, moves and accuracy, the name in hand, the commands.
-    Panel3D2 = makePanel(Panel3D12, QStringLiteral("Panel3D2"), 1030, 5000, 8685, 1848);
-    Panel3D9 = makePanel(Panel3D2, QStringLiteral("Panel3D9"), 45, 75, 840, 1693);
-    Frame1 = new Frame3D(Panel3D9);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setCaption(QStringLiteral("&Timer"));
-    Frame1->setUseMnemonic(true);
-    Frame1->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Frame1, 45, 45, 750, 1080);
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new OptionButton(i == 0 ? QStringLiteral("Off") : QStringLiteral("On"), Frame1);
-        option->setObjectName(indexed("Option3D1", i));
-        option->setFont(legacyFont(kFace, 8.25, true));
-        placeTwips(option, 120, 300 + 330 * i, 600, 280);
-        Option3D1[std::size_t(i)] = option;
-    }
-    Panel3D4 = makePanel(Panel3D9, QStringLiteral("Panel3D4"), 45, 1180, 750, 460);
+    Panel3D2 = makePanel(Panel3D12, QStringLiteral("Panel3D2"), QString(), 1030, 5000, 8685, 1848);
+    Panel3D9 = makePanel(Panel3D2, QStringLiteral("Panel3D9"), QString(), 45, 75, 840, 1693);
+    Frame1 = makeFrame(Panel3D9, QStringLiteral("Frame1"), QStringLiteral("&Timer"), 45, 45, 750, 1080);
+    for (int i = 0; i < 2; ++i)
+        Option3D1[std::size_t(i)] =
+            makeOption(Frame1, indexedName("Option3D1", i), i == 0 ? QStringLiteral("Off") : QStringLiteral("On"), 120,
+                       300 + 330 * i, 600, 280);
+    Panel3D4 = makePanel(Panel3D9, QStringLiteral("Panel3D4"), QString(), 45, 1180, 750, 460);
     Panel3D4->setBevelOuter(Bevel::Inset);
     Panel3D4->setFloodType(FloodType::LeftToRight);
     Panel3D4->setShowFloodPct(false);
     Panel3D4->setFloodColor(0x00FFFF00u);
     Panel3D4->hide();
-    Label8 = new Label(Panel3D4);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setFont(legacyFont(kFace, 13.5, true));
+    Label8 = makeLabel(Panel3D4, QStringLiteral("Label8"), 0, 0, 750, 460, 13.5);
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setTransparent(true);
-    placeTwips(Label8, 0, 0, 750, 460);
 
-    Panel3D13 = makePanel(Panel3D2, QStringLiteral("Panel3D13"), 900, 75, 840, 1693);
+    Panel3D13 = makePanel(Panel3D2, QStringLiteral("Panel3D13"), QString(), 900, 75, 840, 1693);
     Panel3D13->setCaption(QStringLiteral("# Moves"));
     Panel3D13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D14 = makePanel(Panel3D13, QStringLiteral("Panel3D14"), 75, 330, 690, 420, 12);
+    Panel3D14 = makePanel(Panel3D13, QStringLiteral("Panel3D14"), QString(), 75, 330, 690, 420, 12);
     Panel3D14->setBevelOuter(Bevel::Inset);
-    Panel3D15 = makePanel(Panel3D13, QStringLiteral("Panel3D15"), 20, 800, 800, 280);
+    Panel3D15 = makePanel(Panel3D13, QStringLiteral("Panel3D15"), QString(), 20, 800, 800, 280);
     Panel3D15->setBevelOuter(Bevel::None);
     Panel3D15->setCaption(QStringLiteral("Accuracy"));
     Panel3D15->setFont(legacyFont(kFace, 8.25));
-    Panel3D16 = makePanel(Panel3D13, QStringLiteral("Panel3D16"), 75, 1100, 690, 480);
+    Panel3D16 = makePanel(Panel3D13, QStringLiteral("Panel3D16"), QString(), 75, 1100, 690, 480);
     Panel3D16->setBevelOuter(Bevel::Inset);
     Panel3D16->setFloodType(FloodType::BottomToTop);
     Panel3D16->setFloodColor(kBlue);
 
-    Panel3D3 = makePanel(Panel3D2, QStringLiteral("Panel3D3"), 2200, 75, 4650, 1693, 16);
+    Panel3D3 = makePanel(Panel3D2, QStringLiteral("Panel3D3"), QString(), 2200, 75, 4650, 1693, 16);
     Panel3D3->setBevelOuter(Bevel::Inset);
     Panel3D3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const std::array<Panel3D**, 3> lines = {&Panel3D18, &Panel3D19, &Panel3D20};
     const std::array<const char*, 3> lineNames = {"Panel3D18", "Panel3D19", "Panel3D20"};
     for (int i = 0; i < 3; ++i) {
-        Panel3D* line = makePanel(Panel3D3, QLatin1String(lineNames[std::size_t(i)]), 90, 830 + 270 * i, 4470, 260, 10);
+        Panel3D* line =
+            makePanel(Panel3D3, QLatin1String(lineNames[std::size_t(i)]), QString(), 90, 830 + 270 * i, 4470, 260, 10);
         line->setBevelOuter(Bevel::None);
         *lines[std::size_t(i)] = line;
     }
@@ -277,7 +243,7 @@ void Form5::buildControls()
     Panel3D18->setForeColor(consoleColor(9));
     Panel3D19->setForeColor(consoleColor(12));
 
-    Panel3D8 = makePanel(Panel3D2, QStringLiteral("Panel3D8"), 7320, 75, 1350, 1693);
+    Panel3D8 = makePanel(Panel3D2, QStringLiteral("Panel3D8"), QString(), 7320, 75, 1350, 1693);
     // Tab order: Check, Perf Rep, Start, Exit.
     Command4 = makeButton(Panel3D8, QStringLiteral("Command4"), kCheck, 120, 1065, 1110, 420);
     Command4->setEnabled(false);
@@ -292,7 +258,7 @@ void Form5::buildControls()
     Check3D1->hide();
 
     // The scene picture over the middle of the panel until it is dismissed.
-    Panel3D22 = makePanel(Panel3D12, QStringLiteral("Panel3D22"), 270, 5040, 1275, 1005);
+    Panel3D22 = makePanel(Panel3D12, QStringLiteral("Panel3D22"), QString(), 270, 5040, 1275, 1005);
     Panel3D22->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D22->hide();
     Image1 = new ImageBox(Panel3D22);
@@ -301,7 +267,7 @@ void Form5::buildControls()
     placeTwips(Image1, 60, 109, 1000, 800);
 
     // The results panel: the report and the hall of fame.
-    Panel3D17 = makePanel(Panel3D12, QStringLiteral("Panel3D17"), 1690, 713, 7260, 4038, 9.75);
+    Panel3D17 = makePanel(Panel3D12, QStringLiteral("Panel3D17"), QString(), 1690, 713, 7260, 4038, 9.75);
     Panel3D17->setCaption(kReportCaption);
     Panel3D17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D17->setBorderWidth(6);
@@ -318,18 +284,18 @@ void Form5::buildControls()
     Command9->hide();
 
     // The picture area, and the gallery when enlarged to the whole panel.
-    Panel3D24 = makePanel(Panel3D12, QStringLiteral("Panel3D24"), 0, 0, 10825, 7335);
+    Panel3D24 = makePanel(Panel3D12, QStringLiteral("Panel3D24"), QString(), 0, 0, 10825, 7335);
     Panel3D24->setCaption(kPictureArea);
     Panel3D24->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D24->hide();
     for (int i = 0; i < 16; ++i) {
         auto* image = new ImageBox(Panel3D24);
-        image->setObjectName(indexed("Image3", i));
+        image->setObjectName(indexedName("Image3", i));
         placeTwips(image, 0, 0, i == 15 ? 30 : 15, i == 15 ? 15 : 30);
         image->hide();
         Image3[std::size_t(i)] = image;
         auto* label = new Label(Panel3D24);
-        label->setObjectName(indexed("Label2", i));
+        label->setObjectName(indexedName("Label2", i));
         label->setFont(legacyFont(kFace, 8.25, true));
         label->setAlignment(Qt::AlignCenter);
         label->setTransparent(true);
@@ -370,64 +336,62 @@ void Form5::buildMenus()
 
 void Form5::connectControls()
 {
-    auto guarded = [this](std::function<void()> work) {
-        return [work = std::move(work)] { runGuarded(work); };
-    };
-    connect(Command2, &QAbstractButton::clicked, this, guarded([this] { StartOrderingGame(); }));
-    connect(mOS, &QAction::triggered, this, guarded([this] { StartOrderingGame(); }));
-    connect(Command3, &QAbstractButton::clicked, this, guarded([this] { ExitActivity(); }));
-    connect(mOE, &QAction::triggered, this, guarded([this] { ExitActivity(); }));
-    connect(Command4, &QAbstractButton::clicked, this, guarded([this] { CheckCommand(); }));
-    connect(mOChk, &QAction::triggered, this, guarded([this] { CheckCommand(); }));
-    connect(mOCon, &QAction::triggered, this, guarded([this] { CheckCommand(); }));
+    connect(Command2, &QAbstractButton::clicked, this, guardedSlot([this] { StartOrderingGame(); }));
+    connect(mOS, &QAction::triggered, this, guardedSlot([this] { StartOrderingGame(); }));
+    connect(Command3, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(mOE, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
+    connect(Command4, &QAbstractButton::clicked, this, guardedSlot([this] { CheckCommand(); }));
+    connect(mOChk, &QAction::triggered, this, guardedSlot([this] { CheckCommand(); }));
+    connect(mOCon, &QAction::triggered, this, guardedSlot([this] { CheckCommand(); }));
     for (int i = 0; i < 16; ++i) {
-        connect(Command3D1[std::size_t(i)], &QAbstractButton::clicked, this, guarded([this, i] { ChooseLocation(i); }));
-        connect(Panel3D1[std::size_t(i)], &Panel3D::clicked, this, guarded([this, i] { ChooseLocation(i); }));
-        connect(Image3[std::size_t(i)], &ImageBox::clicked, this, guarded([this, i] {
+        connect(Command3D1[std::size_t(i)], &QAbstractButton::clicked, this,
+                guardedSlot([this, i] { ChooseLocation(i); }));
+        connect(Panel3D1[std::size_t(i)], &Panel3D::clicked, this, guardedSlot([this, i] { ChooseLocation(i); }));
+        connect(Image3[std::size_t(i)], &ImageBox::clicked, this, guardedSlot([this, i] {
                     if (GalleryState == 50)
                         ShowPresidentInfo(i);
                     else
                         ShowPictureViewer();
                 }));
-        connect(Label2[std::size_t(i)], &Label::clicked, this, guarded([this, i] { ShowPresidentInfo(i); }));
+        connect(Label2[std::size_t(i)], &Label::clicked, this, guardedSlot([this, i] { ShowPresidentInfo(i); }));
     }
-    connect(Panel3D24, &Panel3D::clicked, this, guarded([this] {
+    connect(Panel3D24, &Panel3D::clicked, this, guardedSlot([this] {
                 if (GalleryState != 50)
                     ShowPictureViewer();
             }));
-    connect(mOGAll, &QAction::triggered, this, guarded([this] { SelectAllNamesMode(); }));
-    connect(mOGOne, &QAction::triggered, this, guarded([this] { SelectOneNameMode(); }));
+    connect(mOGAll, &QAction::triggered, this, guardedSlot([this] { SelectAllNamesMode(); }));
+    connect(mOGOne, &QAction::triggered, this, guardedSlot([this] { SelectOneNameMode(); }));
     for (int i = 0; i < 2; ++i)
-        Option3D1[std::size_t(i)]->setClickHandler([this, i] { runGuarded([this, i] { SetTimerOption(i); }); });
-    connect(mOT, &QAction::triggered, this, guarded([this] { ToggleTimerOption(); }));
-    connect(Timer1, &TickTimer::timeout, this, guarded([this] { TimerTick(); }));
-    connect(Command1, &QAbstractButton::clicked, this, guarded([this] { OpenReport(); }));
-    connect(Command5, &QAbstractButton::clicked, this, guarded([this] { CloseReport(); }));
-    connect(mORep, &QAction::triggered, this, guarded([this] {
+        Option3D1[std::size_t(i)]->setClickHandler(guardedSlot([this, i] { SetTimerOption(i); }));
+    connect(mOT, &QAction::triggered, this, guardedSlot([this] { ToggleTimerOption(); }));
+    connect(Timer1, &TickTimer::timeout, this, guardedSlot([this] { TimerTick(); }));
+    connect(Command1, &QAbstractButton::clicked, this, guardedSlot([this] { OpenReport(); }));
+    connect(Command5, &QAbstractButton::clicked, this, guardedSlot([this] { CloseReport(); }));
+    connect(mORep, &QAction::triggered, this, guardedSlot([this] {
                 if (Panel3D17->isVisible())
                     CloseReport();
                 else
                     OpenReport();
             }));
-    connect(Command8, &QAbstractButton::clicked, this, guarded([this] { ToggleReportView(); }));
-    connect(Command9, &QAbstractButton::clicked, this, guarded([this] { DeleteAllEntries(); }));
-    connect(Command7, &QAbstractButton::clicked, this, guarded([this] { OpenGallery(); }));
-    connect(mOV, &QAction::triggered, this, guarded([this] {
+    connect(Command8, &QAbstractButton::clicked, this, guardedSlot([this] { ToggleReportView(); }));
+    connect(Command9, &QAbstractButton::clicked, this, guardedSlot([this] { DeleteAllEntries(); }));
+    connect(Command7, &QAbstractButton::clicked, this, guardedSlot([this] { OpenGallery(); }));
+    connect(mOV, &QAction::triggered, this, guardedSlot([this] {
                 if (Check3D1->isEnabled())
                     OpenGallery();
                 else
                     CloseGallery();
             }));
-    connect(Command10, &QAbstractButton::clicked, this, guarded([this] { TurnGalleryPage(); }));
-    connect(Command6, &QAbstractButton::clicked, this, guarded([this] { CloseGallery(); }));
-    Check3D1->setClickHandler([this] { runGuarded([this] { PictureSwitchClick(); }); });
-    connect(mOP, &QAction::triggered, this, guarded([this] {
+    connect(Command10, &QAbstractButton::clicked, this, guardedSlot([this] { TurnGalleryPage(); }));
+    connect(Command6, &QAbstractButton::clicked, this, guardedSlot([this] { CloseGallery(); }));
+    Check3D1->setClickHandler(guardedSlot([this] { PictureSwitchClick(); }));
+    connect(mOP, &QAction::triggered, this, guardedSlot([this] {
                 // The entry has toggled its own mark; the switch follows it.
                 Check3D1->setValue(mOP->isChecked() ? 1 : 0);
                 mOP->setChecked(Check3D1->value() == 1);
             }));
-    connect(mO, &QMenu::aboutToShow, this, guarded([this] { HideScenePicture(); }));
-    connect(Image1, &ImageBox::clicked, this, guarded([this] { DismissScenePicture(); }));
+    connect(mO, &QMenu::aboutToShow, this, guardedSlot([this] { HideScenePicture(); }));
+    connect(Image1, &ImageBox::clicked, this, guardedSlot([this] { DismissScenePicture(); }));
     Image1->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Command5, Command6,
                                                       Command7, Command8, Command9, Option3D1[0], Option3D1[1]})

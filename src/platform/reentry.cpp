@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <exception>
+#include <utility>
 
 namespace vz {
 
@@ -16,6 +17,11 @@ void runGuarded(const std::function<void()>& handler)
     } catch (...) {
         qWarning() << "handler failed";
     }
+}
+
+std::function<void()> guardedSlot(std::function<void()> handler)
+{
+    return [handler = std::move(handler)] { runGuarded(handler); };
 }
 
 } // namespace vz

@@ -30,4 +30,7 @@ private:
 // Runs a handler; an exception is logged and stops there.
 void runGuarded(const std::function<void()>& handler);
 
+// The handler wrapped for a connection: each call goes through runGuarded.
+std::function<void()> guardedSlot(std::function<void()> handler);
+
 } // namespace vz

@@ -6,6 +6,7 @@
 
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -60,53 +61,6 @@ const std::array<const char*, 6> kGroupingMenuCaptions = {"&3 Letters or Less", 
 const std::array<const char*, 6> kGroupingCaptions = {"3 Letters or Less",    "4 Letters or Less",
                                                       "3 to 5 Letter Words", "5 Letters or More",
                                                       "6 Letters or Less",    "All Words"};
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const char* name, double left, double top, double width, double height,
-                   double points = 8.25, bool bold = true)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFont(legacyFont(kFace, points, bold));
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
-Frame3D* makeFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                   double width, double height)
-{
-    auto* frame = new Frame3D(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setCaption(caption);
-    frame->setUseMnemonic(true);
-    frame->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                         double width, double height)
-{
-    auto* option = new OptionButton(caption, parent);
-    option->setObjectName(name);
-    option->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(option, left, top, width, height);
-    return option;
-}
 
 bool isFinishMessage(const QString& text)
 {
@@ -206,17 +160,17 @@ void Form64::buildControls()
     Label3->setBackColor(kButtonFace);
     Label3->hide();
 
-    SSPanel1 = makePanel(area, "SSPanel1", 0, 0, 9690, 7340);
+    SSPanel1 = makePanel(area, "SSPanel1", QString(), 0, 0, 9690, 7340);
     SSPanel1->hide();
-    Panel3D28 = makePanel(SSPanel1, "Panel3D28", 60, 60, 9570, 7220);
+    Panel3D28 = makePanel(SSPanel1, "Panel3D28", QString(), 60, 60, 9570, 7220);
 
-    Panel3D19 = makePanel(Panel3D28, "Panel3D19", 0, 0, 9570, 3087);
-    Panel3D1 = makePanel(Panel3D19, "Panel3D1", 40, 15, 9490, 3057, 9.75);
+    Panel3D19 = makePanel(Panel3D28, "Panel3D19", QString(), 0, 0, 9570, 3087);
+    Panel3D1 = makePanel(Panel3D19, "Panel3D1", QString(), 40, 15, 9490, 3057, 9.75);
     Panel3D1->setBevelOuter(Bevel::Inset);
     Panel3D1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D20 = makePanel(Panel3D28, "Panel3D20", 0, 3072, 9570, 3104);
+    Panel3D20 = makePanel(Panel3D28, "Panel3D20", QString(), 0, 3072, 9570, 3104);
     Panel3D20->hide();
-    Panel3D2 = makePanel(Panel3D20, "Panel3D2", 40, 40, 9490, 3021, 9.75);
+    Panel3D2 = makePanel(Panel3D20, "Panel3D2", QString(), 40, 40, 9490, 3021, 9.75);
     Panel3D2->setBevelOuter(Bevel::Inset);
     Panel3D2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -224,7 +178,7 @@ void Form64::buildControls()
     for (int i = 0; i < kWordBoxes; ++i) {
         for (int panel = 0; panel < 2; ++panel) {
             auto* box = new WordBox(panel == 0 ? Panel3D1 : Panel3D2);
-            box->setObjectName(indexed(panel == 0 ? "Label1" : "Label2", i));
+            box->setObjectName(indexedName(panel == 0 ? "Label1" : "Label2", i));
             box->setFont(legacyFont(kFace, 9.75, true));
             box->setBorder(true);
             box->setTransparent(false);
@@ -235,70 +189,67 @@ void Form64::buildControls()
         }
     }
 
-    Panel3D10 = makePanel(Panel3D28, "Panel3D10", 0, 6176, 3315, 1044, 18);
+    Panel3D10 = makePanel(Panel3D28, "Panel3D10", QString(), 0, 6176, 3315, 1044, 18);
     Panel3D10->setBevelOuter(Bevel::Inset);
     Panel3D10->setCaption(QStringLiteral("Selected Word(s) Displayed Here"));
-    Panel3D16 = makePanel(Panel3D10, "Panel3D16", 60, 60, 3195, 300, 12);
+    Panel3D16 = makePanel(Panel3D10, "Panel3D16", QString(), 60, 60, 3195, 300, 12);
     Panel3D16->setCaption(QStringLiteral("Correct"));
-    Panel3D17 = makePanel(Panel3D10, "Panel3D17", 60, 370, 3195, 300, 12);
-    Panel3D18 = makePanel(Panel3D10, "Panel3D18", 60, 680, 3195, 300, 12);
+    Panel3D17 = makePanel(Panel3D10, "Panel3D17", QString(), 60, 370, 3195, 300, 12);
+    Panel3D18 = makePanel(Panel3D10, "Panel3D18", QString(), 60, 680, 3195, 300, 12);
     for (Panel3D* p : {Panel3D16, Panel3D17, Panel3D18}) {
         p->setBevelOuter(Bevel::None);
         p->hide();
     }
-    Panel3D23 = makePanel(Panel3D10, "Panel3D23", 30, 30, 3255, 984, 12);
+    Panel3D23 = makePanel(Panel3D10, "Panel3D23", QString(), 30, 30, 3255, 984, 12);
     Panel3D23->setBevelOuter(Bevel::None);
     Panel3D23->hide();
 
-    Panel3D3 = makePanel(Panel3D28, "Panel3D3", 3300, 6176, 6270, 1044);
-    Panel3D11 = makePanel(Panel3D3, "Panel3D11", 45, 45, 1150, 954);
+    Panel3D3 = makePanel(Panel3D28, "Panel3D3", QString(), 3300, 6176, 6270, 1044);
+    Panel3D11 = makePanel(Panel3D3, "Panel3D11", QString(), 45, 45, 1150, 954);
     Panel3D11->setCaption(QStringLiteral("# Moves"));
     Panel3D11->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D13 = makePanel(Panel3D11, "Panel3D13", 45, 230, 1060, 250);
+    Panel3D13 = makePanel(Panel3D11, "Panel3D13", QString(), 45, 230, 1060, 250);
     Panel3D13->setBevelOuter(Bevel::Inset);
-    Panel3D14 = makePanel(Panel3D11, "Panel3D14", 45, 490, 1060, 200);
+    Panel3D14 = makePanel(Panel3D11, "Panel3D14", QString(), 45, 490, 1060, 200);
     Panel3D14->setBevelOuter(Bevel::None);
     Panel3D14->setCaption(QStringLiteral("Accuracy"));
-    Panel3D15 = makePanel(Panel3D11, "Panel3D15", 45, 700, 1060, 220);
+    Panel3D15 = makePanel(Panel3D11, "Panel3D15", QString(), 45, 700, 1060, 220);
     Panel3D15->setBevelOuter(Bevel::Inset);
     Panel3D15->setFloodType(FloodType::LeftToRight);
 
-    Panel3D4 = makePanel(Panel3D3, "Panel3D4", 1215, 45, 1800, 954);
+    Panel3D4 = makePanel(Panel3D3, "Panel3D4", QString(), 1215, 45, 1800, 954);
     Command3 = makeButton(Panel3D4, QStringLiteral("Command3"), kCheck, 45, 60, 840, 400);
     Command3->setEnabled(false);
     Command1 = makeButton(Panel3D4, QStringLiteral("Command1"), kStart, 915, 60, 840, 400);
     Command5 = makeButton(Panel3D4, QStringLiteral("Command5"), QStringLiteral("&D. Opt."), 45, 495, 840, 400);
     Command2 = makeButton(Panel3D4, QStringLiteral("Command2"), QStringLiteral("E&xit"), 915, 495, 840, 400);
 
-    Panel3D8 = makePanel(Panel3D3, "Panel3D8", 3035, 45, 1020, 954);
+    Panel3D8 = makePanel(Panel3D3, "Panel3D8", QString(), 3035, 45, 1020, 954);
     Frame3D2 = makeFrame(Panel3D8, "Frame3D2", QStringLiteral("&Words"), 15, 15, 990, 909);
     for (int i = 0; i < 4; ++i)
-        Option3D2[std::size_t(i)] = makeOption(Frame3D2, indexed("Option3D2", i), QString::number(i + 1),
+        Option3D2[std::size_t(i)] = makeOption(Frame3D2, indexedName("Option3D2", i), QString::number(i + 1),
                                                60 + (i % 2) * 470, 250 + (i / 2) * 310, 450, 280);
 
-    Panel3D9 = makePanel(Panel3D3, "Panel3D9", 4075, 45, 1240, 954);
+    Panel3D9 = makePanel(Panel3D3, "Panel3D9", QString(), 4075, 45, 1240, 954);
     Frame3D1 = makeFrame(Panel3D9, "Frame3D1", QStringLiteral("&Timer"), 15, 15, 1210, 909);
-    Option3D1[0] = makeOption(Frame3D1, indexed("Option3D1", 0), QStringLiteral("Off"), 60, 230, 580, 280);
-    Option3D1[1] = makeOption(Frame3D1, indexed("Option3D1", 1), QStringLiteral("On"), 650, 230, 520, 280);
-    Panel3D5 = makePanel(Frame3D1, "Panel3D5", 90, 540, 1030, 320);
+    Option3D1[0] = makeOption(Frame3D1, indexedName("Option3D1", 0), QStringLiteral("Off"), 60, 230, 580, 280);
+    Option3D1[1] = makeOption(Frame3D1, indexedName("Option3D1", 1), QStringLiteral("On"), 650, 230, 520, 280);
+    Panel3D5 = makePanel(Frame3D1, "Panel3D5", QString(), 90, 540, 1030, 320);
     Panel3D5->setBevelOuter(Bevel::Inset);
     Panel3D5->setFloodType(FloodType::LeftToRight);
     Panel3D5->setShowFloodPct(false);
     Panel3D5->setFloodColor(0x00FFFF00u);
     Panel3D5->hide();
-    Label7 = new Label(Panel3D5);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setFont(legacyFont(kFace, 13.5, true));
+    Label7 = makeLabel(Panel3D5, QStringLiteral("Label7"), 0, 0, 1030, 320, 13.5);
     Label7->setTransparent(true);
     Label7->setAlignment(Qt::AlignCenter);
-    placeTwips(Label7, 0, 0, 1030, 320);
 
-    Panel3D22 = makePanel(Panel3D3, "Panel3D22", 5335, 45, 890, 954);
+    Panel3D22 = makePanel(Panel3D3, "Panel3D22", QString(), 5335, 45, 890, 954);
     Frame3D3 = makeFrame(Panel3D22, "Frame3D3", QStringLiteral("&Mode"), 15, 15, 860, 909);
-    Option3D3[0] = makeOption(Frame3D3, indexed("Option3D3", 0), QStringLiteral("Click"), 60, 260, 780, 280);
-    Option3D3[1] = makeOption(Frame3D3, indexed("Option3D3", 1), QStringLiteral("Drag"), 60, 560, 780, 280);
+    Option3D3[0] = makeOption(Frame3D3, indexedName("Option3D3", 0), QStringLiteral("Click"), 60, 260, 780, 280);
+    Option3D3[1] = makeOption(Frame3D3, indexedName("Option3D3", 1), QStringLiteral("Drag"), 60, 560, 780, 280);
 
-    Panel3D7 = makePanel(Panel3D1, "Panel3D7", 200, 2300, 9090, 1900, 9.75);
+    Panel3D7 = makePanel(Panel3D1, "Panel3D7", QString(), 200, 2300, 9090, 1900, 9.75);
     Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
     Panel3D7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D7->hide();
@@ -310,7 +261,7 @@ void Form64::buildControls()
 
     buildKeyboard();
 
-    Panel3D25 = makePanel(Panel3D28, "Panel3D25", 2835, 700, 3900, 2750, 9.75);
+    Panel3D25 = makePanel(Panel3D28, "Panel3D25", QString(), 2835, 700, 3900, 2750, 9.75);
     Panel3D25->setCaption(QStringLiteral("Display Option"));
     Panel3D25->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D25->hide();
@@ -320,14 +271,14 @@ void Form64::buildControls()
                                            QStringLiteral("Select:")};
     for (int k = 0; k < 3; ++k)
         Option3D4[std::size_t(k)] =
-            makeOption(Frame1, indexed("Option3D4", k), orders[std::size_t(k)], 120, 280 + k * 380, 3400, 300);
+            makeOption(Frame1, indexedName("Option3D4", k), orders[std::size_t(k)], 120, 280 + k * 380, 3400, 300);
     Command7 = makeButton(Panel3D25, QStringLiteral("Command7"), QStringLiteral("&Increase"), 90, 1920, 1150, 360);
-    Panel3D26 = makePanel(Panel3D25, "Panel3D26", 1325, 1920, 1250, 360, 12);
+    Panel3D26 = makePanel(Panel3D25, "Panel3D26", QString(), 1325, 1920, 1250, 360, 12);
     Panel3D26->setBevelOuter(Bevel::Inset);
     Command8 = makeButton(Panel3D25, QStringLiteral("Command8"), QStringLiteral("&Decrease"), 2660, 1920, 1150, 360);
     Command6 = makeButton(Panel3D25, QStringLiteral("Command6"), QStringLiteral("&OK"), 1400, 2330, 1100, 340);
 
-    Panel3D12 = makePanel(Panel3D28, "Panel3D12", 700, 250, 8170, 5750, 12);
+    Panel3D12 = makePanel(Panel3D28, "Panel3D12", QString(), 700, 250, 8170, 5750, 12);
     Panel3D12->setCaption(kPerformanceReport);
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D12->hide();
@@ -354,12 +305,12 @@ void Form64::buildControls()
 
 void Form64::buildKeyboard()
 {
-    Panel3D6 = makePanel(Panel3D1, "Panel3D6", 245, 4330, 9000, 1650);
+    Panel3D6 = makePanel(Panel3D1, "Panel3D6", QString(), 245, 4330, 9000, 1650);
     Panel3D6->hide();
     for (int k = 0; k < kKeyCount; ++k) {
         const int column = k % 17;
         const int row = k / 17;
-        Command13[std::size_t(k)] = makeButton(Panel3D6, indexed("Command13", k), keyCaption(k), 75 + column * 520,
+        Command13[std::size_t(k)] = makeButton(Panel3D6, indexedName("Command13", k), keyCaption(k), 75 + column * 520,
                                                90 + row * 470, 500, 420);
         Command13[std::size_t(k)]->setFont(legacyFont(kFace, 12, true));
     }

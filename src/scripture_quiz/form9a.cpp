@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -57,50 +58,6 @@ enum ConsoleIndex { Black = 0, Blue = 1, Red = 4, LightGrey = 7, White = 15 };
 WinColor console(int index)
 {
     return consoleColor(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
-                   double height)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setCaption(caption);
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-Frame3D* makeFrame(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
-                   double height)
-{
-    auto* frame = new Frame3D(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setCaption(caption);
-    frame->setUseMnemonic(true);
-    placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                         double width, double height)
-{
-    auto* option = new OptionButton(caption, parent);
-    option->setObjectName(name);
-    placeTwips(option, left, top, width, height);
-    return option;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
-QString arrayName(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
 }
 
 // Option buttons draw their caption in the palette's text colours.
@@ -176,7 +133,7 @@ void Form9a::buildControls()
     Label3->setBackColor(kButtonFace);
     Label3->hide();
 
-    Panel3D1 = makePanel(area, "Panel3D1", QString(), 480, 360, kMainWidth, kMainHeight);
+    Panel3D1 = makePanel(area, "Panel3D1", QString(), 480, 360, kMainWidth, kMainHeight, kParentFont);
     Panel3D1->hide();
     Image1 = new ImageBox(Panel3D1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -188,13 +145,10 @@ void Form9a::buildControls()
     Frame1->hide();
 
     Panel3D3 = makePanel(Panel3D1, "Panel3D3", QStringLiteral("Questions will be Displayed in this Panel"), 1045, 946,
-                         8805, 1630);
+                         8805, 1630, kParentFont);
     Panel3D3->setBevelInner(Bevel::Inset);
     Panel3D3->setFont(legacyFont(kFace, 12, true));
-    Label2 = new Label(Panel3D3);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(legacyFont(kFace, 9.75, true));
-    placeTwips(Label2, 150, 105, 8490, 1455);
+    Label2 = makeLabel(Panel3D3, QStringLiteral("Label2"), 150, 105, 8490, 1455, 9.75);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setTransparent(true);
     Label2->setWordWrap(true);
@@ -202,17 +156,17 @@ void Form9a::buildControls()
     Label2->hide();
 
     // Over the question panel, so that the taller heading of a lesson stays whole.
-    Panel3D2 = makePanel(Panel3D1, "Panel3D2", QStringLiteral("Book Of Scripture"), 1150, 320, 8595, 570);
+    Panel3D2 = makePanel(Panel3D1, "Panel3D2", QStringLiteral("Book Of Scripture"), 1150, 320, 8595, 570, kParentFont);
     Panel3D2->setBevelInner(Bevel::Inset);
     Panel3D2->setFont(legacyFont(kFace, 18, true));
 
-    Panel3D7 = makePanel(Panel3D1, "Panel3D7", QString(), 1045, 2590, 8805, 1538);
+    Panel3D7 = makePanel(Panel3D1, "Panel3D7", QString(), 1045, 2590, 8805, 1538, kParentFont);
     Panel3D7->setBevelInner(Bevel::Inset);
     Panel3D7->setFont(legacyFont(kFace, 12, true));
     const char* choiceCaptions[] = {"Possible", "Answers Will", "Be Displayed", "Here"};
     for (int i = 0; i < 4; ++i) {
         auto* choice = new Panel3D(Panel3D1);
-        choice->setObjectName(arrayName("Panel3D4", i));
+        choice->setObjectName(indexedName("Panel3D4", i));
         choice->setCaption(QString::fromLatin1(choiceCaptions[i]));
         choice->setFont(legacyFont(kFace, 10, true));
         choice->setBevelWidth(2);
@@ -221,85 +175,91 @@ void Form9a::buildControls()
     }
 
     Panel3D5 = makePanel(Panel3D1, "Panel3D5", QStringLiteral("Additional Information Displayed Here"), 1105, 4152,
-                         5955, 1211);
+                         5955, 1211, kParentFont);
     Panel3D5->setBevelInner(Bevel::Inset);
     Panel3D5->setFont(legacyFont(kFace, 12, true));
 
-    Panel3D10 = makePanel(Panel3D1, "Panel3D10", QString(), 1105, 5348, 5955, 854);
+    Panel3D10 = makePanel(Panel3D1, "Panel3D10", QString(), 1105, 5348, 5955, 854, kParentFont);
     for (int i = 0; i < 4; ++i) {
-        Panel3D* player = makePanel(Panel3D10, "", QStringLiteral("Player %1").arg(i + 1), 90 + 1440 * i, 93, 1440, 668);
-        player->setObjectName(arrayName("Panel3D6", i));
+        Panel3D* player =
+            makePanel(Panel3D10, "", QStringLiteral("Player %1").arg(i + 1), 90 + 1440 * i, 93, 1440, 668, kParentFont);
+        player->setObjectName(indexedName("Panel3D6", i));
         player->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         player->setBevelInner(Bevel::Inset);
         Panel3D6[std::size_t(i)] = player;
-        auto* score = new Label(player);
-        score->setObjectName(arrayName("Label1", i));
-        score->setFont(legacyFont(kFace, 12, true));
+        Label* score = makeLabel(player, indexedName("Label1", i), 60, 300, 1320, 315, 12);
         score->setAlignment(Qt::AlignCenter);
         score->setTransparent(true);
-        placeTwips(score, 60, 300, 1320, 315);
         Label1[std::size_t(i)] = score;
     }
-    Panel3D15 = makePanel(Panel3D6[2], "Panel3D15", QString(), 90, 300, 1260, 285);
+    Panel3D15 = makePanel(Panel3D6[2], "Panel3D15", QString(), 90, 300, 1260, 285, kParentFont);
     Panel3D15->setBevelOuter(Bevel::Inset);
     Panel3D15->setBorderWidth(0);
     Panel3D15->setFloodType(FloodType::LeftToRight);
     Panel3D15->setFloodColor(console(Blue));
     Panel3D15->raise();
 
-    Panel3D11 = makePanel(Panel3D1, "Panel3D11", QString(), 1105, 6187, 3165, 870);
-    Frame3D2 = makeFrame(Panel3D11, "Frame3D2", QStringLiteral("&Players"), 60, 30, 1080, 810);
+    Panel3D11 = makePanel(Panel3D1, "Panel3D11", QString(), 1105, 6187, 3165, 870, kParentFont);
+    Frame3D2 = makeFrame(Panel3D11, "Frame3D2", QStringLiteral("&Players"), 60, 30, 1080, 810, kParentFont);
     for (int i = 0; i < 4; ++i)
-        Option3D2[std::size_t(i)] = makeOption(Frame3D2, arrayName("Option3D2", i), QString::number(i + 1),
-                                               90 + (i % 2) * 480, 240 + (i / 2) * 270, 465, 255);
-    Frame3D6 = makeFrame(Panel3D11, "Frame3D6", QStringLiteral("P&layer Option"), 1200, 30, 1905, 810);
-    Option3D6[0] = makeOption(Frame3D6, arrayName("Option3D6", 0), QStringLiteral("Until Wrong Ans."), 90, 240, 1785, 255);
-    Option3D6[1] = makeOption(Frame3D6, arrayName("Option3D6", 1), QStringLiteral("Next Player"), 90, 510, 1785, 255);
+        Option3D2[std::size_t(i)] = makeOption(Frame3D2, indexedName("Option3D2", i), QString::number(i + 1),
+                                               90 + (i % 2) * 480, 240 + (i / 2) * 270, 465, 255, kParentFont);
+    Frame3D6 = makeFrame(Panel3D11, "Frame3D6", QStringLiteral("P&layer Option"), 1200, 30, 1905, 810, kParentFont);
+    Option3D6[0] = makeOption(Frame3D6, indexedName("Option3D6", 0), QStringLiteral("Until Wrong Ans."), 90, 240, 1785,
+                              255, kParentFont);
+    Option3D6[1] = makeOption(Frame3D6, indexedName("Option3D6", 1), QStringLiteral("Next Player"), 90, 510, 1785, 255,
+                              kParentFont);
 
-    Panel3D12 = makePanel(Panel3D1, "Panel3D12", QString(), 4255, 6187, 2805, 870);
-    Frame3D3 = makeFrame(Panel3D12, "Frame3D3", QStringLiteral("&Question Difficulty"), 60, 30, 2685, 810);
-    Option3D3[0] = makeOption(Frame3D3, arrayName("Option3D3", 0), QStringLiteral("Multiple Choice"), 120, 240, 2475, 255);
-    Option3D3[1] = makeOption(Frame3D3, arrayName("Option3D3", 1), QStringLiteral("None"), 120, 510, 2475, 255);
+    Panel3D12 = makePanel(Panel3D1, "Panel3D12", QString(), 4255, 6187, 2805, 870, kParentFont);
+    Frame3D3 = makeFrame(Panel3D12, "Frame3D3", QStringLiteral("&Question Difficulty"), 60, 30, 2685, 810, kParentFont);
+    Option3D3[0] = makeOption(Frame3D3, indexedName("Option3D3", 0), QStringLiteral("Multiple Choice"), 120, 240, 2475,
+                              255, kParentFont);
+    Option3D3[1] =
+        makeOption(Frame3D3, indexedName("Option3D3", 1), QStringLiteral("None"), 120, 510, 2475, 255, kParentFont);
 
-    Panel3D13 = makePanel(Panel3D1, "Panel3D13", QString(), 7075, 5360, 2730, 1690);
-    Frame3D1 = makeFrame(Panel3D13, "Frame3D1", QStringLiteral("Question &Level"), 60, 30, 2610, 1620);
+    Panel3D13 = makePanel(Panel3D1, "Panel3D13", QString(), 7075, 5360, 2730, 1690, kParentFont);
+    Frame3D1 = makeFrame(Panel3D13, "Frame3D1", QStringLiteral("Question &Level"), 60, 30, 2610, 1620, kParentFont);
     const char* levelCaptions[] = {"10 Point", "20 Point", "30 Point", "40 Point", "Computer Generated"};
     for (int i = 0; i < 5; ++i)
-        Option3D1[std::size_t(i)] = makeOption(Frame3D1, arrayName("Option3D1", i),
-                                               QString::fromLatin1(levelCaptions[i]), 120, 240 + i * 270, 2430, 255);
-    Frame3D4 = makeFrame(Panel3D13, "Frame3D4", QStringLiteral("&Lesson No."), 60, 30, 2610, 1620);
+        Option3D1[std::size_t(i)] =
+            makeOption(Frame3D1, indexedName("Option3D1", i), QString::fromLatin1(levelCaptions[i]), 120, 240 + i * 270,
+                       2430, 255, kParentFont);
+    Frame3D4 = makeFrame(Panel3D13, "Frame3D4", QStringLiteral("&Lesson No."), 60, 30, 2610, 1620, kParentFont);
     const char* lessonCaptions[] = {"One", "Two", "Three", "Four (first Seven)", "Four (last six)", "Five", "All"};
     for (int i = 0; i < 7; ++i) {
-        Option3D4[std::size_t(i)] = makeOption(Frame3D4, arrayName("Option3D4", i),
-                                               QString::fromLatin1(lessonCaptions[i]), 120, 195 + i * 195, 2430, 210);
+        Option3D4[std::size_t(i)] =
+            makeOption(Frame3D4, indexedName("Option3D4", i), QString::fromLatin1(lessonCaptions[i]), 120,
+                       195 + i * 195, 2430, 210, kParentFont);
         Option3D4[std::size_t(i)]->setFont(legacyFont(kFace, 8.25, false));
     }
 
-    Panel3D14 = makePanel(Panel3D1, "Panel3D14", QString(), 1045, 4330, 6015, 2700);
-    Frame3D5 = makeFrame(Panel3D14, "Frame3D5", QStringLiteral("Lesson &Principle"), 60, 30, 5895, 2640);
+    Panel3D14 = makePanel(Panel3D1, "Panel3D14", QString(), 1045, 4330, 6015, 2700, kParentFont);
+    Frame3D5 = makeFrame(Panel3D14, "Frame3D5", QStringLiteral("Lesson &Principle"), 60, 30, 5895, 2640, kParentFont);
     for (int i = 0; i < 8; ++i)
         Option3D5[std::size_t(i)] =
-            makeOption(Frame3D5, arrayName("Option3D5", i), QString(), 120, 240 + i * 295, 5700, 285);
+            makeOption(Frame3D5, indexedName("Option3D5", i), QString(), 120, 240 + i * 295, 5700, 285, kParentFont);
 
-    Command3 = makeButton(Panel3D1, QStringLiteral("Command3"), kStart, 7290, 4400, 1125, 740);
-    Command4[0] = makeButton(Panel3D1, arrayName("Command4", 0), QStringLiteral("&Yes"), 7290, 4400, 540, 740);
-    Command4[1] = makeButton(Panel3D1, arrayName("Command4", 1), QStringLiteral("&No"), 7875, 4400, 540, 740);
+    Command3 = makeButton(Panel3D1, QStringLiteral("Command3"), kStart, 7290, 4400, 1125, 740, kParentFont);
+    Command4[0] =
+        makeButton(Panel3D1, indexedName("Command4", 0), QStringLiteral("&Yes"), 7290, 4400, 540, 740, kParentFont);
+    Command4[1] =
+        makeButton(Panel3D1, indexedName("Command4", 1), QStringLiteral("&No"), 7875, 4400, 540, 740, kParentFont);
     Command4[0]->hide();
     Command4[1]->hide();
-    Command1 = makeButton(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"), 8490, 4400, 1120, 746);
-    Command2 = makeButton(area, QStringLiteral("Command2"), QString(), -300, -311, 90, 202);
+    Command1 =
+        makeButton(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"), 8490, 4400, 1120, 746, kParentFont);
+    Command2 = makeButton(area, QStringLiteral("Command2"), QString(), -300, -311, 90, 202, kParentFont);
     setDefaultButton(Command3);
     setCancelButton(Command1);
 
     // Every control answers through its handler; nothing it throws leaves the handler.
-    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { AskNextQuestion(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { ExitActivity(); }); });
+    connect(Command3, &QPushButton::clicked, this, guardedSlot([this] { AskNextQuestion(); }));
+    connect(Command1, &QPushButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
     for (int i = 0; i < 2; ++i)
-        connect(Command4[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { runGuarded([this, i] { JudgeSelfAnswer(i); }); });
+        connect(Command4[std::size_t(i)], &QPushButton::clicked, this, guardedSlot([this, i] { JudgeSelfAnswer(i); }));
     for (int i = 0; i < 4; ++i)
-        connect(Panel3D4[std::size_t(i)], &Panel3D::clicked, this, [this, i] { runGuarded([this, i] { CheckAnswer(i); }); });
-    connect(Panel3D7, &Panel3D::clicked, this, [this] { runGuarded([this] { RevealAnswer(); }); });
+        connect(Panel3D4[std::size_t(i)], &Panel3D::clicked, this, guardedSlot([this, i] { CheckAnswer(i); }));
+    connect(Panel3D7, &Panel3D::clicked, this, guardedSlot([this] { RevealAnswer(); }));
     for (int i = 0; i < 4; ++i)
         Option3D2[std::size_t(i)]->setClickHandler([this, i] { SelectPlayers(i); });
     for (int i = 0; i < 2; ++i) {
@@ -317,7 +277,7 @@ void Form9a::buildControls()
 void Form9a::buildMenus()
 {
     const auto guarded = [this](QAction* action, std::function<void()> work) {
-        connect(action, &QAction::triggered, this, [work = std::move(work)] { runGuarded(work); });
+        connect(action, &QAction::triggered, this, guardedSlot(std::move(work)));
     };
     // A checked entry chosen again unchecks itself while its option, already selected,
     // raises nothing: the check is put back to follow the option.

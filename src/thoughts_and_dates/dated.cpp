@@ -3,6 +3,7 @@
 #include "platform/commandbutton.h"
 #include "platform/datepickers.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -29,24 +30,6 @@ namespace {
 
 const QString kFace = QStringLiteral("MS Sans Serif");
 const QString kCaption = QStringLiteral("Date Function");
-
-Panel3D* makePanel(QWidget* parent, const char* name, double left, double top, double width, double height)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left, double top)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(button, left, top, 1575, 402);
-    return button;
-}
 
 // A box over its list; the picker takes the list's place and is as tall as the taller.
 Picker* makePicker(QWidget* parent, Picker::Kind kind, int number, double left, double boxWidth, double listWidth,
@@ -129,16 +112,16 @@ void DateF::buildControls()
     placeTwips(Label4, 0, 49, 405, 402);
     Label4->hide();
 
-    Panel3D1 = makePanel(area, "Panel3D1", 600, 840, 10825, 7335);
+    Panel3D1 = makePanel(area, "Panel3D1", QString(), 600, 840, 10825, 7335);
     Panel3D1->hide();
 
-    SSPanel1 = makePanel(Panel3D1, "SSPanel1", 3560, 756, 3750, 3250);
+    SSPanel1 = makePanel(Panel3D1, "SSPanel1", QString(), 3560, 756, 3750, 3250);
     MonthView1 = new MonthCalendar(SSPanel1);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setFont(legacyFont(kFace, 8.25, false));
     placeTwips(MonthView1, 510, 440, 2730, 2370);
 
-    SSPanel2 = makePanel(Panel3D1, "SSPanel2", 3930, 4109, 3015, 483);
+    SSPanel2 = makePanel(Panel3D1, "SSPanel2", QString(), 3930, 4109, 3015, 483);
     MonthPicker = makePicker(SSPanel2, Picker::Kind::PickOnly, 1, 60, 890, 1155, monthNames());
     DayPicker = makePicker(SSPanel2, Picker::Kind::PickOnly, 2, 1315, 390, 660, dayNumbers());
     YearPicker = makePicker(SSPanel2, Picker::Kind::Editable, 3, 2075, 615, 885, {});
@@ -149,7 +132,7 @@ void DateF::buildControls()
     Combo2 = DayPicker->list();
     Combo3 = YearPicker->list();
 
-    SSPanel3 = makePanel(Panel3D1, "SSPanel3", 3930, 4827, 3015, 901);
+    SSPanel3 = makePanel(Panel3D1, "SSPanel3", QString(), 3930, 4827, 3015, 901);
     Label3 = new Label(SSPanel3);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(legacyFont(QStringLiteral("Times New Roman"), 27.75));
@@ -157,8 +140,8 @@ void DateF::buildControls()
     Label3->setTransparent(true);
     placeTwips(Label3, 75, 108, 2865, 741);
 
-    Command2 = makeButton(Panel3D1, "Command2", QStringLiteral("&Print"), 3445, 6147);
-    Command1 = makeButton(Panel3D1, "Command1", QStringLiteral("E&xit"), 5890, 6147);
+    Command2 = makeButton(Panel3D1, "Command2", QStringLiteral("&Print"), 3445, 6147, 1575, 402);
+    Command1 = makeButton(Panel3D1, "Command1", QStringLiteral("E&xit"), 5890, 6147, 1575, 402);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text3);
@@ -177,18 +160,18 @@ void DateF::buildMenus()
 
 void DateF::connectControls()
 {
-    connect(mOPrint, &QAction::triggered, this, [this] { runGuarded([this] { PrintDatePage(); }); });
-    connect(mOExit, &QAction::triggered, this, [this] { runGuarded([this] { ExitActivity(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { PrintDatePage(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { ExitActivity(); }); });
+    connect(mOPrint, &QAction::triggered, this, guardedSlot([this] { PrintDatePage(); }));
+    connect(mOExit, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
+    connect(Command2, &QPushButton::clicked, this, guardedSlot([this] { PrintDatePage(); }));
+    connect(Command1, &QPushButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
     connect(MonthPicker, &Picker::picked, this, [this](const QString& t) { runGuarded([this, t] { MonthPicked(t); }); });
     connect(DayPicker, &Picker::picked, this, [this](const QString& t) { runGuarded([this, t] { DayPicked(t); }); });
     connect(YearPicker, &Picker::picked, this, [this](const QString& t) { runGuarded([this, t] { YearPicked(t); }); });
-    connect(YearPicker, &Picker::typed, this, [this] { runGuarded([this] { YearTyped(); }); });
+    connect(YearPicker, &Picker::typed, this, guardedSlot([this] { YearTyped(); }));
     connect(MonthView1, &MonthCalendar::valueChanged, this,
             [this](const QDate& d) { runGuarded([this, d] { CalendarChanged(d); }); });
     // A click on a date also lets pending events run, once the selection has moved.
-    connect(MonthView1, &MonthCalendar::dateClicked, this, [] { runGuarded([] { letPendingEventsRun(); }); });
+    connect(MonthView1, &MonthCalendar::dateClicked, this, guardedSlot([] { letPendingEventsRun(); }));
 }
 
 QDate DateF::today() const

@@ -2,6 +2,7 @@
 
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -40,24 +41,6 @@ constexpr int kLongQuestion = 255;
 // offering such questions must not hold the window for ever.
 constexpr int kMaxRedraws = 10000;
 
-void place(QWidget* widget, const TwipsRect& r)
-{
-    placeTwips(widget, r.left, r.top, r.width, r.height);
-}
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, double points, bool bold = true)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setFont(legacyFont(kFace, points, bold));
-    return panel;
-}
-
 void setUnderline(QWidget* widget, bool underline)
 {
     QFont font = widget->font();
@@ -68,24 +51,9 @@ void setUnderline(QWidget* widget, bool underline)
 // An option frame on its panel, the options in one row.
 Frame3D* makeOptionFrame(Panel3D* panel, const QString& name, const QString& caption)
 {
-    auto* frame = new Frame3D(panel);
-    frame->setObjectName(name);
-    frame->setCaption(caption);
-    frame->setUseMnemonic(true);
-    frame->setFont(legacyFont(kFace, 8.25));
     const double w = pixelsToTwips(panel->width());
     const double h = pixelsToTwips(panel->height());
-    placeTwips(frame, 30, 15, w - 60, h - 60);
-    return frame;
-}
-
-OptionButton* makeOption(Frame3D* frame, const QString& name, const QString& caption, double left, double width)
-{
-    auto* option = new OptionButton(caption, frame);
-    option->setObjectName(name);
-    option->setFont(legacyFont(kFace, 8.25));
-    placeTwips(option, left, 285, width, 300);
-    return option;
+    return makeFrame(panel, name, caption, 30, 15, w - 60, h - 60, 8.25, false);
 }
 
 } // namespace
@@ -196,13 +164,13 @@ void TicTacToeWindow::buildControls()
     Image2->setStretch(true);
     placeTwips(Image2, 0, 0, 480, 480);
 
-    SSPanel5 = makePanel(area, QStringLiteral("SSPanel5"), 8.25, false);
-    place(SSPanel5, l.mainPanel);
+    SSPanel5 = makePanel(area, QStringLiteral("SSPanel5"), QString(), l.mainPanel.left, l.mainPanel.top,
+                         l.mainPanel.width, l.mainPanel.height, 8.25, false);
     if (!m_config.showsMainPanelTwice)
         SSPanel5->hide();
 
-    Panel3D1 = makePanel(SSPanel5, QStringLiteral("Panel3D1"), 8.25, false);
-    place(Panel3D1, l.innerPanel);
+    Panel3D1 = makePanel(SSPanel5, QStringLiteral("Panel3D1"), QString(), l.innerPanel.left, l.innerPanel.top,
+                         l.innerPanel.width, l.innerPanel.height, 8.25, false);
 
     Frame1 = new Frame3D(Panel3D1);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -210,18 +178,19 @@ void TicTacToeWindow::buildControls()
     Frame1->hide();
 
     for (int i = 0; i < 9; ++i) {
-        Panel3D* square = makePanel(Panel3D1, indexed("SSPanel1", i), 12);
-        place(square, l.squares[std::size_t(i)]);
+        const TwipsRect& r = l.squares[std::size_t(i)];
+        Panel3D* square =
+            makePanel(Panel3D1, indexedName("SSPanel1", i), QString(), r.left, r.top, r.width, r.height, 12);
         square->setForeColor(consoleColor(0));
         SSPanel1[std::size_t(i)] = square;
     }
 
-    SSPanel2 = makePanel(Panel3D1, QStringLiteral("SSPanel2"), 12);
-    place(SSPanel2, l.turnPanel);
+    SSPanel2 = makePanel(Panel3D1, QStringLiteral("SSPanel2"), QString(), l.turnPanel.left, l.turnPanel.top,
+                         l.turnPanel.width, l.turnPanel.height, 12);
 
-    SSPanel3 = makePanel(Panel3D1, QStringLiteral("SSPanel3"), 12);
+    SSPanel3 = makePanel(Panel3D1, QStringLiteral("SSPanel3"), QString(), l.scorePanel.left, l.scorePanel.top,
+                         l.scorePanel.width, l.scorePanel.height, 12);
     setUnderline(SSPanel3, true);
-    place(SSPanel3, l.scorePanel);
     SSPanel3->setCaption(QStringLiteral("Wins"));
     SSPanel3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const std::array<QString, 3> headings = {QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat")};
@@ -229,7 +198,7 @@ void TicTacToeWindow::buildControls()
     const double column = l.scorePanel.width / 3;
     for (int i = 0; i < 3; ++i) {
         auto* heading = new Label(SSPanel3);
-        heading->setObjectName(indexed("Label3", i));
+        heading->setObjectName(indexedName("Label3", i));
         QFont font = legacyFont(kFace, 12, true);
         font.setUnderline(true);
         heading->setFont(font);
@@ -241,7 +210,7 @@ void TicTacToeWindow::buildControls()
         Label3[std::size_t(i)] = heading;
 
         auto* counter = new Label(SSPanel3);
-        counter->setObjectName(indexed("Label1", i));
+        counter->setObjectName(indexedName("Label1", i));
         QFont plain = legacyFont(kFace, 12, true);
         plain.setUnderline(false); // not inherited from the panel's caption
         counter->setFont(plain);
@@ -253,65 +222,65 @@ void TicTacToeWindow::buildControls()
         Label1[std::size_t(i)] = counter;
     }
 
-    Command2 = new CommandButton(QStringLiteral("&Start"), Panel3D1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, l.startButton);
-    Command1 = new CommandButton(QStringLiteral("E&xit"), Panel3D1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, l.exitButton);
+    Command2 = makeButton(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Start"), l.startButton.left,
+                          l.startButton.top, l.startButton.width, l.startButton.height, kParentFont);
+    Command1 = makeButton(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"), l.exitButton.left,
+                          l.exitButton.top, l.exitButton.width, l.exitButton.height, kParentFont);
 
-    Panel3D5 = makePanel(Panel3D1, QStringLiteral("Panel3D5"), 12);
-    place(Panel3D5, l.resultPanel);
+    Panel3D5 = makePanel(Panel3D1, QStringLiteral("Panel3D5"), QString(), l.resultPanel.left, l.resultPanel.top,
+                         l.resultPanel.width, l.resultPanel.height, 12);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
-    Panel3D3 = makePanel(Panel3D1, QStringLiteral("Panel3D3"), 12);
-    place(Panel3D3, l.questionPanel);
-    Label2 = new Label(Panel3D3);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(legacyFont(kFace, 9.75, true));
+    Panel3D3 = makePanel(Panel3D1, QStringLiteral("Panel3D3"), QString(), l.questionPanel.left, l.questionPanel.top,
+                         l.questionPanel.width, l.questionPanel.height, 12);
+    Label2 = makeLabel(Panel3D3, QStringLiteral("Label2"), 120, 60, l.questionPanel.width - 240, 300, 9.75);
     Label2->setTransparent(true);
     Label2->setAlignment(Qt::AlignCenter);
-    placeTwips(Label2, 120, 60, l.questionPanel.width - 240, 300);
     Label2->setWordWrap(true);
     Label2->setAutoSize(true);
     Label2->hide();
 
-    Panel3D7 = makePanel(Panel3D1, QStringLiteral("Panel3D7"), m_config.revealPoints);
-    place(Panel3D7, l.revealPanel);
+    Panel3D7 = makePanel(Panel3D1, QStringLiteral("Panel3D7"), QString(), l.revealPanel.left, l.revealPanel.top,
+                         l.revealPanel.width, l.revealPanel.height, m_config.revealPoints);
     Panel3D7->setEnabled(false);
 
     for (int i = 0; i < 2; ++i) {
-        auto* button = new CommandButton(i == 0 ? QStringLiteral("&Yes") : QStringLiteral("&No"), Panel3D1);
-        button->setObjectName(indexed("Command4", i));
-        placeTwips(button, l.yesNoLeft[std::size_t(i)], l.revealPanel.top, l.yesNoWidth, l.yesNoHeight);
+        CommandButton* button =
+            makeButton(Panel3D1, indexedName("Command4", i), i == 0 ? QStringLiteral("&Yes") : QStringLiteral("&No"),
+                       l.yesNoLeft[std::size_t(i)], l.revealPanel.top, l.yesNoWidth, l.yesNoHeight, kParentFont);
         button->hide();
         Command4[std::size_t(i)] = button;
     }
 
-    Panel3D12 = makePanel(Panel3D1, QStringLiteral("Panel3D12"), 8.25, false);
-    place(Panel3D12, l.difficultyPanel);
+    Panel3D12 = makePanel(Panel3D1, QStringLiteral("Panel3D12"), QString(), l.difficultyPanel.left,
+                          l.difficultyPanel.top, l.difficultyPanel.width, l.difficultyPanel.height, 8.25, false);
     Frame3D3 = makeOptionFrame(Panel3D12, QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"));
-    Option3D3[0] = makeOption(Frame3D3, indexed("Option3D3", 0), QStringLiteral("Multiple Choice"), 90, 1620);
-    Option3D3[1] = makeOption(Frame3D3, indexed("Option3D3", 1), QStringLiteral("None"), 1770, 700);
+    Option3D3[0] = makeOption(Frame3D3, indexedName("Option3D3", 0), QStringLiteral("Multiple Choice"), 90, 285, 1620,
+                              300, 8.25, false);
+    Option3D3[1] =
+        makeOption(Frame3D3, indexedName("Option3D3", 1), QStringLiteral("None"), 1770, 285, 700, 300, 8.25, false);
 
-    Panel3D13 = makePanel(Panel3D1, QStringLiteral("Panel3D13"), 8.25, false);
-    place(Panel3D13, l.levelPanel);
+    Panel3D13 = makePanel(Panel3D1, QStringLiteral("Panel3D13"), QString(), l.levelPanel.left, l.levelPanel.top,
+                          l.levelPanel.width, l.levelPanel.height, 8.25, false);
     Frame3D1 = makeOptionFrame(Panel3D13, QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"));
     for (int i = 0; i < 4; ++i)
-        Option3D1[std::size_t(i)] =
-            makeOption(Frame3D1, indexed("Option3D1", i), QString::number(i + 1), 45 + 420 * i, 420);
-    Option3D1[4] = makeOption(Frame3D1, indexed("Option3D1", 4), QStringLiteral("Computer Selects"), 1725, 1620);
+        Option3D1[std::size_t(i)] = makeOption(Frame3D1, indexedName("Option3D1", i), QString::number(i + 1),
+                                               45 + 420 * i, 285, 420, 300, 8.25, false);
+    Option3D1[4] = makeOption(Frame3D1, indexedName("Option3D1", 4), QStringLiteral("Computer Selects"), 1725, 285,
+                              1620, 300, 8.25, false);
 
-    SSPanel4 = makePanel(Panel3D1, QStringLiteral("SSPanel4"), 8.25, false);
-    place(SSPanel4, l.topicPanel);
+    SSPanel4 = makePanel(Panel3D1, QStringLiteral("SSPanel4"), QString(), l.topicPanel.left, l.topicPanel.top,
+                         l.topicPanel.width, l.topicPanel.height, 8.25, false);
     SSFrame1 = makeOptionFrame(SSPanel4, QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"));
-    Option3D2[0] = makeOption(SSFrame1, indexed("Option3D2", 0), QStringLiteral("Once"), 120, 800);
-    Option3D2[1] = makeOption(SSFrame1, indexed("Option3D2", 1), QStringLiteral("Between Players"), 1000, 1550);
+    Option3D2[0] =
+        makeOption(SSFrame1, indexedName("Option3D2", 0), QStringLiteral("Once"), 120, 285, 800, 300, 8.25, false);
+    Option3D2[1] = makeOption(SSFrame1, indexedName("Option3D2", 1), QStringLiteral("Between Players"), 1000, 285, 1550,
+                              300, 8.25, false);
 
     // Over the reveal panel, so created after everything inside the inner panel.
     for (int i = 0; i < 4; ++i) {
-        Panel3D* answer = makePanel(SSPanel5, indexed("Panel3D4", i), 12);
-        placeTwips(answer, 0, 0, l.answerWidth, l.answerHeight);
+        Panel3D* answer =
+            makePanel(SSPanel5, indexedName("Panel3D4", i), QString(), 0, 0, l.answerWidth, l.answerHeight, 12);
         answer->setCaption(kAnswerPlaceholders[std::size_t(i)]);
         Panel3D4[std::size_t(i)] = answer;
     }
@@ -346,38 +315,36 @@ void TicTacToeWindow::buildMenus()
 
 void TicTacToeWindow::connectControls()
 {
-    auto guarded = [this](std::function<void()> work) {
-        return [work = std::move(work)] { runGuarded(work); };
-    };
-    connect(Command2, &QAbstractButton::clicked, this, guarded([this] { StartGame(); }));
-    connect(mOS, &QAction::triggered, this, guarded([this] { StartGame(); }));
-    connect(Command1, &QAbstractButton::clicked, this, guarded([this] { ExitActivity(); }));
-    connect(mOExit, &QAction::triggered, this, guarded([this] { ExitActivity(); }));
+    connect(Command2, &QAbstractButton::clicked, this, guardedSlot([this] { StartGame(); }));
+    connect(mOS, &QAction::triggered, this, guardedSlot([this] { StartGame(); }));
+    connect(Command1, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(mOExit, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
     for (int i = 0; i < 9; ++i)
-        connect(SSPanel1[std::size_t(i)], &Panel3D::clicked, this, guarded([this, i] { AskQuestion(i); }));
+        connect(SSPanel1[std::size_t(i)], &Panel3D::clicked, this, guardedSlot([this, i] { AskQuestion(i); }));
     for (int i = 0; i < 4; ++i)
-        connect(Panel3D4[std::size_t(i)], &Panel3D::clicked, this, guarded([this, i] { AnswerPanelClick(i); }));
-    connect(Panel3D7, &Panel3D::clicked, this, guarded([this] { RevealAnswer(); }));
+        connect(Panel3D4[std::size_t(i)], &Panel3D::clicked, this, guardedSlot([this, i] { AnswerPanelClick(i); }));
+    connect(Panel3D7, &Panel3D::clicked, this, guardedSlot([this] { RevealAnswer(); }));
     for (int i = 0; i < 2; ++i)
-        connect(Command4[std::size_t(i)], &QAbstractButton::clicked, this, guarded([this, i] { JudgeSelfAnswer(i); }));
-    connect(mOY, &QAction::triggered, this, guarded([this] { JudgeSelfAnswer(0); }));
-    connect(mONo, &QAction::triggered, this, guarded([this] { JudgeSelfAnswer(1); }));
+        connect(Command4[std::size_t(i)], &QAbstractButton::clicked, this,
+                guardedSlot([this, i] { JudgeSelfAnswer(i); }));
+    connect(mOY, &QAction::triggered, this, guardedSlot([this] { JudgeSelfAnswer(0); }));
+    connect(mONo, &QAction::triggered, this, guardedSlot([this] { JudgeSelfAnswer(1); }));
 
     for (int i = 0; i < 5; ++i) {
         Option3D1[std::size_t(i)]->setClickHandler([this, i] { LevelOptionClick(i); });
         connect(mOQ2Entries[std::size_t(i)], &QAction::triggered, this,
-                guarded([this, i] { selectFromMenu(Option3D1, mOQ2Entries, i); }));
+                guardedSlot([this, i] { selectFromMenu(Option3D1, mOQ2Entries, i); }));
     }
     const std::array<QAction*, 2> topicEntries = {mOTO, mOTB};
     const std::array<QAction*, 2> difficultyEntries = {mOQ1M, mOQ1N};
     for (int i = 0; i < 2; ++i) {
         Option3D2[std::size_t(i)]->setClickHandler([this, i] { TopicOptionClick(i); });
-        connect(topicEntries[std::size_t(i)], &QAction::triggered, this, guarded([this, i] {
+        connect(topicEntries[std::size_t(i)], &QAction::triggered, this, guardedSlot([this, i] {
                     const std::array<QAction*, 2> entries = {mOTO, mOTB};
                     selectFromMenu(Option3D2, entries, i);
                 }));
         Option3D3[std::size_t(i)]->setClickHandler([this, i] { DifficultyOptionClick(i); });
-        connect(difficultyEntries[std::size_t(i)], &QAction::triggered, this, guarded([this, i] {
+        connect(difficultyEntries[std::size_t(i)], &QAction::triggered, this, guardedSlot([this, i] {
                     const std::array<QAction*, 2> entries = {mOQ1M, mOQ1N};
                     selectFromMenu(Option3D3, entries, i);
                 }));

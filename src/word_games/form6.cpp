@@ -4,6 +4,7 @@
 #include "platform/command3d.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/gauge.h"
@@ -49,53 +50,6 @@ constexpr WinColor kFrameDesignColor = 0xB8C088;
 // The side toolbar's buttons by index.
 constexpr int kSideCheck = 2;
 constexpr int kSideSound = 5;
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, double left, double top, double width, double height,
-                   double points = 8.25, bool bold = true)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setFont(legacyFont(kFace, points, bold));
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-Frame3D* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                   double width, double height)
-{
-    auto* frame = new Frame3D(parent);
-    frame->setObjectName(name);
-    frame->setCaption(caption);
-    frame->setUseMnemonic(true);
-    frame->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                         double width)
-{
-    auto* option = new OptionButton(caption, parent);
-    option->setObjectName(name);
-    option->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(option, left, top, width, 259);
-    return option;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
 
 } // namespace
 
@@ -207,11 +161,11 @@ void Form6::buildControls()
     placeTwips(Image4, 0, 0, 11865, 8210);
     Image4->hide();
 
-    SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), 0, 0, 10825, 7335, 8.25, false);
+    SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), QString(), 0, 0, 10825, 7335, 8.25, false);
     SSPanel1->setBackColor(kFrameDesignColor);
     SSPanel1->hide();
 
-    Panel3D4 = makePanel(SSPanel1, QStringLiteral("Panel3D4"), 675, 60, 9510, 7135, 8.25, false);
+    Panel3D4 = makePanel(SSPanel1, QStringLiteral("Panel3D4"), QString(), 675, 60, 9510, 7135, 8.25, false);
     Panel3D4->setBackColor(kPlayPanelColor);
 
     // The panel picture lies behind everything on the play panel.
@@ -226,11 +180,11 @@ void Form6::buildControls()
     placeTwips(Label1, 270, 264, 100, 100);
     Label1->hide();
 
-    Panel3D1 = makePanel(Panel3D4, QStringLiteral("Panel3D1"), 2295, 145, 4950, 1074, 24);
+    Panel3D1 = makePanel(Panel3D4, QStringLiteral("Panel3D1"), QString(), 2295, 145, 4950, 1074, 24);
     Panel3D1->setCaption(kScrambledPlaceholder);
     Panel3D1->setBevelInner(Bevel::Inset);
 
-    Panel3D15 = makePanel(Panel3D4, QStringLiteral("Panel3D15"), 2310, 1300, 4905, 870);
+    Panel3D15 = makePanel(Panel3D4, QStringLiteral("Panel3D15"), QString(), 2310, 1300, 4905, 870);
     Panel3D15->setBackColor(kLightGrey);
     Command3D1 = new Command3D(Panel3D15);
     Command3D1->setCaption(kFirstAttempt);
@@ -239,7 +193,7 @@ void Form6::buildControls()
     Command3D1->setFont(legacyFont(kFace, 18, true));
     placeTwips(Command3D1, 90, 117, 4715, 623);
 
-    Panel3D16 = makePanel(Panel3D4, QStringLiteral("Panel3D16"), 2310, 2160, 4905, 863);
+    Panel3D16 = makePanel(Panel3D4, QStringLiteral("Panel3D16"), QString(), 2310, 2160, 4905, 863);
     Panel3D16->setBackColor(kLightGrey);
     Command3D2 = new Command3D(Panel3D16);
     Command3D2->setCaption(kSecondAttempt);
@@ -248,29 +202,26 @@ void Form6::buildControls()
     Command3D2->setFont(legacyFont(kFace, 18, true));
     placeTwips(Command3D2, 90, 117, 4715, 623);
 
-    Panel3D2 = makePanel(Panel3D4, QStringLiteral("Panel3D2"), 765, 3060, 8010, 969, 13.5);
+    Panel3D2 = makePanel(Panel3D4, QStringLiteral("Panel3D2"), QString(), 765, 3060, 8010, 969, 13.5);
     Panel3D2->setForeColor(consoleColor(1));
-    Panel3D3 = makePanel(Panel3D4, QStringLiteral("Panel3D3"), 765, 4015, 8010, 969, 13.5);
+    Panel3D3 = makePanel(Panel3D4, QStringLiteral("Panel3D3"), QString(), 765, 4015, 8010, 969, 13.5);
     Panel3D3->setBackColor(consoleColor(0));
     Panel3D3->setForeColor(consoleColor(10));
 
-    Panel3D17 = makePanel(Panel3D4, QStringLiteral("Panel3D17"), 7200, 1300, 1560, 1730, 8.25);
+    Panel3D17 = makePanel(Panel3D4, QStringLiteral("Panel3D17"), QString(), 7200, 1300, 1560, 1730, 8.25);
     Panel3D17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Gauge1 = new Gauge(Panel3D17);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setOrientation(Qt::Vertical);
     Gauge1->setForeColor(consoleColor(9));
     placeTwips(Gauge1, 300, 531, 975, 788);
-    Label2 = new Label(Panel3D17);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(legacyFont(kFace, 8.25, true));
+    Label2 = makeLabel(Panel3D17, QStringLiteral("Label2"), 330, 1352, 900, 274);
     Label2->setBorder(true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setCaption(QStringLiteral("0%"));
-    placeTwips(Label2, 330, 1352, 900, 274);
 
-    Panel3D19 = makePanel(Panel3D4, QStringLiteral("Panel3D19"), 765, 1300, 1560, 1730);
-    Panel3D7 = makePanel(Panel3D19, QStringLiteral("Panel3D7"), 90, 106, 1380, 1497);
+    Panel3D19 = makePanel(Panel3D4, QStringLiteral("Panel3D19"), QString(), 765, 1300, 1560, 1730);
+    Panel3D7 = makePanel(Panel3D19, QStringLiteral("Panel3D7"), QString(), 90, 106, 1380, 1497);
     Panel3D7->setBevelOuter(Bevel::Inset);
     Image1 = new ImageBox(Panel3D7);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -278,39 +229,37 @@ void Form6::buildControls()
     placeTwips(Image1, 130, 123, 1095, 1250);
     Image1->loadPicture(kStarPicture);
     Panel3D7->hide();
-    Panel3D20 = makePanel(Panel3D19, QStringLiteral("Panel3D20"), 120, 180, 1365, 450, 12);
+    Panel3D20 = makePanel(Panel3D19, QStringLiteral("Panel3D20"), QString(), 120, 180, 1365, 450, 12);
     Panel3D20->setCaption(QStringLiteral("Type=>"));
     Panel3D20->setForeColor(consoleColor(4));
     Panel3D20->hide();
 
-    Panel3D5 = makePanel(Panel3D4, QStringLiteral("Panel3D5"), 765, 5000, 8010, 2179, 8.25, false);
-    Panel3D6[1] = makePanel(Panel3D5, indexed("Panel3D6", 1), 90, 81, 2625, 1127, 8.25, false);
-    Panel3D6[2] = makePanel(Panel3D5, indexed("Panel3D6", 2), 90, 1197, 2625, 906, 8.25, false);
+    Panel3D5 = makePanel(Panel3D4, QStringLiteral("Panel3D5"), QString(), 765, 5000, 8010, 2179, 8.25, false);
+    Panel3D6[1] = makePanel(Panel3D5, indexedName("Panel3D6", 1), QString(), 90, 81, 2625, 1127, 8.25, false);
+    Panel3D6[2] = makePanel(Panel3D5, indexedName("Panel3D6", 2), QString(), 90, 1197, 2625, 906, 8.25, false);
 
-    Frame3D1[1] = makeFrame(Panel3D5, indexed("Frame3D1", 1), QStringLiteral("&Timer"), 180, 195, 2445, 933);
-    Option3D2[0] = makeOption(Frame3D1[1], indexed("Option3D2", 0), QStringLiteral("Off"), 90, 282, 555);
-    Option3D2[1] = makeOption(Frame3D1[1], indexed("Option3D2", 1), QStringLiteral("On"), 90, 587, 555);
-    Panel3D13 = makePanel(Frame3D1[1], QStringLiteral("Panel3D13"), 930, 195, 1245, 652);
+    Frame3D1[1] = makeFrame(Panel3D5, indexedName("Frame3D1", 1), QStringLiteral("&Timer"), 180, 195, 2445, 933);
+    Option3D2[0] = makeOption(Frame3D1[1], indexedName("Option3D2", 0), QStringLiteral("Off"), 90, 282, 555, 259);
+    Option3D2[1] = makeOption(Frame3D1[1], indexedName("Option3D2", 1), QStringLiteral("On"), 90, 587, 555, 259);
+    Panel3D13 = makePanel(Frame3D1[1], QStringLiteral("Panel3D13"), QString(), 930, 195, 1245, 652);
     Panel3D13->setBevelOuter(Bevel::Inset);
     Panel3D13->setFloodType(FloodType::LeftToRight);
     Panel3D13->setShowFloodPct(false);
     Panel3D13->setFloodColor(consoleColor(10));
     Panel3D13->hide();
-    Label3 = new Label(Panel3D13);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(legacyFont(kFace, 13.5, true));
+    Label3 = makeLabel(Panel3D13, QStringLiteral("Label3"), 150, 123, 960, 370, 13.5);
     Label3->setTransparent(true);
     Label3->setAlignment(Qt::AlignCenter);
-    placeTwips(Label3, 150, 123, 960, 370);
 
     Frame3D1[2] =
-        makeFrame(Panel3D5, indexed("Frame3D1", 2), QStringLiteral("&Difficulty Level"), 180, 1303, 2460, 722);
+
+        makeFrame(Panel3D5, indexedName("Frame3D1", 2), QStringLiteral("&Difficulty Level"), 180, 1303, 2460, 722);
     const std::array<double, 6> levelLefts = {30, 420, 810, 1215, 1605, 2025};
     for (int i = 0; i < 6; ++i)
-        Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexed("Option3D3", i), QString::number(i + 1),
-                                               levelLefts[std::size_t(i)], 317, 390);
+        Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexedName("Option3D3", i), QString::number(i + 1),
+                                               levelLefts[std::size_t(i)], 317, 390, 259);
 
-    Panel3D6[0] = makePanel(Panel3D5, indexed("Panel3D6", 0), 2700, 81, 1530, 2012, 8.25, false);
+    Panel3D6[0] = makePanel(Panel3D5, indexedName("Panel3D6", 0), QString(), 2700, 81, 1530, 2012, 8.25, false);
     Command1 = makeButton(Panel3D6[0], QStringLiteral("Command1"), QStringLiteral("&Check"), 115, 141, 1290, 476);
     Command1->setEnabled(false);
     Command2 = makeButton(Panel3D6[0], QStringLiteral("Command2"), QStringLiteral("&Start"), 115, 669, 615, 599);
@@ -324,35 +273,35 @@ void Form6::buildControls()
     Check3D2->setFont(legacyFont(kFace, 8.25, true));
     placeTwips(Check3D2, 130, 1614, 1305, 295);
 
-    Panel3D6[3] = makePanel(Panel3D5, indexed("Panel3D6", 3), 4215, 81, 1635, 2012, 8.25, false);
+    Panel3D6[3] = makePanel(Panel3D5, indexedName("Panel3D6", 3), QString(), 4215, 81, 1635, 2012, 8.25, false);
     Frame1 = makeFrame(Panel3D6[3], QStringLiteral("Frame1"), QStringLiteral("P&layer Option "), 105, 1074, 1425, 845);
     Frame1->setBackColor(kButtonFace);
-    Option3D4[0] = makeOption(Frame1, indexed("Option3D4", 0), QStringLiteral("Until Wrong"), 60, 270, 1320);
-    Option3D4[1] = makeOption(Frame1, indexed("Option3D4", 1), QStringLiteral("Next Player"), 60, 523, 1320);
-    Frame3D1[0] = makeFrame(Panel3D6[3], indexed("Frame3D1", 0), QStringLiteral("&Players"), 105, 106, 1425, 933);
+    Option3D4[0] = makeOption(Frame1, indexedName("Option3D4", 0), QStringLiteral("Until Wrong"), 60, 270, 1320, 259);
+    Option3D4[1] = makeOption(Frame1, indexedName("Option3D4", 1), QStringLiteral("Next Player"), 60, 523, 1320, 259);
+    Frame3D1[0] = makeFrame(Panel3D6[3], indexedName("Frame3D1", 0), QStringLiteral("&Players"), 105, 106, 1425, 933);
     const std::array<std::pair<double, double>, 4> playerPlaces = {{{200, 282}, {800, 282}, {200, 587}, {800, 587}}};
     for (int i = 0; i < 4; ++i)
-        Option3D1[std::size_t(i)] = makeOption(Frame3D1[0], indexed("Option3D1", i), QString::number(i + 1),
-                                               playerPlaces[std::size_t(i)].first,
-                                               playerPlaces[std::size_t(i)].second, 500);
+        Option3D1[std::size_t(i)] =
+            makeOption(Frame3D1[0], indexedName("Option3D1", i), QString::number(i + 1),
+                       playerPlaces[std::size_t(i)].first, playerPlaces[std::size_t(i)].second, 500, 259);
 
-    Panel3D6[4] = makePanel(Panel3D5, indexed("Panel3D6", 4), 5830, 81, 2085, 2012, 9.75);
+    Panel3D6[4] = makePanel(Panel3D5, indexedName("Panel3D6", 4), QString(), 5830, 81, 2085, 2012, 9.75);
     Panel3D6[4]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D6[4]->setForeColor(consoleColor(1));
     const std::array<QString, 4> scoreCaptions = {QStringLiteral("Score"), QStringLiteral("Accuracy"),
                                                   QStringLiteral("Player 3"), QStringLiteral("Player 4")};
     const std::array<std::pair<double, double>, 4> scorePlaces = {{{90, 493}, {1035, 493}, {90, 1198}, {1035, 1198}}};
     for (int i = 0; i < 4; ++i) {
-        Panel3D* panel = makePanel(Panel3D6[4], indexed("Panel3D10", i), scorePlaces[std::size_t(i)].first,
-                                   scorePlaces[std::size_t(i)].second, 960, 722);
+        Panel3D* panel = makePanel(Panel3D6[4], indexedName("Panel3D10", i), QString(),
+                                   scorePlaces[std::size_t(i)].first, scorePlaces[std::size_t(i)].second, 960, 722);
         panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         panel->setCaption(scoreCaptions[std::size_t(i)]);
         Panel3D10[std::size_t(i)] = panel;
-        Panel3D* score = makePanel(panel, indexed("Panel3D8", i), 210, 370, 495, 229, 9.75);
+        Panel3D* score = makePanel(panel, indexedName("Panel3D8", i), QString(), 210, 370, 495, 229, 9.75);
         score->setBevelOuter(Bevel::Inset);
         Panel3D8[std::size_t(i)] = score;
     }
-    Panel3D18 = makePanel(Panel3D10[1], QStringLiteral("Panel3D18"), 105, 352, 750, 264);
+    Panel3D18 = makePanel(Panel3D10[1], QStringLiteral("Panel3D18"), QString(), 105, 352, 750, 264);
     Panel3D18->setBevelOuter(Bevel::Inset);
     Panel3D18->setFloodType(FloodType::LeftToRight);
     Panel3D18->setFloodColor(consoleColor(9));
@@ -400,25 +349,22 @@ void Form6::buildMenus()
 
 void Form6::connectControls()
 {
-    auto guarded = [this](std::function<void()> work) {
-        return [work = std::move(work)] { runGuarded(work); };
-    };
-    connect(Command2, &QAbstractButton::clicked, this, guarded([this] { StartNextScramble(); }));
-    connect(mOS, &QAction::triggered, this, guarded([this] { StartNextScramble(); }));
-    connect(mON, &QAction::triggered, this, guarded([this] { StartNextScramble(); }));
-    connect(Command1, &QAbstractButton::clicked, this, guarded([this] { CheckAttempt(); }));
-    connect(mOChk, &QAction::triggered, this, guarded([this] {
+    connect(Command2, &QAbstractButton::clicked, this, guardedSlot([this] { StartNextScramble(); }));
+    connect(mOS, &QAction::triggered, this, guardedSlot([this] { StartNextScramble(); }));
+    connect(mON, &QAction::triggered, this, guardedSlot([this] { StartNextScramble(); }));
+    connect(Command1, &QAbstractButton::clicked, this, guardedSlot([this] { CheckAttempt(); }));
+    connect(mOChk, &QAction::triggered, this, guardedSlot([this] {
                 if (Command1->isEnabled())
                     CheckAttempt();
             }));
-    connect(Command3, &QAbstractButton::clicked, this, guarded([this] { ExitActivity(); }));
-    connect(mOExit, &QAction::triggered, this, guarded([this] { ExitActivity(); }));
-    connect(Command3D1, &QAbstractButton::clicked, this, guarded([this] { AttemptButtonClick(0); }));
-    connect(Command3D2, &QAbstractButton::clicked, this, guarded([this] { AttemptButtonClick(1); }));
-    connect(Timer1, &TickTimer::timeout, this, guarded([this] { CountDownTick(); }));
+    connect(Command3, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(mOExit, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
+    connect(Command3D1, &QAbstractButton::clicked, this, guardedSlot([this] { AttemptButtonClick(0); }));
+    connect(Command3D2, &QAbstractButton::clicked, this, guardedSlot([this] { AttemptButtonClick(1); }));
+    connect(Timer1, &TickTimer::timeout, this, guardedSlot([this] { CountDownTick(); }));
 
-    connect(mOFG, &QAction::triggered, this, guarded([this] { ChooseWordList(0); }));
-    connect(mOFO, &QAction::triggered, this, guarded([this] { ChooseWordList(1); }));
+    connect(mOFG, &QAction::triggered, this, guardedSlot([this] { ChooseWordList(0); }));
+    connect(mOFO, &QAction::triggered, this, guardedSlot([this] { ChooseWordList(1); }));
 
     for (int i = 0; i < 4; ++i) {
         Option3D1[std::size_t(i)]->setClickHandler([this, i] {
@@ -426,7 +372,7 @@ void Form6::connectControls()
                 SetPlayers(i);
         });
         connect(mOPlEntries[std::size_t(i)], &QAction::triggered, this,
-                guarded([this, i] { selectOption(Option3D1, i, [this, i] { SetPlayers(i); }); }));
+                guardedSlot([this, i] { selectOption(Option3D1, i, [this, i] { SetPlayers(i); }); }));
     }
     for (int i = 0; i < 2; ++i) {
         Option3D2[std::size_t(i)]->setClickHandler([this, i] {
@@ -439,26 +385,26 @@ void Form6::connectControls()
         });
     }
     connect(mOPOUntil, &QAction::triggered, this,
-            guarded([this] { selectOption(Option3D4, 0, [this] { SetPlayerOption(0); }); }));
+            guardedSlot([this] { selectOption(Option3D4, 0, [this] { SetPlayerOption(0); }); }));
     connect(mOPONext, &QAction::triggered, this,
-            guarded([this] { selectOption(Option3D4, 1, [this] { SetPlayerOption(1); }); }));
+            guardedSlot([this] { selectOption(Option3D4, 1, [this] { SetPlayerOption(1); }); }));
     for (int i = 0; i < 6; ++i) {
         Option3D3[std::size_t(i)]->setClickHandler([this, i] {
             if (!takeOptionGuard())
                 SetLevel(i);
         });
         connect(mOLEntries[std::size_t(i)], &QAction::triggered, this,
-                guarded([this, i] { selectOption(Option3D3, i, [this, i] { SetLevel(i); }); }));
+                guardedSlot([this, i] { selectOption(Option3D3, i, [this, i] { SetLevel(i); }); }));
     }
     // A checkable entry has toggled itself when this runs: its mark before the choice
     // is the opposite of `checked`.
-    connect(mOT, &QAction::triggered, this, guarded([this] { SetTimerOption(mOT->isChecked() ? 1 : 0); }));
-    connect(mOHD, &QAction::triggered, this, guarded([this] {
+    connect(mOT, &QAction::triggered, this, guardedSlot([this] { SetTimerOption(mOT->isChecked() ? 1 : 0); }));
+    connect(mOHD, &QAction::triggered, this, guardedSlot([this] {
                 const bool wasChecked = !mOHD->isChecked();
                 Check3D1->setValue(wasChecked ? 0 : 1);
                 mOHD->setChecked(Check3D1->value() == 1);
             }));
-    connect(mOV, &QAction::triggered, this, guarded([this] {
+    connect(mOV, &QAction::triggered, this, guardedSlot([this] {
                 const bool wasChecked = !mOV->isChecked();
                 Check3D2->setValue(wasChecked ? 0 : 1);
                 mOV->setChecked(Check3D2->value() == 1);

@@ -2,6 +2,7 @@
 
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -66,21 +67,6 @@ constexpr int kWalkMs = 4000;
 constexpr std::array<int, 13> kCellLefts = {300, 795, 1305, 1800, 2295, 2805, 3300, 3795, 4305, 4800, 5295, 5805, 6315};
 constexpr std::array<int, 13> kButtonLefts = {75, 400, 730, 1060, 1390, 1730, 2060, 2390, 2715, 3045, 3375, 3700, 4030};
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, double left, double top, double width, double height,
-                   double points = 8.25, bool bold = true)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setFont(legacyFont(kFace, points, bold));
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
 Shape* makeShape(QWidget* parent, const QString& name, double left, double top, double width, double height,
                  ShapeKind kind, bool filled)
 {
@@ -103,16 +89,6 @@ Line* makeLine(QWidget* parent, const QString& name, double x1, double y1, doubl
     line->setLineWidth(2);
     line->setPoints(twipsToPixels(x1), twipsToPixels(y1), twipsToPixels(x2), twipsToPixels(y2));
     return line;
-}
-
-OptionButton* makeOption(Frame3D* frame, const QString& name, const QString& caption, double left, double top,
-                         double width)
-{
-    auto* option = new OptionButton(caption, frame);
-    option->setObjectName(name);
-    option->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(option, left, top, width, 255);
-    return option;
 }
 
 // The shapes of each drawing stage, by shape number.
@@ -218,84 +194,70 @@ void Hangman::buildControls()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
 
-    SSPanel19 = makePanel(area, QStringLiteral("SSPanel19"), 480, 615, kDesignWidth - 480 - 600, 7335);
+    SSPanel19 = makePanel(area, QStringLiteral("SSPanel19"), QString(), 480, 615, kDesignWidth - 480 - 600, 7335);
     SSPanel19->hide();
 
-    Panel3D1 = makePanel(SSPanel19, QStringLiteral("Panel3D1"), 660, 218, 9495, 6944);
+    Panel3D1 = makePanel(SSPanel19, QStringLiteral("Panel3D1"), QString(), 660, 218, 9495, 6944);
 
-    SSPanel17 = makePanel(Panel3D1, QStringLiteral("SSPanel17"), 5520, 249, 3345, 295, 9.75);
+    SSPanel17 = makePanel(Panel3D1, QStringLiteral("SSPanel17"), QString(), 5520, 249, 3345, 295, 9.75);
     SSPanel17->setBevelOuter(Bevel::None);
 
-    Panel3D13 = makePanel(Panel3D1, QStringLiteral("Panel3D13"), 300, 311, 2235, 1167);
-    Frame3D1 = new Frame3D(Panel3D13);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    Frame3D1->setCaption(QStringLiteral(" &Word Level"));
-    Frame3D1->setUseMnemonic(true);
-    Frame3D1->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Frame3D1, 90, 105, 2055, 923);
+    Panel3D13 = makePanel(Panel3D1, QStringLiteral("Panel3D13"), QString(), 300, 311, 2235, 1167);
+    Frame3D1 = makeFrame(Panel3D13, QStringLiteral("Frame3D1"), QStringLiteral(" &Word Level"), 90, 105, 2055, 923);
     const std::array<QPoint, 6> levelPlaces = {QPoint(225, 302), QPoint(840, 302), QPoint(1400, 302),
                                                QPoint(225, 580), QPoint(840, 580), QPoint(1400, 575)};
     for (int i = 0; i < 6; ++i) {
         const QString caption = i < 5 ? QString::number(i + 1) : QStringLiteral("C.S.");
-        Option3D1[std::size_t(i)] = makeOption(Frame3D1, indexed("Option3D1", i), caption,
-                                               levelPlaces[std::size_t(i)].x(), levelPlaces[std::size_t(i)].y(),
-                                               i < 5 ? 500 : 640);
+        Option3D1[std::size_t(i)] =
+            makeOption(Frame3D1, indexedName("Option3D1", i), caption, levelPlaces[std::size_t(i)].x(),
+                       levelPlaces[std::size_t(i)].y(), i < 5 ? 500 : 640, 255);
     }
 
-    SSPanel11 = makePanel(Panel3D1, QStringLiteral("SSPanel11"), 2670, 311, 2175, 1167);
-    Frame1 = new Frame3D(SSPanel11);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setCaption(QStringLiteral(" &Hangman Display"));
-    Frame1->setUseMnemonic(true);
-    Frame1->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Frame1, 90, 105, 1995, 906);
-    SSOption1[0] = makeOption(Frame1, indexed("SSOption1", 0), QStringLiteral("In Order"), 165, 280, 1700);
-    SSOption1[1] = makeOption(Frame1, indexed("SSOption1", 1), QStringLiteral("In Random Order"), 165, 592, 1780);
+    SSPanel11 = makePanel(Panel3D1, QStringLiteral("SSPanel11"), QString(), 2670, 311, 2175, 1167);
+    Frame1 = makeFrame(SSPanel11, QStringLiteral("Frame1"), QStringLiteral(" &Hangman Display"), 90, 105, 1995, 906);
+    SSOption1[0] = makeOption(Frame1, indexedName("SSOption1", 0), QStringLiteral("In Order"), 165, 280, 1700, 255);
+    SSOption1[1] =
+        makeOption(Frame1, indexedName("SSOption1", 1), QStringLiteral("In Random Order"), 165, 592, 1780, 255);
 
-    SSPanel9 = makePanel(Panel3D1, QStringLiteral("SSPanel9"), 300, 1622, 2235, 853, 9.75);
+    SSPanel9 = makePanel(Panel3D1, QStringLiteral("SSPanel9"), QString(), 300, 1622, 2235, 853, 9.75);
     SSPanel9->setCaption(QStringLiteral("Words Correct"));
     SSPanel9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SSPanel12 = makePanel(SSPanel9, QStringLiteral("SSPanel12"), 330, 331, 1590, 366, 13.5);
+    SSPanel12 = makePanel(SSPanel9, QStringLiteral("SSPanel12"), QString(), 330, 331, 1590, 366, 13.5);
     SSPanel12->setBevelOuter(Bevel::Inset);
     SSPanel12->setCaption(QStringLiteral("0"));
 
-    SSPanel13 = makePanel(Panel3D1, QStringLiteral("SSPanel13"), 2670, 1622, 2175, 853, 9.75);
+    SSPanel13 = makePanel(Panel3D1, QStringLiteral("SSPanel13"), QString(), 2670, 1622, 2175, 853, 9.75);
     SSPanel13->setCaption(QStringLiteral("Words Wrong"));
     SSPanel13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SSPanel14 = makePanel(SSPanel13, QStringLiteral("SSPanel14"), 300, 331, 1590, 366, 13.5);
+    SSPanel14 = makePanel(SSPanel13, QStringLiteral("SSPanel14"), QString(), 300, 331, 1590, 366, 13.5);
     SSPanel14->setBevelOuter(Bevel::Inset);
     SSPanel14->setCaption(QStringLiteral("0"));
 
-    SSPanel8 = makePanel(Panel3D1, QStringLiteral("SSPanel8"), 300, 2701, 4545, 2091, 15.75);
+    SSPanel8 = makePanel(Panel3D1, QStringLiteral("SSPanel8"), QString(), 300, 2701, 4545, 2091, 15.75);
     SSPanel8->setBevelOuter(Bevel::Inset);
 
-    Panel3D6 = makePanel(Panel3D1, QStringLiteral("Panel3D6"), 375, 4914, 4410, 1062);
+    Panel3D6 = makePanel(Panel3D1, QStringLiteral("Panel3D6"), QString(), 375, 4914, 4410, 1062);
     for (int i = 0; i < 26; ++i) {
         auto* button = new CommandButton(QString(QChar('A' + i)), Panel3D6);
-        button->setObjectName(indexed("SSCommand1", i));
+        button->setObjectName(indexedName("SSCommand1", i));
         button->setFocusPolicy(Qt::NoFocus);
         placeTwips(button, kButtonLefts[std::size_t(i % 13)], i < 13 ? 87 : 534, 300, 435);
         SSCommand1[std::size_t(i)] = button;
     }
-    SSPanel16 = makePanel(Panel3D6, QStringLiteral("SSPanel16"), 60, 69, 4290, 923, 36);
+    SSPanel16 = makePanel(Panel3D6, QStringLiteral("SSPanel16"), QString(), 60, 69, 4290, 923, 36);
     SSPanel16->hide();
 
     for (int i = 0; i < 13; ++i) {
-        Panel3D* cell = makePanel(Panel3D1, indexed("SSPanel3", i), kCellLefts[std::size_t(i)], 6115, 465, 645, 18);
+        Panel3D* cell =
+            makePanel(Panel3D1, indexedName("SSPanel3", i), QString(), kCellLefts[std::size_t(i)], 6115, 465, 645, 18);
         cell->setBevelOuter(Bevel::Inset);
         cell->hide();
         SSPanel3[std::size_t(i)] = cell;
     }
-    SSPanel15 = makePanel(Panel3D1, QStringLiteral("SSPanel15"), 300, 6115, 5970, 645, 12);
+    SSPanel15 = makePanel(Panel3D1, QStringLiteral("SSPanel15"), QString(), 300, 6115, 5970, 645, 12);
 
-    Command2 = new CommandButton(QStringLiteral("&Start"), Panel3D1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Command2, 7335, 5908, 730, 813);
-    Command1 = new CommandButton(QStringLiteral("E&xit"), Panel3D1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(Command1, 8235, 5908, 730, 813);
+    Command2 = makeButton(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Start"), 7335, 5908, 730, 813);
+    Command1 = makeButton(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"), 8235, 5908, 730, 813);
     for (CommandButton* button : {Command1, Command2}) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, toQColor(kButtonGrey));
@@ -307,11 +269,11 @@ void Hangman::buildControls()
 
 void Hangman::buildScene()
 {
-    SSPanel7 = makePanel(Panel3D1, QStringLiteral("SSPanel7"), 5400, 622, 4020, 4949);
+    SSPanel7 = makePanel(Panel3D1, QStringLiteral("SSPanel7"), QString(), 5400, 622, 4020, 4949);
 
-    SSPanel2_1 = makePanel(SSPanel7, QStringLiteral("SSPanel2(1)"), 45, 4494, 3615, 435);
+    SSPanel2_1 = makePanel(SSPanel7, QStringLiteral("SSPanel2(1)"), QString(), 45, 4494, 3615, 435);
 
-    SSPanel18 = makePanel(SSPanel7, QStringLiteral("SSPanel18"), 2280, 383, 165, 4059);
+    SSPanel18 = makePanel(SSPanel7, QStringLiteral("SSPanel18"), QString(), 2280, 383, 165, 4059);
     SSPanel18->setBevelOuter(Bevel::None);
     SSPanel18->setBorderWidth(0);
     Line1 = makeLine(SSPanel18, QStringLiteral("Line1"), 75, 0, 75, kRopeDesigned);
@@ -322,7 +284,7 @@ void Hangman::buildScene()
     Shape2 = makeShape(SSPanel7, QStringLiteral("Shape2"), 150, 69, 2265, 157, ShapeKind::Rectangle, true);
     Shape3 = makeShape(SSPanel7, QStringLiteral("Shape3"), 2295, 209, 120, 203, ShapeKind::Rectangle, true);
 
-    SSPanel1 = makePanel(SSPanel7, QStringLiteral("SSPanel1"), 1490, 529, 1725, 3954);
+    SSPanel1 = makePanel(SSPanel7, QStringLiteral("SSPanel1"), QString(), 1490, 529, 1725, 3954);
     SSPanel1->setBevelOuter(Bevel::None);
     SSPanel1->setBorderWidth(0);
     SSPanel1->setFocusPolicy(Qt::ClickFocus);
@@ -356,23 +318,23 @@ void Hangman::buildScene()
         ManShapes[n]->hide();
     }
 
-    SSPanel10 = makePanel(SSPanel7, QStringLiteral("SSPanel10"), 735, 1515, 2475, 2212, 15.75);
+    SSPanel10 = makePanel(SSPanel7, QStringLiteral("SSPanel10"), QString(), 735, 1515, 2475, 2212, 15.75);
     SSPanel10->setCaption(QStringLiteral("Another Good Person Goes Free"));
     SSPanel10->setForeColor(consoleColor(1));
     SSPanel10->hide();
 
-    SSPanel4 = makePanel(SSPanel7, QStringLiteral("SSPanel4"), 600, 383, 2910, 4093);
+    SSPanel4 = makePanel(SSPanel7, QStringLiteral("SSPanel4"), QString(), 600, 383, 2910, 4093);
     SSPanel4->setBevelOuter(Bevel::None);
     SSPanel4->setBorderWidth(0);
     Shape4 = makeShape(SSPanel4, QStringLiteral("Shape4"), 315, 609, 2310, 1132, ShapeKind::Oval, true);
     Shape4->setFillColor(kStoneColor);
-    SSPanel5 = makePanel(SSPanel4, QStringLiteral("SSPanel5"), 315, 1202, 2300, 2281, 24);
+    SSPanel5 = makePanel(SSPanel4, QStringLiteral("SSPanel5"), QString(), 315, 1202, 2300, 2281, 24);
     SSPanel5->setBevelOuter(Bevel::None);
     SSPanel5->setBorderWidth(0);
     SSPanel5->setBackColor(kStoneColor);
     SSPanel5->setForeColor(0x404040u);
     SSPanel5->setCaption(QStringLiteral("R. I. P."));
-    SSPanel6 = makePanel(SSPanel4, QStringLiteral("SSPanel6"), 330, 1115, 2280, 157);
+    SSPanel6 = makePanel(SSPanel4, QStringLiteral("SSPanel6"), QString(), 330, 1115, 2280, 157);
     SSPanel6->setBevelOuter(Bevel::None);
     SSPanel6->setBorderWidth(0);
     SSPanel6->setBackColor(kBandColor);
@@ -394,7 +356,8 @@ void Hangman::buildMenus()
     mOW = addSubMenu(mO, QStringLiteral("mOW"), QStringLiteral("&Word Level"));
     for (int i = 0; i < 6; ++i) {
         const QString caption = i < 5 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("&Computer Selects");
-        mOW1[std::size_t(i)] = addEntry(mOW, indexed("mOW1", i), caption, MenuCheckable | (i == 0 ? unsigned(MenuChecked) : 0u));
+        mOW1[std::size_t(i)] =
+            addEntry(mOW, indexedName("mOW1", i), caption, MenuCheckable | (i == 0 ? unsigned(MenuChecked) : 0u));
     }
     mOH = addSubMenu(mO, QStringLiteral("mOH"), QStringLiteral("&Hangman Display"));
     mOHO = addEntry(mOH, QStringLiteral("mOHO"), QStringLiteral("In &Order"), MenuCheckable);
@@ -410,21 +373,19 @@ void Hangman::buildMenus()
 
 void Hangman::connectControls()
 {
-    auto guarded = [this](std::function<void()> work) {
-        return [work = std::move(work)] { runGuarded(work); };
-    };
-    connect(Command2, &QAbstractButton::clicked, this, guarded([this] { StartNextWord(); }));
-    connect(mOS, &QAction::triggered, this, guarded([this] { StartNextWord(); }));
-    connect(mON, &QAction::triggered, this, guarded([this] { StartNextWord(); }));
-    connect(Command1, &QAbstractButton::clicked, this, guarded([this] { ExitActivity(); }));
-    connect(mOE, &QAction::triggered, this, guarded([this] { ExitActivity(); }));
+    connect(Command2, &QAbstractButton::clicked, this, guardedSlot([this] { StartNextWord(); }));
+    connect(mOS, &QAction::triggered, this, guardedSlot([this] { StartNextWord(); }));
+    connect(mON, &QAction::triggered, this, guardedSlot([this] { StartNextWord(); }));
+    connect(Command1, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(mOE, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
     for (int i = 0; i < 26; ++i)
-        connect(SSCommand1[std::size_t(i)], &QAbstractButton::clicked, this, guarded([this, i] { GuessLetter(i); }));
-    connect(SSPanel15, &Panel3D::clicked, this, guarded([this] { SSPanel15->hide(); }));
+        connect(SSCommand1[std::size_t(i)], &QAbstractButton::clicked, this,
+                guardedSlot([this, i] { GuessLetter(i); }));
+    connect(SSPanel15, &Panel3D::clicked, this, guardedSlot([this] { SSPanel15->hide(); }));
 
     for (int i = 0; i < 6; ++i) {
         Option3D1[std::size_t(i)]->setClickHandler([this, i] { SelectWordLevel(i); });
-        connect(mOW1[std::size_t(i)], &QAction::triggered, this, guarded([this, i] {
+        connect(mOW1[std::size_t(i)], &QAction::triggered, this, guardedSlot([this, i] {
                     UncheckWordLevelMenus();
                     mOW1[std::size_t(i)]->setChecked(true);
                     Option3D1[std::size_t(i)]->setValue(true);
@@ -433,15 +394,15 @@ void Hangman::connectControls()
     const std::array<QAction*, 2> orderEntries = {mOHO, mOHR};
     for (int i = 0; i < 2; ++i) {
         SSOption1[std::size_t(i)]->setClickHandler([this, i] { SelectDisplayOrder(i); });
-        connect(orderEntries[std::size_t(i)], &QAction::triggered, this, guarded([this, i] {
+        connect(orderEntries[std::size_t(i)], &QAction::triggered, this, guardedSlot([this, i] {
                     SSOption1[std::size_t(i)]->setValue(true);
                     // A checkable entry toggles itself; the option decides the marks.
                     mOHO->setChecked(SSOption1[0]->value());
                     mOHR->setChecked(SSOption1[1]->value());
                 }));
     }
-    connect(mOFG, &QAction::triggered, this, guarded([this] { ChooseWordList(WordList::Gospel); }));
-    connect(mOFO, &QAction::triggered, this, guarded([this] { ChooseWordList(WordList::Other); }));
+    connect(mOFG, &QAction::triggered, this, guardedSlot([this] { ChooseWordList(WordList::Gospel); }));
+    connect(mOFO, &QAction::triggered, this, guardedSlot([this] { ChooseWordList(WordList::Other); }));
 }
 
 void Hangman::loadStepsBeforeDock()

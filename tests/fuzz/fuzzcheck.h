@@ -1,13 +1,16 @@
 #pragma once
-// What the fuzz targets share: a check that stops the run where it fails, and a scratch
-// program folder for the few targets that check what is written back, not only read.
+// What the fuzz targets share: a check that stops the run where it fails, a scratch
+// program folder for the few targets that check what is written back, not only read, and
+// a random source that draws alike on every run.
 
 #include "platform/programfolder.h"
+#include "platform/services.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vz::fuzz {
@@ -36,5 +39,19 @@ inline void putFile(const QString& name, const QByteArray& bytes)
     trapUnless(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     trapUnless(file.write(bytes) == bytes.size());
 }
+
+// A fixed sequence, so that every run of an input draws alike.
+class SteppingRandom : public RandomSource {
+public:
+    float next() override
+    {
+        m_state = m_state * 1103515245u + 12345u;
+        return float((m_state >> 8) & 0xFFFFu) / 65536.0f;
+    }
+    void reseedFromClock() override {}
+
+private:
+    std::uint32_t m_state = 1;
+};
 
 } // namespace vz::fuzz

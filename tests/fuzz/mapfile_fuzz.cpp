@@ -1,5 +1,6 @@
 // The fuzzer's bytes as "Map1.Fil": read, then every question asked and answered, twice
 // round the order, with the first byte choosing the marker clicked.
+#include "fuzzcheck.h"
 #include "church_history/mapfile.h"
 #include "church_history/mapquiz.h"
 #include "platform/services.h"
@@ -9,31 +10,13 @@
 
 using namespace vz;
 
-namespace {
-
-// A fixed sequence, so that every run of an input draws alike.
-class SteppingRandom : public RandomSource {
-public:
-    float next() override
-    {
-        m_state = m_state * 1103515245u + 12345u;
-        return float((m_state >> 8) & 0xFFFFu) / 65536.0f;
-    }
-    void reseedFromClock() override {}
-
-private:
-    std::uint32_t m_state = 1;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const MapFileContent content = readMapBytes(bytes);
     if (content.records.size() > std::size_t(kMapFileCapacity))
         __builtin_trap();
-    SteppingRandom random;
+    fuzz::SteppingRandom random;
     MapQuiz quiz;
     quiz.setContent(content);
     quiz.shuffle(&random);

@@ -13,24 +13,6 @@
 
 using namespace vz;
 
-namespace {
-
-// A fixed sequence, so that every run of an input draws alike.
-class SteppingRandom : public RandomSource {
-public:
-    float next() override
-    {
-        m_state = m_state * 1103515245u + 12345u;
-        return float((m_state >> 8) & 0xFFFFu) / 65536.0f;
-    }
-    void reseedFromClock() override {}
-
-private:
-    std::uint32_t m_state = 1;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     DelimitedTextFile file(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
@@ -42,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!loaded)
         return 0;
 
-    SteppingRandom random;
+    fuzz::SteppingRandom random;
     ScramblerGame game;
     game.SetPlayers(size > 0 ? 1 + data[0] % 4 : 1);
     int level = 1;

@@ -1,0 +1,75 @@
+#include "designedcontrols.h"
+
+#include "commandbutton.h"
+#include "fonts.h"
+#include "form.h"
+#include "label.h"
+#include "optionbutton.h"
+#include "panel3d.h"
+
+namespace vz {
+
+namespace {
+
+const QString kFace = QStringLiteral("MS Sans Serif");
+
+void design(QWidget* control, const QString& name, double left, double top, double width, double height,
+            double points, bool bold)
+{
+    control->setObjectName(name);
+    if (points != kParentFont)
+        control->setFont(legacyFont(kFace, points, bold));
+    placeTwips(control, left, top, width, height);
+}
+
+} // namespace
+
+QString indexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+Panel3D* makePanel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                   double width, double height, double points, bool bold)
+{
+    auto* panel = new Panel3D(parent);
+    panel->setCaption(caption);
+    design(panel, name, left, top, width, height, points, bold);
+    return panel;
+}
+
+CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                          double width, double height, double points, bool bold)
+{
+    auto* button = new CommandButton(caption, parent);
+    design(button, name, left, top, width, height, points, bold);
+    return button;
+}
+
+Frame3D* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                   double width, double height, double points, bool bold)
+{
+    auto* frame = new Frame3D(parent);
+    frame->setCaption(caption);
+    frame->setUseMnemonic(true);
+    design(frame, name, left, top, width, height, points, bold);
+    return frame;
+}
+
+OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                         double width, double height, double points, bool bold)
+{
+    auto* option = new OptionButton(caption, parent);
+    design(option, name, left, top, width, height, points, bold);
+    return option;
+}
+
+Label* makeLabel(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                 double points, bool bold)
+{
+    auto* label = new Label(parent);
+    design(label, name, left, top, width, height, points, bold);
+    return label;
+}
+
+} // namespace vz
