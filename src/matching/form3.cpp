@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "platform/commandbutton.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -64,11 +65,6 @@ PlaceRect designedPlace(int i)
     }
     static constexpr std::array<double, 3> kTops = {4251, 4928, 5604};
     return {(i - 30) % 2 == 0 ? 90.0 : 6300.0, kTops[std::size_t((i - 30) / 2)], 2985};
-}
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 Panel3D* makePanel(QWidget* parent, const QString& name, double points, bool bold = false)
@@ -305,20 +301,20 @@ void Form3::buildControls()
         const PlaceRect r = designedPlace(i);
         // The word label lies under its place, so it is made first.
         auto* label = new Label(Panel3D1);
-        label->setObjectName(indexed("Label2", i));
+        label->setObjectName(indexedName("Label2", i));
         label->setFont(legacyFont(kFace, 9.75, true));
         label->setTransparent(true);
         label->setAlignment(Qt::AlignCenter);
         placeDesigned(label, r.left, r.top + 190, r.width, 231);
         Label2[std::size_t(i)] = label;
 
-        Panel3D* place = makePanel(Panel3D1, indexed("Panel3D6", i), 9.75, true);
+        Panel3D* place = makePanel(Panel3D1, indexedName("Panel3D6", i), 9.75, true);
         placeDesigned(place, r.left, r.top, r.width, kPlaceHeight);
         place->setBevelOuter(Bevel::Inset);
         Panel3D6[std::size_t(i)] = place;
 
         auto* picture = new ImageBox(place);
-        picture->setObjectName(indexed("Image2", i));
+        picture->setObjectName(indexedName("Image2", i));
         picture->setStretch(true);
         placeDesigned(picture, (r.width - kPictureWidth) / 2, (kPlaceHeight - kPictureHeight) / 2, kPictureWidth,
                    kPictureHeight);
@@ -326,7 +322,7 @@ void Form3::buildControls()
         Image2[std::size_t(i)] = picture;
 
         auto* button = new CommandButton(MatchingGame::cardCaption(i), place);
-        button->setObjectName(indexed("cmdCommand", i));
+        button->setObjectName(indexedName("cmdCommand", i));
         button->setFont(legacyFont(kFace, 12, true));
         placeDesigned(button, kButtonInset, kButtonInset, r.width - 2 * kButtonInset, kPlaceHeight - 2 * kButtonInset);
         button->setEnabled(false);
@@ -345,17 +341,17 @@ void Form3::buildControls()
     Panel3D4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const std::array<std::array<double, 2>, 4> playerPlaces = {{{90, 435}, {1440, 435}, {90, 1014}, {1440, 1014}}};
     for (int i = 0; i < 4; ++i) {
-        Panel3D* player = makePanel(Panel3D4, indexed("Panel3D3", i), 8.25, true);
+        Panel3D* player = makePanel(Panel3D4, indexedName("Panel3D3", i), 8.25, true);
         placeDesigned(player, playerPlaces[std::size_t(i)][0], playerPlaces[std::size_t(i)][1], 1365, 601);
         player->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         player->setCaption(QStringLiteral("Player %1").arg(i + 1));
         Panel3D3[std::size_t(i)] = player;
-        Panel3D* value = makePanel(player, indexed("Panel3D9", i), 8.25, true);
+        Panel3D* value = makePanel(player, indexedName("Panel3D9", i), 8.25, true);
         placeDesigned(value, 330, 306, 660, 209);
         value->setBevelOuter(Bevel::Inset);
         Panel3D9[std::size_t(i)] = value;
     }
-    Panel3D3[4] = makePanel(Panel3D4, indexed("Panel3D3", 4), 8.25, true);
+    Panel3D3[4] = makePanel(Panel3D4, indexedName("Panel3D3", 4), 8.25, true);
     placeDesigned(Panel3D3[4], 765, 113, 1365, 596);
     Panel3D3[4]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D3[4]->setCaption(QStringLiteral("Accuracy"));
@@ -371,29 +367,29 @@ void Form3::buildControls()
     placeDesigned(SSFrame1, 75, 81, 2745, 628);
     const std::array<double, 4> playerLefts = {175, 800, 1430, 2060};
     for (int i = 0; i < 4; ++i) {
-        Option3D1[std::size_t(i)] = makeOption(SSFrame1, indexed("Option3D1", i), QString::number(i + 1));
+        Option3D1[std::size_t(i)] = makeOption(SSFrame1, indexedName("Option3D1", i), QString::number(i + 1));
         placeDesigned(Option3D1[std::size_t(i)], playerLefts[std::size_t(i)], 279, 465, 241);
     }
 
     Panel3D7 = makePanel(Panel3D10, QStringLiteral("Panel3D7"), 8.25);
     placeDesigned(Panel3D7, 90, 3269, 1425, 1208);
-    Frame3D1[1] = makeFrame(Panel3D7, indexed("Frame3D1", 1), QStringLiteral("&Exchange"));
+    Frame3D1[1] = makeFrame(Panel3D7, indexedName("Frame3D1", 1), QStringLiteral("&Exchange"));
     placeDesigned(Frame3D1[1], 75, 81, 1290, 1063);
     const std::array<QString, 3> exchange = {QStringLiteral("None"), QStringLiteral("Sometimes"),
                                              QStringLiteral("Always")};
     for (int i = 0; i < 3; ++i) {
-        Option3D2[std::size_t(i)] = makeOption(Frame3D1[1], indexed("Option3D2", i), exchange[std::size_t(i)]);
+        Option3D2[std::size_t(i)] = makeOption(Frame3D1[1], indexedName("Option3D2", i), exchange[std::size_t(i)]);
         placeDesigned(Option3D2[std::size_t(i)], 90, 270 + 255 * i, 1170, 241);
     }
 
     Panel3D8 = makePanel(Panel3D10, QStringLiteral("Panel3D8"), 8.25);
     placeDesigned(Panel3D8, 1500, 3269, 1485, 1208);
-    Frame3D1[2] = makeFrame(Panel3D8, indexed("Frame3D1", 2), QStringLiteral("&Files"));
+    Frame3D1[2] = makeFrame(Panel3D8, indexedName("Frame3D1", 2), QStringLiteral("&Files"));
     placeDesigned(Frame3D1[2], 75, 81, 1350, 1014);
     const std::array<QString, 3> files = {QStringLiteral("Family"), QStringLiteral("Computer"),
                                           QStringLiteral("Pict (Icons)")};
     for (int i = 0; i < 3; ++i) {
-        Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexed("Option3D3", i), files[std::size_t(i)]);
+        Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexedName("Option3D3", i), files[std::size_t(i)]);
         placeDesigned(Option3D3[std::size_t(i)], 90, 260 + 245 * i, 1230, 241);
     }
     Option3D3[0]->setEnabled(false);
@@ -462,34 +458,31 @@ void Form3::buildMenus()
 
 void Form3::connectControls()
 {
-    auto guarded = [](std::function<void()> work) {
-        return [work = std::move(work)] { runGuarded(work); };
-    };
-    connect(Command2, &QAbstractButton::clicked, this, guarded([this] { StartMatchGame(); }));
-    connect(mOS, &QAction::triggered, this, guarded([this] { StartMatchGame(); }));
-    connect(Command1, &QAbstractButton::clicked, this, guarded([this] { ExitActivity(); }));
-    connect(mOExit, &QAction::triggered, this, guarded([this] { ExitActivity(); }));
-    connect(Command4, &QAbstractButton::clicked, this, guarded([this] { ShowMatchReport(); }));
-    connect(mOPR, &QAction::triggered, this, guarded([this] {
+    connect(Command2, &QAbstractButton::clicked, this, guardedSlot([this] { StartMatchGame(); }));
+    connect(mOS, &QAction::triggered, this, guardedSlot([this] { StartMatchGame(); }));
+    connect(Command1, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(mOExit, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
+    connect(Command4, &QAbstractButton::clicked, this, guardedSlot([this] { ShowMatchReport(); }));
+    connect(mOPR, &QAction::triggered, this, guardedSlot([this] {
                 // The report's show and close set the check mark themselves.
                 mOPR->setChecked(!mOPR->isChecked());
                 ShowMatchReport();
             }));
-    connect(Command5, &QAbstractButton::clicked, this, guarded([this] { CloseMatchReport(); }));
-    connect(mONames, &QAction::triggered, this, guarded([this] { OpenFamilyNames(); }));
+    connect(Command5, &QAbstractButton::clicked, this, guardedSlot([this] { CloseMatchReport(); }));
+    connect(mONames, &QAction::triggered, this, guardedSlot([this] { OpenFamilyNames(); }));
     for (int i = 0; i < kPlaces; ++i)
-        connect(cmdCommand[std::size_t(i)], &QAbstractButton::clicked, this, guarded([this, i] { CardClick(i); }));
+        connect(cmdCommand[std::size_t(i)], &QAbstractButton::clicked, this, guardedSlot([this, i] { CardClick(i); }));
 
     for (int i = 0; i < 4; ++i) {
         Option3D1[std::size_t(i)]->setClickHandler([this, i] { SetPlayerCount(i); });
         connect(mOPEntries[std::size_t(i)], &QAction::triggered, this,
-                guarded([this, i] { selectFromMenu(Option3D1, mOPEntries, i); }));
+                guardedSlot([this, i] { selectFromMenu(Option3D1, mOPEntries, i); }));
     }
     const std::array<QAction*, 3> exchangeEntries = {mOExNone, mOExSome, mOExAll};
     const std::array<QAction*, 3> fileEntries = {mONFam, mONCom, mONPic};
     for (int i = 0; i < 3; ++i) {
         Option3D2[std::size_t(i)]->setClickHandler([this, i] { SetExchangeMode(i); });
-        connect(exchangeEntries[std::size_t(i)], &QAction::triggered, this, guarded([this, i] {
+        connect(exchangeEntries[std::size_t(i)], &QAction::triggered, this, guardedSlot([this, i] {
                     const std::array<QAction*, 3> entries = {mOExNone, mOExSome, mOExAll};
                     selectFromMenu(Option3D2, entries, i);
                 }));
@@ -498,7 +491,7 @@ void Form3::connectControls()
                 return;
             SetFilesToUse(i);
         });
-        connect(fileEntries[std::size_t(i)], &QAction::triggered, this, guarded([this, i] {
+        connect(fileEntries[std::size_t(i)], &QAction::triggered, this, guardedSlot([this, i] {
                     const std::array<QAction*, 3> entries = {mONFam, mONCom, mONPic};
                     selectFromMenu(Option3D3, entries, i);
                 }));

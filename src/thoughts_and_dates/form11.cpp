@@ -2,6 +2,7 @@
 
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -77,48 +78,15 @@ FontMeasure measureDisplayFont(const FontChoice& font, const QString& text)
     return {info.pixelSize() / 20.0, double(textWidth(f, text)), double(lineHeight(f))};
 }
 
-Panel3D* makePanel(QWidget* parent, const QString& name, double left, double top, double width, double height)
+// A caption beside a field of the print panel: transparent, right-aligned, the panel's font.
+Label* makeFieldLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                      double width, double height)
 {
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
-Frame3D* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                   double width, double height)
-{
-    auto* frame = new Frame3D(parent);
-    frame->setObjectName(name);
-    frame->setCaption(caption);
-    placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
-                 double height)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(name);
+    Label* label = makeLabel(parent, name, left, top, width, height, kParentFont);
     label->setCaption(caption);
     label->setTransparent(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeTwips(label, left, top, width, height);
     return label;
-}
-
-QString arrayName(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
 }
 
 QFont displayQFont(const FontChoice& f)
@@ -206,22 +174,24 @@ void Form11::buildControls()
     Label2->setBackColor(kButtonFace);
     Label2->hide();
 
-    SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), 480, 360, kMainWidth, kMainHeight);
+    SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), QString(), 480, 360, kMainWidth, kMainHeight, kParentFont);
     SSPanel1->hide();
 
     const double frameLeft = (kMainWidth - kFrameWidth) / 2;
-    Panel3D5 = makePanel(SSPanel1, QStringLiteral("Panel3D5"), frameLeft, 733, kFrameWidth, kLowerFrameHeight);
+    Panel3D5 = makePanel(
+        SSPanel1, QStringLiteral("Panel3D5"), QString(), frameLeft, 733, kFrameWidth, kLowerFrameHeight, kParentFont);
     Panel3D5->setBevelWidth(2);
     Panel3D5->hide();
-    Panel3D4 = makePanel(Panel3D5, QStringLiteral("Panel3D4"), kLowerAreaInset, kLowerAreaInset,
-                         kFrameWidth - 2 * kLowerAreaInset, kLowerFrameHeight - 2 * kLowerAreaInset);
+    Panel3D4 = makePanel(Panel3D5, QStringLiteral("Panel3D4"), QString(), kLowerAreaInset, kLowerAreaInset,
+                         kFrameWidth - 2 * kLowerAreaInset, kLowerFrameHeight - 2 * kLowerAreaInset, kParentFont);
     Panel3D4->setBevelOuter(Bevel::Inset);
     Panel3D4->setFont(legacyFont(kFace, 13.5, true));
 
-    Panel3D1 = makePanel(SSPanel1, QStringLiteral("Panel3D1"), frameLeft, 733, kFrameWidth, kFrameHeight);
+    Panel3D1 = makePanel(
+        SSPanel1, QStringLiteral("Panel3D1"), QString(), frameLeft, 733, kFrameWidth, kFrameHeight, kParentFont);
     Panel3D1->setBevelWidth(2);
-    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), kAreaInset, kAreaInset, kFrameWidth - 2 * kAreaInset,
-                         kFrameHeight - 2 * kAreaInset);
+    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), QString(), kAreaInset, kAreaInset,
+        kFrameWidth - 2 * kAreaInset, kFrameHeight - 2 * kAreaInset, kParentFont);
     Panel3D2->setBevelOuter(Bevel::Inset);
     Panel3D2->setFont(legacyFont(kFace, 13.5, true));
     Panel3D2->setForeColor(consoleColor(LightRed));
@@ -236,18 +206,19 @@ void Form11::buildControls()
     placeTwips(Label1, 3000, 1500, 2000, 400);
 
     const double top = 733 + kFrameHeight + 500;
-    Command1 = makeButton(SSPanel1, QStringLiteral("Command1"), kStart, 1343, top, kButtonWidth, kButtonHeight);
+    Command1
+        = makeButton(SSPanel1, QStringLiteral("Command1"), kStart, 1343, top, kButtonWidth, kButtonHeight, kParentFont);
     Command4 = makeButton(SSPanel1, QStringLiteral("Command4"), QStringLiteral("S&earch"), 3575, top, kButtonWidth,
-                          kButtonHeight);
+                          kButtonHeight, kParentFont);
     Command2 = makeButton(SSPanel1, QStringLiteral("Command2"), QStringLiteral("&Print"), 5742, top, kButtonWidth,
-                          kButtonHeight);
+                          kButtonHeight, kParentFont);
     Command3 = makeButton(SSPanel1, QStringLiteral("Command3"), QStringLiteral("E&xit"), 7909, top, kButtonWidth,
-                          kButtonHeight);
+                          kButtonHeight, kParentFont);
     Command2->setEnabled(false);
     setDefaultButton(Command1);
     setCancelButton(Command3);
 
-    SearchBox = makePanel(SSPanel1, QStringLiteral("Panel3D3(4)"), 1343, top - 190, 3915, 870);
+    SearchBox = makePanel(SSPanel1, QStringLiteral("Panel3D3(4)"), QString(), 1343, top - 190, 3915, 870, kParentFont);
     SearchBox->setCaption(QStringLiteral("  Enter Word(s) for Search"));
     SearchBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SearchBox->setFont(legacyFont(kFace, 8.25, false));
@@ -257,13 +228,14 @@ void Form11::buildControls()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(legacyFont(kFace, 9.75, true));
     placeTwips(Text1, 165, 332, 2682, 347);
-    Command5 = makeButton(SearchBox, QStringLiteral("Command5"), kNew, 2971, 146, 824, 287);
-    Command6 = makeButton(SearchBox, QStringLiteral("Command6"), QStringLiteral("&Close"), 2971, 478, 824, 287);
+    Command5 = makeButton(SearchBox, QStringLiteral("Command5"), kNew, 2971, 146, 824, 287, kParentFont);
+    Command6
+        = makeButton(SearchBox, QStringLiteral("Command6"), QStringLiteral("&Close"), 2971, 478, 824, 287, kParentFont);
     for (QWidget* w : {static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command6)})
         w->setFont(legacyFont(kFace, 8.25, true));
 
     const auto guarded = [this](QAbstractButton* button, std::function<void()> work) {
-        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { runGuarded(work); });
+        connect(button, &QAbstractButton::clicked, this, guardedSlot(std::move(work)));
     };
     guarded(Command1, [this] { DrawNextThought(); });
     guarded(Command4, [this] {
@@ -281,41 +253,46 @@ void Form11::buildControls()
 
 void Form11::buildPrintPanel()
 {
-    SSPanel80 = makePanel(SSPanel1, QStringLiteral("SSPanel80"), 60, 60, 10715, 7215);
+    SSPanel80 = makePanel(SSPanel1, QStringLiteral("SSPanel80"), QString(), 60, 60, 10715, 7215, kParentFont);
     SSPanel80->setFont(legacyFont(kFace, 8.25, false));
     SSPanel80->hide();
 
-    SSFrame80[0] = makeFrame(SSPanel80, arrayName("SSFrame80", 0), QStringLiteral("Print Range"), 195, 101, 3236, 950);
+    SSFrame80[0] = makeFrame(
+        SSPanel80, indexedName("SSFrame80", 0), QStringLiteral("Print Range"), 195, 101, 3236, 950, kParentFont);
     SSOption81 = new OptionButton(QStringLiteral("Entire Thought"), SSFrame80[0]);
     SSOption81->setObjectName(QStringLiteral("SSOption81"));
     placeTwips(SSOption81, 300, 362, 2292, 322);
     SSOption81->setValue(true);
 
-    SSFrame80[1] =
-        makeFrame(SSPanel80, arrayName("SSFrame80", 1), QStringLiteral("Display Options"), 195, 1206, 3236, 1281);
+    SSFrame80[1] = makeFrame(
+        SSPanel80, indexedName("SSFrame80", 1), QStringLiteral("Display Options"), 195, 1206, 3236, 1281, kParentFont);
     const char* guideCaptions[] = {"Do Not Display Guide Lines", "Display Guide Lines"};
     for (int i = 0; i < 2; ++i) {
         auto* option = new OptionButton(QString::fromLatin1(guideCaptions[i]), SSFrame80[1]);
-        option->setObjectName(arrayName("SSOption82", i));
+        option->setObjectName(indexedName("SSOption82", i));
         placeTwips(option, 300, i == 0 ? 261 : 569, 2292, 322);
         option->setClickHandler([this, i] { SetGuideLines(i); });
         SSOption82[std::size_t(i)] = option;
     }
-    Label80[2] = makeLabel(SSFrame80[1], arrayName("Label80", 2), QStringLiteral("Orientation:"), 120, 967, 960, 255);
-    Panel3D80[2] = makePanel(SSFrame80[1], arrayName("Panel3D80", 2), 1139, 919, 2007, 302);
+    Label80[2]
+        = makeFieldLabel(SSFrame80[1], indexedName("Label80", 2), QStringLiteral("Orientation:"), 120, 967, 960, 255);
+    Panel3D80[2] = makePanel(SSFrame80[1], indexedName("Panel3D80", 2), QString(), 1139, 919, 2007, 302, kParentFont);
 
-    Label80[1] = makeLabel(SSPanel80, arrayName("Label80", 1), QStringLiteral("Printer Font:"), 75, 2675, 960, 255);
-    Panel3D80[0] = makePanel(SSPanel80, arrayName("Panel3D80", 0), 1089, 2643, 2322, 302);
-    Label80[0] = makeLabel(SSPanel80, arrayName("Label80", 0), QStringLiteral("Font Size:"), 120, 3109, 780, 255);
-    Panel3D80[1] = makePanel(SSPanel80, arrayName("Panel3D80", 1), 929, 3083, 584, 302);
+    Label80[1]
+        = makeFieldLabel(SSPanel80, indexedName("Label80", 1), QStringLiteral("Printer Font:"), 75, 2675, 960, 255);
+    Panel3D80[0] = makePanel(SSPanel80, indexedName("Panel3D80", 0), QString(), 1089, 2643, 2322, 302, kParentFont);
+    Label80[0]
+        = makeFieldLabel(SSPanel80, indexedName("Label80", 0), QStringLiteral("Font Size:"), 120, 3109, 780, 255);
+    Panel3D80[1] = makePanel(SSPanel80, indexedName("Panel3D80", 1), QString(), 929, 3083, 584, 302, kParentFont);
     for (Panel3D* box : Panel3D80) {
         box->setBevelOuter(Bevel::Inset);
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         box->setFont(legacyFont(kFace, 8.25, false));
     }
 
-    Frame3 = makeFrame(SSPanel80, QStringLiteral("Frame3"), QStringLiteral("Sample"), 195, 3470, 3236, 1000);
-    Panel3d82 = makePanel(Frame3, QStringLiteral("Panel3d82"), 330, 245, 2490, 630);
+    Frame3
+        = makeFrame(SSPanel80, QStringLiteral("Frame3"), QStringLiteral("Sample"), 195, 3470, 3236, 1000, kParentFont);
+    Panel3d82 = makePanel(Frame3, QStringLiteral("Panel3d82"), QString(), 330, 245, 2490, 630, kParentFont);
     Panel3d82->setBevelOuter(Bevel::Inset);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
 
@@ -330,19 +307,20 @@ void Form11::buildPrintPanel()
         {2, "&Cancel", 570, 6600, 2427, 400},
     };
     for (const ButtonSpec& b : buttons)
-        SSCommand80[std::size_t(b.index)] = makeButton(SSPanel80, arrayName("SSCommand80", b.index),
-                                                       QString::fromLatin1(b.caption), b.left, b.top, b.width, b.height);
+        SSCommand80[std::size_t(b.index)] = makeButton(SSPanel80, indexedName("SSCommand80", b.index),
+            QString::fromLatin1(b.caption), b.left, b.top, b.width, b.height, kParentFont);
 
     VSPrinter1 = new ThoughtPreview(SSPanel80);
     VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
     placeTwips(VSPrinter1, 3555, 120, 7130, 7030);
-    SSCommand2 = makeButton(SSPanel80, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 8600, 101, 794, 211);
-    SSCommand1 = makeButton(SSPanel80, QStringLiteral("SSCommand1"), kEnlarge, 9600, 101, 749, 211);
+    SSCommand2 = makeButton(
+        SSPanel80, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 8600, 101, 794, 211, kParentFont);
+    SSCommand1 = makeButton(SSPanel80, QStringLiteral("SSCommand1"), kEnlarge, 9600, 101, 749, 211, kParentFont);
     for (QWidget* w : {static_cast<QWidget*>(SSCommand1), static_cast<QWidget*>(SSCommand2)})
         w->setFont(legacyFont(kFace, 6.75, false));
 
     const auto guarded = [this](QAbstractButton* button, std::function<void()> work) {
-        connect(button, &QAbstractButton::clicked, this, [work = std::move(work)] { runGuarded(work); });
+        connect(button, &QAbstractButton::clicked, this, guardedSlot(std::move(work)));
     };
     guarded(SSCommand80[0], [this] { ChoosePrintFont(); });
     guarded(SSCommand80[1], [this] { RunPageSetup(); });
@@ -367,7 +345,8 @@ void Form11::buildMenus()
     mO5 = addSeparator(mO, QStringLiteral("mO5"));
     mOCopy = addEntry(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), MenuHidden);
     mOP = addEntry(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), MenuDisabled);
-    mORest = addEntry(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"), MenuHidden | MenuDisabled);
+    mORest
+        = addEntry(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"), MenuHidden | MenuDisabled);
     addSeparator(mO, QStringLiteral("mO2"));
     mOS = addEntry(mO, QStringLiteral("mOS"), kStart);
     mON = addEntry(mO, QStringLiteral("mON"), kNext, MenuHidden);
@@ -737,8 +716,8 @@ void Form11::AnnounceThoughtsRestart()
     SetDefaultPointer();
     const QString items = humorous() ? QStringLiteral("Humorous Thoughts") : QStringLiteral("Thoughts");
     showMessage(MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Thoughts Function"),
-                QStringLiteral("All %1 have been displayed!\rProgram will begin randomly selecting \rfrom all %1 again.")
-                    .arg(items));
+        QStringLiteral("All %1 have been displayed!\rProgram will begin randomly selecting \rfrom all %1 again.")
+            .arg(items));
 }
 
 void Form11::ShowThought(int slot)
@@ -912,7 +891,8 @@ void Form11::SaveDisplaySettings()
         // A name too long for its record is refused there; the others are still written.
         WriteTextRecord(SettingsRecord::ThoughtsFontName, m_displayFont.name);
         WriteTextRecord(SettingsRecord::ThoughtsFontSize, encodeFontSize(m_displayFont.size));
-        WriteTextRecord(SettingsRecord::ThoughtsBold, m_displayFont.bold ? QStringLiteral("True") : QStringLiteral("False"));
+        WriteTextRecord(
+            SettingsRecord::ThoughtsBold, m_displayFont.bold ? QStringLiteral("True") : QStringLiteral("False"));
         WriteTextRecord(SettingsRecord::ThoughtsItalic,
                         m_displayFont.italic ? QStringLiteral("True") : QStringLiteral("False"));
         return;
@@ -1135,7 +1115,8 @@ void Form11::ChoosePrintFont()
         choice = prompter->chooseFont(start);
     if (!choice)
         return;
-    m_printer = PrintFont{choice->name, choice->size, choice->bold, choice->italic, choice->underline, choice->strikeout};
+    m_printer
+        = PrintFont { choice->name, choice->size, choice->bold, choice->italic, choice->underline, choice->strikeout };
     m_printTextColor = choice->color;
     showPrintBoxes();
     BuildPrintPage();
@@ -1174,7 +1155,8 @@ void Form11::PrintPage()
         SetDefaultPointer();
     }
     if (result == PrintResult::Cancelled)
-        showMessage(MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Print"), QStringLiteral("Nothing was printed."));
+        showMessage(
+            MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Print"), QStringLiteral("Nothing was printed."));
     else if (result == PrintResult::Failed)
         showMessage(MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Print"),
                     QStringLiteral("The page could not be printed."));
