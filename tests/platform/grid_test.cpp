@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace vz {
@@ -61,6 +62,24 @@ TEST(GridControl, HeaderKeepsItsOwnAlignmentAndSurvivesClearing)
     EXPECT_EQ(grid.item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
     grid.clearCells();
     EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("Head"));
+}
+
+TEST(GridControl, AFixedHeaderRowStaysInViewWhenTheRowsScroll)
+{
+    Grid grid;
+    grid.resize(300, 100);
+    grid.setCols(2);
+    grid.setHeaderFixed();
+    grid.setCellText(0, 0, QStringLiteral("Head"));
+    grid.setRows(30); // growing keeps row 0 out of the scrolling rows
+    grid.show();
+    grid.scrollToBottom();
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid.isRowHidden(0));
+    auto* header = grid.findChild<QTableView*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Head"));
+    EXPECT_EQ(grid.cellText(0, 0), QStringLiteral("Head"));
 }
 
 } // namespace
