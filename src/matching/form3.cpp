@@ -5,8 +5,8 @@
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
+#include "platform/grid.h"
 #include "platform/label.h"
-#include "platform/matchreportgrid.h"
 #include "platform/menus.h"
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
@@ -416,11 +416,12 @@ void Form3::buildControls()
     placeDesigned(Panel3D18, 3065, 950, 5370, 3704);
     Panel3D18->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D18->setCaption(QStringLiteral("Performance Report"));
-    Grid1 = new MatchReportGrid(Panel3D18);
+    Grid1 = new Grid(Panel3D18);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFont(legacyFont(kFace, 8.25, true));
     placeDesigned(Grid1, 150, 360, 5070, 2700);
     Grid1->setCols(3);
+    Grid1->setLastColumnFills();
     Command5 = new CommandButton(QStringLiteral("&Close"), Panel3D18);
     Command5->setObjectName(QStringLiteral("Command5"));
     placeDesigned(Command5, 2085, 3170, 1200, 400);
@@ -822,13 +823,13 @@ void Form3::ShowMatchReport()
     moveTwips(Panel3D18, 0.265 * board.width(), board.y() + (level1() ? 45 : 430));
     const double gridWidth = twips(Grid1).width();
     for (int c = 0; c < 3; ++c)
-        Grid1->setColWidthTwips(c, std::round(0.34 * gridWidth));
+        Grid1->setColWidth(c, std::round(0.34 * gridWidth));
     Grid1->setRows(2);
     Grid1->setCurrentCell(0, 0);
     const std::array<QString, 3> headers = {QStringLiteral("Attempt No."), kTriesCaption,
                                             QStringLiteral("Accuracy")};
     for (int c = 0; c < 3; ++c) {
-        Grid1->setColCentred(c);
+        Grid1->setColAlignment(c, Qt::AlignCenter);
         Grid1->setCurrentCell(0, c);
         Grid1->setText(headers[std::size_t(c)]);
     }

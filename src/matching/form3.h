@@ -22,7 +22,7 @@ class CommandButton;
 class Frame3D;
 class ImageBox;
 class Label;
-class MatchReportGrid;
+class Grid;
 class OptionButton;
 class Panel3D;
 
@@ -74,7 +74,7 @@ public:
     CommandButton* Command2 = nullptr;
     CommandButton* Command1 = nullptr;
     Panel3D* Panel3D18 = nullptr;
-    MatchReportGrid* Grid1 = nullptr;
+    Grid* Grid1 = nullptr;
     CommandButton* Command5 = nullptr;
 
     QAction* mONames = nullptr;

@@ -277,6 +277,10 @@ void Form5::buildControls()
     Grid1->setFont(legacyFont(kFace, 8.25, true));
     placeTwips(Grid1, 150, 420, 6960, 2900);
     Grid1->setCols(5);
+    Grid1->setFrameShape(QFrame::NoFrame);
+    Grid1->setCellBorders();
+    Grid1->setHeaderFixed();
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Command5 = makeButton(Panel3D17, QStringLiteral("Command5"), QStringLiteral("&Close"), 450, 3450, 1700, 420);
     Command8 = makeButton(Panel3D17, QStringLiteral("Command8"), kViewHof, 2450, 3450, 2200, 420);
     Command9 = makeButton(Panel3D17, QStringLiteral("Command9"), QStringLiteral("&Delete All Entries"), 4950, 3450,
@@ -1031,7 +1035,7 @@ void Form5::FillReportGrid()
     }
     const QRectF g = designedTwips(Grid1);
     Grid1->setRows(11);
-    Grid1->clear();
+    Grid1->clearCells();
     for (int c = 0; c < 5; ++c) {
         Grid1->setColWidth(c, std::round(g.width() * (c < 4 ? 0.185 : 0.225)));
         Grid1->setColAlignment(c, Qt::AlignCenter);
@@ -1113,7 +1117,7 @@ void Form5::ToggleReportView()
     } else if (!m_hof.entry(1).name.isEmpty()) {
         const QRectF g = designedTwips(Grid1);
         Grid1->setRows(11);
-        Grid1->clear();
+        Grid1->clearCells();
         const std::array<QString, 5> headers = {QStringLiteral("Date"), QStringLiteral("Ranking"),
                                                 QStringLiteral("Name"), QStringLiteral("Accuracy"),
                                                 QStringLiteral("Time")};

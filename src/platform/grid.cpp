@@ -3,142 +3,292 @@
 #include "designedlayout.h"
 #include "units.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
-#include <QWheelEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace vz {
 
 namespace {
-constexpr double kDefaultColWidth = 960;
-constexpr double kDefaultRowHeight = 240;
+constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr WinColor kButtonShadow = 0x80000010u;
+
+Qt::Alignment withVCentre(Qt::Alignment alignment)
+{
+    return (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
+}
+
+class FramedCellDelegate : public QStyledItemDelegate {
+public:
+    FramedCellDelegate(QColor color, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_color(color)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(m_color);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+private:
+    QColor m_color;
+};
 } // namespace
 
 Grid::Grid(QWidget* parent)
-    : QWidget(parent)
+    : QTableWidget(parent)
 {
-    m_scroll = new QScrollBar(Qt::Vertical, this);
-    m_scroll->hide();
-    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
-        m_topRow = value;
-        update();
-    });
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setWordWrap(false);
+    fitRowsToFont();
     setRows(2);
     setCols(2);
 }
 
 void Grid::setRows(int rows)
 {
-    m_rows = std::max(rows, 1);
-    m_cells.resize(std::size_t(m_rows), std::vector<QString>(std::size_t(m_cols)));
-    m_rowHeights.resize(std::size_t(m_rows), kDefaultRowHeight);
-    m_row = std::min(m_row, m_rows - 1);
-    m_topRow = std::clamp(m_topRow, 1, std::max(m_rows - 1, 1));
-    updateScrollBar();
-    update();
+    setRowCount(std::max(1, rows));
+    m_rowTwips.resize(std::size_t(rowCount()));
+    m_row = std::min(m_row, rowCount() - 1);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c)
+            applyLook(r, c);
+    }
+    applyDesignedSizes();
 }
 
 void Grid::setCols(int cols)
 {
-    m_cols = std::max(cols, 1);
-    for (auto& row : m_cells)
-        row.resize(std::size_t(m_cols));
-    m_colWidths.resize(std::size_t(m_cols), kDefaultColWidth);
-    m_alignments.resize(std::size_t(m_cols), Qt::AlignLeft | Qt::AlignVCenter);
-    m_col = std::min(m_col, m_cols - 1);
-    update();
+    setColumnCount(std::max(1, cols));
+    const auto n = std::size_t(columnCount());
+    m_cellAlign.resize(n, kDefaultAlignment);
+    m_headerAlign.resize(n, kDefaultAlignment);
+    m_colTwips.resize(n);
+    m_col = std::min(m_col, columnCount() - 1);
+    setRows(rowCount());
 }
 
 void Grid::setColWidth(int col, double twips)
 {
-    if (col >= 0 && col < m_cols)
-        m_colWidths[std::size_t(col)] = std::max(twips, 0.0);
-    update();
+    if (col < 0 || col >= columnCount())
+        return;
+    m_colTwips[std::size_t(col)] = std::max(twips, 0.0);
+    setColumnWidth(col, pixels(twips));
 }
 
-double Grid::colWidth(int col) const
+void Grid::setColumnShare(int col, int parts)
 {
-    return col >= 0 && col < m_cols ? m_colWidths[std::size_t(col)] : 0;
+    if (col < 0 || col >= columnCount() || parts <= 0)
+        return;
+    m_colTwips[std::size_t(col)].reset();
+    int inner = width() - 2 * frameWidth();
+    if (verticalScrollBar()->isVisible())
+        inner -= verticalScrollBar()->width();
+    setColumnWidth(col, std::max(0, inner) / parts);
 }
 
 void Grid::setRowHeight(int row, double twips)
 {
-    if (row >= 0 && row < m_rows)
-        m_rowHeights[std::size_t(row)] = std::max(twips, 0.0);
-    updateScrollBar();
-    update();
-}
-
-double Grid::rowHeight(int row) const
-{
-    return row >= 0 && row < m_rows ? m_rowHeights[std::size_t(row)] : 0;
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rowTwips[std::size_t(row)] = std::max(twips, 0.0);
+    if (row == 0 && m_fixedHeader)
+        layoutFixedHeader();
+    else
+        QTableWidget::setRowHeight(row, pixels(twips));
 }
 
 void Grid::setRow(int row)
 {
-    if (row >= 0 && row < m_rows)
+    if (row >= 0 && row < rowCount())
         m_row = row;
 }
 
 void Grid::setCol(int col)
 {
-    if (col >= 0 && col < m_cols)
+    if (col >= 0 && col < columnCount())
         m_col = col;
+}
+
+void Grid::setCurrentCell(int row, int col)
+{
+    setRow(row);
+    setCol(col);
 }
 
 void Grid::setText(const QString& text)
 {
-    m_cells[std::size_t(m_row)][std::size_t(m_col)] = text;
-    update();
+    setCellText(m_row, m_col, text);
 }
 
 QString Grid::text() const
 {
-    return m_cells[std::size_t(m_row)][std::size_t(m_col)];
+    return cellText(m_row, m_col);
+}
+
+void Grid::setCellText(int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* c = cell(row, col))
+        c->setText(text);
 }
 
 QString Grid::cellText(int row, int col) const
 {
-    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
-        return {};
-    return m_cells[std::size_t(row)][std::size_t(col)];
+    const QTableWidgetItem* c = item(row, col);
+    return c ? c->text() : QString();
 }
 
 void Grid::setColAlignment(int col, Qt::Alignment alignment)
 {
-    if (col >= 0 && col < m_cols)
-        m_alignments[std::size_t(col)] = alignment;
-    update();
+    if (col < 0 || col >= columnCount())
+        return;
+    m_cellAlign[std::size_t(col)] = withVCentre(alignment);
+    m_headerAlign[std::size_t(col)] = withVCentre(alignment);
+    for (int r = 0; r < rowCount(); ++r)
+        applyLook(r, col);
 }
 
 Qt::Alignment Grid::colAlignment(int col) const
 {
-    return col >= 0 && col < m_cols ? m_alignments[std::size_t(col)] : Qt::Alignment();
+    return col >= 0 && col < columnCount() ? m_cellAlign[std::size_t(col)] : Qt::Alignment();
+}
+
+void Grid::setHeaderAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    m_headerAlign[std::size_t(col)] = withVCentre(alignment);
+    applyLook(0, col);
+}
+
+Qt::Alignment Grid::headerAlignment(int col) const
+{
+    return col >= 0 && col < columnCount() ? m_headerAlign[std::size_t(col)] : Qt::Alignment();
+}
+
+void Grid::pasteRow(int row, int firstCol, const QString& tabSeparated)
+{
+    const QStringList fields = tabSeparated.split(QLatin1Char('\t'));
+    for (int n = 0; n < fields.size() && firstCol + n < columnCount(); ++n)
+        setCellText(row, firstCol + n, fields[n]);
+}
+
+void Grid::clearCells()
+{
+    for (int r = 1; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c)
+            setCellText(r, c, QString());
+    }
+}
+
+void Grid::setLastColumnFills()
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void Grid::setHeaderFixed()
+{
+    if (m_fixedHeader)
+        return;
+    // A second view of the same cells, as high as row 0, in the strip the viewport
+    // leaves free above itself; the grid's own view hides its row 0.
+    m_fixedHeader = new QTableView(this);
+    m_fixedHeader->setModel(model());
+    m_fixedHeader->setItemDelegate(itemDelegate());
+    m_fixedHeader->horizontalHeader()->hide();
+    m_fixedHeader->verticalHeader()->hide();
+    m_fixedHeader->setFrameShape(QFrame::NoFrame);
+    m_fixedHeader->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fixedHeader->setSelectionMode(QAbstractItemView::NoSelection);
+    m_fixedHeader->setFocusPolicy(Qt::NoFocus);
+    m_fixedHeader->setWordWrap(false);
+    m_fixedHeader->setShowGrid(showGrid());
+    m_fixedHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixedHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixedHeader->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_fixedHeader,
+            [this](int col, int, int size) { m_fixedHeader->setColumnWidth(col, size); });
+    for (int c = 0; c < columnCount(); ++c)
+        m_fixedHeader->setColumnWidth(c, columnWidth(c));
+    setRowHidden(0, true);
+    m_fixedHeader->show();
+    layoutFixedHeader();
+}
+
+void Grid::layoutFixedHeader()
+{
+    if (!m_fixedHeader)
+        return;
+    const int height = m_rowTwips.empty() || !m_rowTwips[0] ? verticalHeader()->defaultSectionSize()
+                                                             : pixels(*m_rowTwips[0]);
+    setViewportMargins(0, height, 0, 0);
+    m_fixedHeader->setRowHeight(0, height);
+    m_fixedHeader->setGeometry(frameWidth(), frameWidth(), viewport()->width(), height);
+}
+
+void Grid::setCellBorders()
+{
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(new FramedCellDelegate(toQColor(kButtonShadow), this));
+    setShowGrid(false);
+    if (m_fixedHeader) {
+        m_fixedHeader->setItemDelegate(itemDelegate());
+        m_fixedHeader->setShowGrid(false);
+    }
+    if (old && old->parent() == this)
+        old->deleteLater();
+    viewport()->update();
 }
 
 void Grid::setForeColor(WinColor color)
 {
-    m_foreColor = color;
-    update();
+    QPalette p = palette();
+    p.setColor(QPalette::Text, toQColor(color));
+    setPalette(p);
 }
 
 void Grid::setBackColor(WinColor color)
 {
-    m_backColor = color;
-    update();
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(color));
+    setPalette(p);
 }
 
-void Grid::clear()
+void Grid::changeEvent(QEvent* event)
 {
-    for (auto& row : m_cells)
-        std::fill(row.begin(), row.end(), QString());
-    update();
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitRowsToFont();
+        for (int r = 0; r < rowCount(); ++r) {
+            for (int c = 0; c < columnCount(); ++c)
+                applyLook(r, c);
+        }
+    }
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    applyDesignedSizes();
 }
 
 double Grid::scale() const
 {
-    // Widths and heights are designed twips: they follow the grid's own scaling.
+    // Twips are designed twips: they follow the grid's own scaling.
     const QRectF designed = designedTwips(const_cast<Grid*>(this));
     const int designedWidth = twipsToPixels(designed.width());
     return designedWidth > 0 ? double(width()) / designedWidth : 1.0;
@@ -149,64 +299,51 @@ int Grid::pixels(double twips) const
     return int(twipsToPixels(twips) * scale() + 0.5);
 }
 
-void Grid::updateScrollBar()
+void Grid::fitRowsToFont()
 {
-    if (!m_scroll)
-        return;
-    int used = pixels(rowHeight(0));
-    int fits = 0;
-    for (int r = m_rows - 1; r >= 1; --r) {
-        used += pixels(rowHeight(r));
-        if (used > height())
-            break;
-        ++fits;
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    applyDesignedSizes();
+}
+
+void Grid::applyDesignedSizes()
+{
+    for (int c = 0; c < columnCount() && std::size_t(c) < m_colTwips.size(); ++c) {
+        if (m_colTwips[std::size_t(c)])
+            setColumnWidth(c, pixels(*m_colTwips[std::size_t(c)]));
     }
-    const int maxTop = std::max(1, m_rows - fits);
-    m_scroll->setRange(1, maxTop);
-    m_scroll->setVisible(maxTop > 1);
-    const int w = m_scroll->sizeHint().width();
-    m_scroll->setGeometry(width() - w, 0, w, height());
+    for (int r = m_fixedHeader ? 1 : 0; r < rowCount() && std::size_t(r) < m_rowTwips.size(); ++r) {
+        if (m_rowTwips[std::size_t(r)])
+            QTableWidget::setRowHeight(r, pixels(*m_rowTwips[std::size_t(r)]));
+    }
+    layoutFixedHeader();
 }
 
-void Grid::resizeEvent(QResizeEvent* event)
+QTableWidgetItem* Grid::cell(int row, int col)
 {
-    QWidget::resizeEvent(event);
-    updateScrollBar();
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        return nullptr;
+    QTableWidgetItem* c = item(row, col);
+    if (!c) {
+        c = new QTableWidgetItem;
+        setItem(row, col, c);
+    }
+    return c;
 }
 
-void Grid::wheelEvent(QWheelEvent* event)
+void Grid::applyLook(int row, int col)
 {
-    if (m_scroll->isVisible())
-        m_scroll->setValue(m_scroll->value() - event->angleDelta().y() / 120);
-    event->accept();
-}
-
-void Grid::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_backColor));
-    const QColor line = palette().color(QPalette::Mid);
-    const QColor fixedBack = palette().color(QPalette::Button);
-    auto drawRow = [&](int r, int y) {
-        const int h = pixels(rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < m_cols; ++c) {
-            const int w = pixels(colWidth(c));
-            const QRect cell(x, y, w, h);
-            if (r == 0)
-                painter.fillRect(cell, fixedBack);
-            painter.setPen(line);
-            painter.drawRect(cell.adjusted(0, 0, -1, -1));
-            painter.setPen(toQColor(m_foreColor));
-            painter.drawText(cell.adjusted(3, 0, -3, 0), int(m_alignments[std::size_t(c)]) | Qt::AlignVCenter,
-                             m_cells[std::size_t(r)][std::size_t(c)]);
-            x += w;
-        }
-        return h;
-    };
-    int y = drawRow(0, 0);
-    for (int r = std::max(m_topRow, 1); r < m_rows && y < height(); ++r)
-        y += drawRow(r, y);
+    QTableWidgetItem* c = cell(row, col);
+    if (!c || std::size_t(col) >= m_cellAlign.size())
+        return;
+    c->setTextAlignment(row == 0 ? m_headerAlign[std::size_t(col)] : m_cellAlign[std::size_t(col)]);
+    if (row == 0) {
+        // The header row is shaded and bold, as a fixed row is.
+        c->setBackground(toQColor(kButtonFace));
+        QFont bold = font();
+        bold.setBold(true);
+        c->setFont(bold);
+    }
 }
 
 } // namespace vz

@@ -10,6 +10,7 @@
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
+#include "platform/grid.h"
 #include "platform/keys.h"
 #include "platform/label.h"
 #include "platform/labeldrag.h"
@@ -17,7 +18,6 @@
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
 #include "platform/reentry.h"
-#include "platform/reportgrid.h"
 #include "platform/services.h"
 #include "platform/statusbar.h"
 #include "platform/ticktimer.h"
@@ -253,7 +253,7 @@ void Form64::buildControls()
     Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
     Panel3D7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D7->hide();
-    Grid2 = new ReportGrid(Panel3D7);
+    Grid2 = new Grid(Panel3D7);
     Grid2->setObjectName(QStringLiteral("Grid2"));
     Grid2->setFont(legacyFont(kFace, 8.25, true));
     placeTwips(Grid2, 120, 300, 8850, 900);
@@ -282,7 +282,7 @@ void Form64::buildControls()
     Panel3D12->setCaption(kPerformanceReport);
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D12->hide();
-    Grid1 = new ReportGrid(Panel3D12);
+    Grid1 = new Grid(Panel3D12);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFont(legacyFont(kFace, 8.25, true));
     placeTwips(Grid1, 150, 450, 7870, 4550);
@@ -1624,8 +1624,7 @@ void Form64::ShowPerformanceReport()
     const QStringList headers = reportHeaders(option());
     for (int c = 0; c < 5; ++c) {
         Grid1->setColumnShare(c, 5);
-        Grid1->setColumnAlignment(c, Qt::AlignHCenter);
-        Grid1->setHeaderAlignment(c, Qt::AlignHCenter);
+        Grid1->setColAlignment(c, Qt::AlignHCenter);
         Grid1->setCellText(0, c, headers.value(c));
     }
     Grid1->setRows(14);
@@ -1700,8 +1699,7 @@ void Form64::ToggleHallOfFameView()
         return;
     }
     for (int c : {1, 2}) {
-        Grid1->setColumnAlignment(c, Qt::AlignHCenter);
-        Grid1->setHeaderAlignment(c, Qt::AlignHCenter);
+        Grid1->setColAlignment(c, Qt::AlignHCenter);
     }
     Grid1->setCellText(0, 0, QStringLiteral("Quote No."));
     Grid1->setCellText(0, 1, QStringLiteral("Words"));
@@ -1761,8 +1759,7 @@ void Form64::FillErrorsGrid()
     Grid2->setRows(2);
     for (int c = 0; c <= BoxCount; ++c) {
         Grid2->setColumnShare(c, 5);
-        Grid2->setColumnAlignment(c, c == 0 ? Qt::AlignRight : Qt::AlignHCenter);
-        Grid2->setHeaderAlignment(c, c == 0 ? Qt::AlignRight : Qt::AlignHCenter);
+        Grid2->setColAlignment(c, c == 0 ? Qt::AlignRight : Qt::AlignHCenter);
     }
     Grid2->setCellText(0, 0, QStringLiteral("CORRECT:"));
     Grid2->setCellText(1, 0, QStringLiteral("YOUR ENTRIES:"));

@@ -23,7 +23,7 @@ class Label;
 class LabelDrag;
 class OptionButton;
 class Panel3D;
-class ReportGrid;
+class Grid;
 class TickTimer;
 class WordBox;
 
@@ -80,12 +80,12 @@ public:
     Panel3D* Panel3D26 = nullptr;
     CommandButton* Command6 = nullptr;
     Panel3D* Panel3D12 = nullptr;
-    ReportGrid* Grid1 = nullptr;
+    Grid* Grid1 = nullptr;
     CommandButton* Command4 = nullptr;
     CommandButton* Command9 = nullptr;
     CommandButton* Command10 = nullptr;
     Panel3D* Panel3D7 = nullptr;
-    ReportGrid* Grid2 = nullptr;
+    Grid* Grid2 = nullptr;
     CommandButton* Command18 = nullptr;
     Panel3D* Panel3D6 = nullptr;
     std::array<CommandButton*, kKeyCount> Command13{};

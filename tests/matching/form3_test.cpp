@@ -5,7 +5,7 @@
 #include "platform/designedlayout.h"
 #include "platform/graphics.h"
 #include "platform/label.h"
-#include "platform/matchreportgrid.h"
+#include "platform/grid.h"
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
 #include "platform/toolbar.h"

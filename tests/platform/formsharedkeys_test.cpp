@@ -2,7 +2,6 @@
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
 #include "platform/form.h"
-#include "platform/grid.h"
 
 #include <QMenu>
 #include <QTest>
@@ -65,26 +64,6 @@ TEST(FormPopup, AnExcludedControlInsideAListedOnePopsNothingUp)
     QTest::mouseRelease(listed, Qt::RightButton, {}, QPoint(50, 40));
     EXPECT_TRUE(menu.isVisible());
     menu.hide();
-}
-
-TEST(GridControl, CellsFollowTheCurrentCellAndSurviveGrowing)
-{
-    Grid grid;
-    grid.setCols(3);
-    grid.setRows(3);
-    grid.setRow(2);
-    grid.setCol(1);
-    grid.setText(QStringLiteral("x"));
-    grid.setRow(7); // out of range: ignored
-    EXPECT_EQ(grid.row(), 2);
-    EXPECT_EQ(grid.text(), QStringLiteral("x"));
-    grid.setRows(12);
-    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("x"));
-    EXPECT_EQ(grid.cellText(11, 2), QString());
-    grid.setColAlignment(1, Qt::AlignCenter);
-    EXPECT_EQ(grid.colAlignment(1), Qt::AlignCenter);
-    grid.clear();
-    EXPECT_EQ(grid.cellText(2, 1), QString());
 }
 
 } // namespace

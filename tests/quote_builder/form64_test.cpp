@@ -9,7 +9,7 @@
 #include "platform/labeldrag.h"
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
-#include "platform/reportgrid.h"
+#include "platform/grid.h"
 #include "platform/statusbar.h"
 #include "platform/ticktimer.h"
 #include "platform/toolbar.h"

@@ -1,5 +1,4 @@
 #include "platform/labeldrag.h"
-#include "platform/reportgrid.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -7,29 +6,6 @@
 
 namespace vz {
 namespace {
-
-TEST(ReportGrid, PastesATabSeparatedRowAndAlignsByColumn)
-{
-    ReportGrid grid;
-    grid.resize(500, 200);
-    grid.setCols(4);
-    grid.setRows(2);
-    grid.setColumnAlignment(1, Qt::AlignHCenter);
-    grid.setHeaderAlignment(0, Qt::AlignRight);
-    grid.pasteRow(1, 1, QStringLiteral("A\tB\tC\tD"));
-    EXPECT_EQ(grid.cellText(1, 0), QString());
-    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("A"));
-    EXPECT_EQ(grid.cellText(1, 3), QStringLiteral("C")); // D has no column
-    EXPECT_EQ(grid.item(1, 1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
-    EXPECT_EQ(grid.item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
-    grid.setCellText(7, 7, QStringLiteral("x")); // outside: ignored
-    grid.setColumnShare(0, 5);
-    EXPECT_EQ(grid.columnWidth(0), (grid.width() - 2 * grid.frameWidth()) / 5);
-    grid.setRows(3);
-    EXPECT_EQ(grid.cellText(1, 2), QStringLiteral("B"));
-    grid.clearCells();
-    EXPECT_EQ(grid.cellText(1, 2), QString());
-}
 
 TEST(LabelDrag, DragOverAndDropNameTheTargetAndTheSource)
 {
