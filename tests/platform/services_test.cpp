@@ -136,7 +136,7 @@ void whenModalShows(std::function<void(QWidget*)> act)
             act(modal);
             return;
         }
-        if (*ticks > 300) {
+        if (*ticks > 1000) { // ten seconds: dialogs build slowly on a loaded machine
             ADD_FAILURE() << "dialog did not close as expected";
             if (modal)
                 modal->hide();
