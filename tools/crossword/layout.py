@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Lays crossword words into a grid and writes the program's puzzle forms.
+
+Input (UTF-8 text, '#' starts a comment line):
+    PUZZLE <level 1|2> <number>        a puzzle of listed words
+    A WORD|CLUE                        an Across word (D for Down)
+    ...
+    END
+    PUZZLE <level> <number> FIXED      a puzzle given whole
+    ROW <pattern row>                  8 rows, quoted with "..."
+    D <number text>|WORD|CLUE|<start>
+    A ...
+    END
+    POOL <level> <number> <seed>       a puzzle drawn from the pool file's words
+A listed puzzle keeps every word it can lay; the search keeps every run of two or more
+open cells a word of its direction where it can (strict), and the counts within the
+level's ranges (Level 1: 63-74 open cells, Level 2: 83-102).
+
+    layout.py builtin <input> <out.cpp>
+    layout.py files <pool> <outdir> <first seed>
+"""
+import random
+import sys
+
+COLS = {1: 13, 2: 18}
+ROWS = 8
+OPEN = {1: (63, 74), 2: (83, 102)}
+NUMBERED = {1: (14, 26), 2: (19, 31)}
+ACROSS_RANGE = {1: (8, 15), 2: (10, 15)}
+DOWN_RANGE = {1: (7, 14), 2: (10, 22)}
+
+
+class Grid:
+    def __init__(self, level):
+        self.level = level
+        self.cols = COLS[level]
+        self.cells = {}      # (r, c) -> letter
+        self.blocked = set() # cells that must stay blocks
+        self.dirs = {}       # (r, c) -> set of directions covering it
+        self.words = []      # (dir, r, c, word, clue)
+
+    def inside(self, r, c):
+        return 0 <= r < ROWS and 0 <= c < self.cols
+
+    def fits(self, d, r, c, word, strict):
+        dr, dc = (0, 1) if d == 'A' else (1, 0)
+        er, ec = r + dr * (len(word) - 1), c + dc * (len(word) - 1)
+        if not self.inside(r, c) or not self.inside(er, ec):
+            return -1
+        br, bc = r - dr, c - dc
+        ar, ac = er + dr, ec + dc
+        if (br, bc) in self.cells or (ar, ac) in self.cells:
+            return -1
+        crossings = 0
+        for k, ch in enumerate(word):
+            rr, cc = r + dr * k, c + dc * k
+            if (rr, cc) in self.blocked:
+                return -1
+            have = self.cells.get((rr, cc))
+            if have is not None:
+                if have != ch or d in self.dirs[(rr, cc)]:
+                    return -1
+                crossings += 1
+            elif strict:
+                # no neighbour across the word's line, or a run would form that is no word
+                for sr, sc in ((dc, dr), (-dc, -dr)):
+                    if (rr + sr, cc + sc) in self.cells:
+                        return -1
+        return crossings
+
+    def place(self, d, r, c, word, clue):
+        dr, dc = (0, 1) if d == 'A' else (1, 0)
+        for k, ch in enumerate(word):
+            key = (r + dr * k, c + dc * k)
+            self.cells[key] = ch
+            self.dirs.setdefault(key, set()).add(d)
+        for key in ((r - dr, c - dc), (r + dr * len(word), c + dc * len(word))):
+            if self.inside(*key):
+                self.blocked.add(key)
+        self.words.append((d, r, c, word, clue))
+
+    def copy(self):
+        g = Grid(self.level)
+        g.cells = dict(self.cells)
+        g.blocked = set(self.blocked)
+        g.dirs = {k: set(v) for k, v in self.dirs.items()}
+        g.words = list(self.words)
+        return g
+
+    def runs_ok(self):
+        """Every run of 2+ open cells is a word of its direction."""
+        starts = {(d, r, c): len(w) for d, r, c, w, _ in self.words}
+        for d, (dr, dc) in (('A', (0, 1)), ('D', (1, 0))):
+            for r in range(ROWS):
+                for c in range(self.cols):
+                    if (r, c) not in self.cells or (r - dr, c - dc) in self.cells:
+                        continue
+                    n = 0
+                    while (r + dr * n, c + dc * n) in self.cells:
+                        n += 1
+                    if n >= 2 and starts.get((d, r, c)) != n:
+                        return False
+        return True
+
+
+def options(grid, d, word, strict, need_cross):
+    out = []
+    for r in range(ROWS):
+        for c in range(grid.cols):
+            x = grid.fits(d, r, c, word, strict)
+            if x < 0 or (need_cross and x == 0):
+                continue
+            out.append((x, r, c))
+    return out
+
+
+def lay_listed(level, words, tries=400, seed=1):
+    """words: list of (dir, WORD, clue). Returns the best grid holding all words."""
+    rng = random.Random(seed)
+    lo, hi = OPEN[level]
+    best = None
+    for attempt in range(tries):
+        strict = attempt < tries * 3 // 4
+        order = sorted(words, key=lambda w: -len(w[1]) + rng.random() * 3)
+        g = Grid(level)
+        left = []
+        for d, w, clue in order:
+            opts = options(g, d, w, strict, bool(g.words))
+            if not opts:
+                left.append((d, w, clue))
+                continue
+            top = max(o[0] for o in opts)
+            pick = [o for o in opts if o[0] >= top - (1 if rng.random() < 0.3 else 0)]
+            x, r, c = rng.choice(pick)
+            g.place(d, r, c, w, clue)
+        # words that cross nothing go anywhere they fit
+        for d, w, clue in left:
+            opts = options(g, d, w, strict, False)
+            if not opts:
+                opts = options(g, d, w, False, False)
+            if opts:
+                x, r, c = rng.choice(opts)
+                g.place(d, r, c, w, clue)
+        if len(g.words) < len(words):
+            continue
+        score = score_grid(g)
+        if best is None or score > best[0]:
+            best = (score, g)
+        if score >= 3:
+            break
+    return best[1] if best else None
+
+
+def score_grid(g):
+    lo, hi = OPEN[g.level]
+    n = len(g.cells)
+    s = 0
+    if lo <= n <= hi:
+        s += 2
+    if g.runs_ok():
+        s += 1
+    return s - abs(n - (lo + hi) / 2) / 1000.0
+
+
+def fill_from_pool(level, pool, rng, tries=300):
+    """Draws words from the pool until the counts fall within the level's ranges."""
+    lo, hi = OPEN[level]
+    amax, dmax = ACROSS_RANGE[level][1], DOWN_RANGE[level][1]
+    for attempt in range(tries):
+        g = Grid(level)
+        words = list(pool)
+        rng.shuffle(words)
+        used = set()
+        for _ in range(6):
+            for w, clue in words:
+                if w in used or len(w) > g.cols:
+                    continue
+                na = sum(1 for x in g.words if x[0] == 'A')
+                nd = len(g.words) - na
+                best = []
+                for d in ('A', 'D'):
+                    if (d == 'A' and na >= amax) or (d == 'D' and nd >= dmax):
+                        continue
+                    for x, r, c in options(g, d, w, True, bool(g.words)):
+                        best.append((x, d, r, c))
+                if not best:
+                    continue
+                top = max(b[0] for b in best)
+                x, d, r, c = rng.choice([b for b in best if b[0] == top])
+                g.place(d, r, c, w, clue)
+                used.add(w)
+                if len(g.cells) >= lo + rng.randint(0, hi - lo):
+                    break
+        if check_ranges(g) is None and g.runs_ok():
+            return g
+    return None
+
+
+def check_ranges(g):
+    lvl = g.level
+    na = sum(1 for x in g.words if x[0] == 'A')
+    nd = len(g.words) - na
+    numbered = len({(r, c) for _, r, c, _, _ in g.words})
+    n = len(g.cells)
+    for what, v, (a, b) in (('open', n, OPEN[lvl]), ('across', na, ACROSS_RANGE[lvl]),
+                            ('down', nd, DOWN_RANGE[lvl]), ('numbered', numbered, NUMBERED[lvl])):
+        if not a <= v <= b:
+            return '%s %d not in %d-%d' % (what, v, a, b)
+    return None
+
+
+def entries(g):
+    """Pattern and numbered entries of a laid grid."""
+    cols = g.cols
+    starts = sorted({(r, c) for _, r, c, _, _ in g.words})
+    number = {rc: i + 1 for i, rc in enumerate(starts)}
+    pattern = ''
+    for r in range(ROWS):
+        for c in range(cols):
+            if (r, c) in number:
+                pattern += '1'
+            elif (r, c) in g.cells:
+                pattern += ' '
+            else:
+                pattern += '*'
+    out = {'A': [], 'D': []}
+    for d, r, c, w, clue in g.words:
+        n = number[(r, c)]
+        out[d].append((n, '%3d' % n if n < 10 else str(n), w, clue, str(r * cols + c)))
+    for d in out:
+        out[d].sort()
+    return pattern, [e[1:] for e in out['D']], [e[1:] for e in out['A']]
+
+
+def parse(path):
+    puzzles = []
+    cur = None
+    for raw in open(path, encoding='utf-8'):
+        line = raw.rstrip('\n')
+        if not line.strip() or line.lstrip().startswith('#'):
+            continue
+        head = line.split()
+        if head[0] == 'PUZZLE':
+            cur = {'level': int(head[1]), 'number': int(head[2]), 'fixed': len(head) > 3,
+                   'rows': [], 'A': [], 'D': []}
+        elif head[0] == 'ROW':
+            cur['rows'].append(line.split('"')[1])
+        elif head[0] == 'END':
+            puzzles.append(cur)
+            cur = None
+        else:
+            d, rest = line[0], line[2:]
+            cur[d].append(rest.split('|'))
+    return puzzles
+
+
+def cpp_text(s):
+    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
+
+
+def lay_puzzle(p, seed):
+    if p['fixed']:
+        pattern = ''.join(p['rows'])
+        return pattern, [tuple(e) for e in p['D']], [tuple(e) for e in p['A']]
+    words = [('A', w, c) for w, c in p['A']] + [('D', w, c) for w, c in p['D']]
+    g = lay_listed(p['level'], words, seed=seed)
+    if g is None:
+        raise SystemExit('level %d puzzle %d: no grid holds every word' % (p['level'], p['number']))
+    why = check_ranges(g)
+    if why or not g.runs_ok():
+        sys.stderr.write('level %d puzzle %d: %s%s\n' % (p['level'], p['number'], why or '',
+                                                          '' if g.runs_ok() else ' (runs)'))
+    return entries(g)
+
+
+def write_builtin(inp, out):
+    lines = ['// Written by tools/crossword/layout.py from tools/crossword/anysubject.txt; edit that, not this.',
+             '#include "crossword/builtinpuzzles.h"', '', 'namespace vz {', '',
+             'const std::vector<BuiltInPuzzle>& builtInPuzzles()', '{',
+             '    static const std::vector<BuiltInPuzzle> puzzles = {']
+    for p in parse(inp):
+        pattern, down, across = lay_puzzle(p, seed=p['level'] * 100 + p['number'])
+        lines.append('        {%d, %d, %s,' % (p['level'] - 1, p['number'], cpp_text(pattern)))
+        for name, lst in (('down', down), ('across', across)):
+            lines.append('         {')
+            for num, w, clue, start in lst:
+                lines.append('             {%s, %s, %s, %s},' % (cpp_text(num), cpp_text(w), cpp_text(clue),
+                                                                 cpp_text(start)))
+            lines.append('         }%s' % (',' if name == 'down' else '},'))
+    lines += ['    };', '    return puzzles;', '}', '', '} // namespace vz', '']
+    open(out, 'w', encoding='latin-1', newline='\n').write('\n'.join(lines))
+
+
+def quoted(fields):
+    return ','.join('"%s"' % f for f in fields) + '\r\n'
+
+
+def write_files(poolpath, outdir, seed):
+    pool = {1: [], 2: []}
+    for raw in open(poolpath, encoding='utf-8'):
+        line = raw.strip()
+        if not line or line.startswith('#'):
+            continue
+        w, clue = line.split('|')
+        for lvl in (1, 2):
+            if len(w) <= COLS[lvl]:
+                pool[lvl].append((w, clue))
+    rng = random.Random(seed)
+    seen = set()
+    for lvl, stem in ((1, 'Cwpge'), (2, 'Cwpgh')):
+        for n in range(1, 21):
+            while True:
+                g = fill_from_pool(lvl, pool[lvl], rng)
+                if g is None:
+                    raise SystemExit('no grid for %s%d' % (stem, n))
+                pattern, down, across = entries(g)
+                key = (pattern, tuple(w for _, w, _, _ in down + across))
+                if key not in seen:
+                    seen.add(key)
+                    break
+            text = quoted([pattern, '', '', ''])
+            text += ''.join(quoted(e) for e in down)
+            text += quoted(['END', '', '', ''])
+            text += ''.join(quoted(e) for e in across)
+            open('%s/%s%d.Fil' % (outdir, stem, n), 'wb').write(text.encode('cp1252'))
+
+
+if __name__ == '__main__':
+    if sys.argv[1] == 'builtin':
+        write_builtin(sys.argv[2], sys.argv[3])
+    else:
+        write_files(sys.argv[2], sys.argv[3], int(sys.argv[4]))
