@@ -1,3 +1,4 @@
+#include "crossword/form25.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -17,6 +18,7 @@ namespace {
 // until its activity is built.
 void registerActivityWindows()
 {
+    vz::registerActivityWindow(vz::ActivityCode::Crossword, [] { return new vz::Form25; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)

@@ -42,12 +42,24 @@ void Puz2222(int number, CrosswordPuzzle& puzzle) { writeStore(1, 16, number, pu
 
 void storeBuiltInPuzzle(int level, int number, CrosswordPuzzle& puzzle)
 {
-    using Store = void (*)(int, CrosswordPuzzle&);
-    static const Store level1[] = {LoadBuiltInLevel1Set1, LoadBuiltInLevel1Set2, LoadBuiltInLevel1Set3,
-                                   LoadBuiltInLevel1Set4};
-    static const Store level2[] = {LoadBuiltInLevel2Set1, LoadBuiltInLevel2Set2, LoadBuiltInLevel2Set3, Puz2222};
-    if (number >= 1 && number <= 20)
-        (level == 1 ? level2 : level1)[(number - 1) / 5](number, puzzle);
+    const int set = number >= 1 && number <= 20 ? (number - 1) / 5 : -1;
+    if (level == 1) {
+        switch (set) {
+        case 0: LoadBuiltInLevel2Set1(number, puzzle); break;
+        case 1: LoadBuiltInLevel2Set2(number, puzzle); break;
+        case 2: LoadBuiltInLevel2Set3(number, puzzle); break;
+        case 3: Puz2222(number, puzzle); break;
+        default: break;
+        }
+    } else {
+        switch (set) {
+        case 0: LoadBuiltInLevel1Set1(number, puzzle); break;
+        case 1: LoadBuiltInLevel1Set2(number, puzzle); break;
+        case 2: LoadBuiltInLevel1Set3(number, puzzle); break;
+        case 3: LoadBuiltInLevel1Set4(number, puzzle); break;
+        default: break;
+        }
+    }
     puzzle.countFromEndMarks();
 }
 
