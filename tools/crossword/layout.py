@@ -114,41 +114,67 @@ def options(grid, d, word, strict, need_cross):
     return out
 
 
-def lay_listed(level, words, tries=400, seed=1):
-    """words: list of (dir, WORD, clue). Returns the best grid holding all words."""
+def lay_listed(level, words, seconds=25, seed=1):
+    """words: list of (dir, WORD, clue). A search that makes every word after the
+    first cross one laid before it, keeping runs strict; returns a grid holding every
+    word, or None."""
+    import time
     rng = random.Random(seed)
     lo, hi = OPEN[level]
-    best = None
-    for attempt in range(tries):
-        strict = attempt < tries * 3 // 4
-        order = sorted(words, key=lambda w: -len(w[1]) + rng.random() * 3)
-        g = Grid(level)
-        left = []
-        for d, w, clue in order:
-            opts = options(g, d, w, strict, bool(g.words))
+    deadline = time.time() + seconds
+    best = [None]
+
+    def dfs(g, left, budget):
+        if time.time() > deadline or budget[0] <= 0:
+            return False
+        budget[0] -= 1
+        if not left:
+            n = len(g.cells)
+            if lo <= n <= hi:
+                best[0] = g
+                return True
+            if best[0] is None or abs(n - (lo + hi) / 2) < abs(len(best[0].cells) - (lo + hi) / 2):
+                best[0] = g
+            return False
+        # the word with the fewest ways in goes first
+        choice = None
+        for i, (d, w, clue) in enumerate(left):
+            opts = [(x + (3 if g.fits(d, r, c, w, True) >= 0 else 0), r, c)
+                    for x, r, c in options(g, d, w, False, True)]
             if not opts:
-                left.append((d, w, clue))
                 continue
-            top = max(o[0] for o in opts)
-            pick = [o for o in opts if o[0] >= top - (1 if rng.random() < 0.3 else 0)]
-            x, r, c = rng.choice(pick)
-            g.place(d, r, c, w, clue)
-        # words that cross nothing go anywhere they fit
-        for d, w, clue in left:
-            opts = options(g, d, w, strict, False)
-            if not opts:
-                opts = options(g, d, w, False, False)
-            if opts:
-                x, r, c = rng.choice(opts)
-                g.place(d, r, c, w, clue)
-        if len(g.words) < len(words):
+            if choice is None or len(opts) < len(choice[1]):
+                choice = (i, opts)
+        if choice is None:
+            return False
+        i, opts = choice
+        d, w, clue = left[i]
+        rng.shuffle(opts)
+        opts.sort(key=lambda o: -o[0])
+        rest = left[:i] + left[i + 1:]
+        for x, r, c in opts[:4]:
+            h = g.copy()
+            h.place(d, r, c, w, clue)
+            if len(h.cells) > hi + 6:
+                continue
+            if dfs(h, rest, budget):
+                return True
+        return False
+
+    order = sorted(words, key=lambda w: -len(w[1]))
+    while time.time() < deadline:
+        first = order[rng.randrange(min(3, len(order)))]
+        d, w, clue = first
+        g = Grid(level)
+        r = rng.randrange(ROWS - (len(w) if d == 'D' else 1) + 1)
+        c = rng.randrange(g.cols - (len(w) if d == 'A' else 1) + 1)
+        if g.fits(d, r, c, w, True) < 0:
             continue
-        score = score_grid(g)
-        if best is None or score > best[0]:
-            best = (score, g)
-        if score >= 3:
-            break
-    return best[1] if best else None
+        g.place(d, r, c, w, clue)
+        rest = [x for x in words if x is not first]
+        if dfs(g, rest, [400]):
+            return best[0]
+    return best[0]
 
 
 def score_grid(g):
@@ -162,38 +188,101 @@ def score_grid(g):
     return s - abs(n - (lo + hi) / 2) / 1000.0
 
 
-def fill_from_pool(level, pool, rng, tries=300):
-    """Draws words from the pool until the counts fall within the level's ranges."""
+def fill(level, listed, pool, target_a, target_d, rng, tries=60, relax=False):
+    """Lays the listed (dir, WORD, clue) words, each crossing one laid before it, with
+    every run of two or more open cells a word; then words of the pool the same way
+    until the level's ranges hold. Keeps the attempt with the most listed words."""
     lo, hi = OPEN[level]
-    amax, dmax = ACROSS_RANGE[level][1], DOWN_RANGE[level][1]
+    amin, amax = ACROSS_RANGE[level]
+    dmin, dmax = DOWN_RANGE[level]
+    best = None
     for attempt in range(tries):
         g = Grid(level)
-        words = list(pool)
-        rng.shuffle(words)
-        used = set()
-        for _ in range(6):
-            for w, clue in words:
-                if w in used or len(w) > g.cols:
+        order = sorted(listed, key=lambda w: -len(w[1]) + rng.random() * 5)
+        placed = 0
+        for _ in range(2):
+            for item in order:
+                d, w, clue = item
+                if any(x[3] == w and x[0] == d for x in g.words):
                     continue
-                na = sum(1 for x in g.words if x[0] == 'A')
-                nd = len(g.words) - na
-                best = []
+                opts = options(g, d, w, True, bool(g.words))
+                if not opts:
+                    continue
+                top = max(o[0] for o in opts)
+                x, r, c = rng.choice([o for o in opts if o[0] == top])
+                if len(g.cells) + len(w) - x > hi:
+                    continue
+                g.place(d, r, c, w, clue)
+                placed += 1
+        used = {w for _, _, _, w, _ in g.words}
+        words = [x for x in pool if x[0] not in used and len(x[0]) <= g.cols]
+        rng.shuffle(words)
+        stale = 0
+        while stale < (4 if relax else 3) and words:
+            na = sum(1 for x in g.words if x[0] == 'A')
+            nd = len(g.words) - na
+            if na >= max(target_a, amin) and nd >= max(target_d, dmin) and len(g.cells) >= lo:
+                break
+            if len(g.cells) >= lo and rng.random() < 0.15:
+                break
+            cand = []
+            strict = stale < 2 or not relax
+            for w, clue in words[:80]:
                 for d in ('A', 'D'):
                     if (d == 'A' and na >= amax) or (d == 'D' and nd >= dmax):
                         continue
-                    for x, r, c in options(g, d, w, True, bool(g.words)):
-                        best.append((x, d, r, c))
-                if not best:
+                    for x, r, c in options(g, d, w, strict, bool(g.words)):
+                        if len(g.cells) + len(w) - x <= hi and (strict or x >= 1):
+                            cand.append((x - 0.01 * len(w), d, r, c, w, clue))
+            words = words[80:] + words[:80]
+            if not cand:
+                stale += 1
+                rng.shuffle(words)
+                continue
+            top = max(cc[0] for cc in cand)
+            x, d, r, c, w, clue = rng.choice([cc for cc in cand if cc[0] >= top - 0.5])
+            g.place(d, r, c, w, clue)
+            words = [wc for wc in words if wc[0] != w]
+        if check_ranges(g) is not None:
+            continue
+        na = sum(1 for x in g.words if x[0] == 'A')
+        nd = len(g.words) - na
+        score = (placed, -abs(na - target_a) - abs(nd - target_d))
+        if best is None or score > best[0]:
+            best = (score, g)
+            if placed == len(listed):
+                break
+    return best[1] if best else None
+
+
+def runs_broken(g):
+    starts = {(d, r, c): len(w) for d, r, c, w, _ in g.words}
+    n = 0
+    for d, (dr, dc) in (('A', (0, 1)), ('D', (1, 0))):
+        for r in range(ROWS):
+            for c in range(g.cols):
+                if (r, c) not in g.cells or (r - dr, c - dc) in g.cells:
                     continue
-                top = max(b[0] for b in best)
-                x, d, r, c = rng.choice([b for b in best if b[0] == top])
-                g.place(d, r, c, w, clue)
-                used.add(w)
-                if len(g.cells) >= lo + rng.randint(0, hi - lo):
-                    break
-        if check_ranges(g) is None and g.runs_ok():
-            return g
-    return None
+                k = 0
+                while (r + dr * k, c + dc * k) in g.cells:
+                    k += 1
+                if k >= 2 and starts.get((d, r, c)) != k:
+                    n += 1
+    return n
+
+
+def fill_from_pool(level, pool, rng, tries=300, keep=12):
+    """The tidiest of several fills: the fewest runs of open cells that are no word."""
+    best = None
+    for _ in range(keep):
+        a = rng.randint(*ACROSS_RANGE[level])
+        d = rng.randint(*DOWN_RANGE[level])
+        g = fill(level, [], pool, a, d, rng, tries, relax=True)
+        if g is not None and (best is None or runs_broken(g) < runs_broken(best)):
+            best = g
+        if best is not None and runs_broken(best) == 0:
+            break
+    return best
 
 
 def check_ranges(g):
@@ -263,9 +352,15 @@ def lay_puzzle(p, seed):
         pattern = ''.join(p['rows'])
         return pattern, [tuple(e) for e in p['D']], [tuple(e) for e in p['A']]
     words = [('A', w, c) for w, c in p['A']] + [('D', w, c) for w, c in p['D']]
-    g = lay_listed(p['level'], words, seed=seed)
+    rng = random.Random(seed)
+    g = fill(p['level'], words, POOL, len(p['A']), len(p['D']), rng)
     if g is None:
-        raise SystemExit('level %d puzzle %d: no grid holds every word' % (p['level'], p['number']))
+        raise SystemExit('level %d puzzle %d: no grid within the ranges' % (p['level'], p['number']))
+    kept = {w for _, _, _, w, _ in g.words}
+    lost = [w for _, w, _ in words if w not in kept]
+    sys.stderr.write('level %d puzzle %d: %d of %d listed words%s; %d runs no word\n' % (
+        p['level'], p['number'], len(words) - len(lost), len(words),
+        (' (not laid: ' + ' '.join(lost) + ')') if lost else '', runs_broken(g)))
     why = check_ranges(g)
     if why or not g.runs_ok():
         sys.stderr.write('level %d puzzle %d: %s%s\n' % (p['level'], p['number'], why or '',
@@ -273,12 +368,45 @@ def lay_puzzle(p, seed):
     return entries(g)
 
 
+def read_clues(path):
+    out = []
+    for raw in open(path, encoding='utf-8'):
+        line = raw.strip()
+        if line and not line.startswith('#'):
+            w, clue = line.split('|')
+            out.append((w, clue))
+    return out
+
+
+def catalogue_puzzles(path, clues):
+    """The catalogue's rows: level, number and the listed words that have a clue."""
+    known = dict(clues)
+    out = []
+    for raw in open(path, encoding='utf-8'):
+        cells = [c.strip() for c in raw.strip().strip('|').split('|')]
+        level, number = int(cells[0]), int(cells[1])
+        p = {'level': level, 'number': number, 'fixed': False, 'rows': [], 'A': [], 'D': []}
+        for d, col in (('A', 5), ('D', 6)):
+            for w in cells[col].split():
+                if w in known:
+                    p[d].append([w, known[w]])
+        out.append(p)
+    return out
+
+
 def write_builtin(inp, out):
-    lines = ['// Written by tools/crossword/layout.py from tools/crossword/anysubject.txt; edit that, not this.',
+    global POOL
+    here = inp.rsplit('/', 1)[0]
+    POOL = read_clues(here + '/clues.txt')
+    fixed = {(p['level'], p['number']): p for p in parse(inp)}
+    puzzles = []
+    for p in catalogue_puzzles(here + '/catalogue.txt', POOL):
+        puzzles.append(fixed.get((p['level'], p['number']), p))
+    lines = ['// Written by tools/crossword/layout.py from tools/crossword/; edit those, not this.',
              '#include "crossword/builtinpuzzles.h"', '', 'namespace vz {', '',
              'const std::vector<BuiltInPuzzle>& builtInPuzzles()', '{',
              '    static const std::vector<BuiltInPuzzle> puzzles = {']
-    for p in parse(inp):
+    for p in puzzles:
         pattern, down, across = lay_puzzle(p, seed=p['level'] * 100 + p['number'])
         lines.append('        {%d, %d, %s,' % (p['level'] - 1, p['number'], cpp_text(pattern)))
         for name, lst in (('down', down), ('across', across)):
@@ -301,7 +429,7 @@ def write_files(poolpath, outdir, seed):
         line = raw.strip()
         if not line or line.startswith('#'):
             continue
-        w, clue = line.split('|')
+        w, clue = line.split('|')[:2]
         for lvl in (1, 2):
             if len(w) <= COLS[lvl]:
                 pool[lvl].append((w, clue))
