@@ -38,7 +38,6 @@ const QString kWordHelpOp = QStringLiteral("&Word Help Op");
 const QString kWordHelp = QStringLiteral("&Word Help");
 constexpr WinColor kBlock = 0x00404040u;
 constexpr int kSideCheck = 1;
-constexpr int kSideWordHelp = 2;
 constexpr int kSideViewWords = 3;
 
 QString indexed(const char* name, int index)

@@ -548,6 +548,34 @@ TEST_F(Form25Test, NoUsableFileGivesUpWithTheLoadErrorAndKeepsTheWindowReady)
     EXPECT_EQ(w->windowState(), Form25::WindowState::Playing);
 }
 
+TEST_F(Form25Test, WordHelpWithNoWordChosenSpendsNothing)
+{
+    QPointer<Form25> w = open();
+    play(w, 2);
+    w->SelectedDirection = 0; // as after the Exit button took the focus from the Down list
+    w->SelectedEntry = 0;
+    ts.log.clear();
+    w->WordHelpCommand();
+    EXPECT_EQ(ts.log.count("box"), 0);
+    EXPECT_EQ(w->WordHelpsLeft, 3);
+}
+
+TEST_F(Form25Test, ALevelTwoLayoutEmptiesTheLettersOfTheLastPuzzle)
+{
+    QPointer<Form25> w = open();
+    play(w, 2);
+    type("APPLE");
+    key(Qt::Key_Return);
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    w->mOEnd->trigger();
+    flush();
+    w->Option3D2[1]->setValue(true);
+    flush();
+    for (int c = 0; c < 144; ++c)
+        ASSERT_EQ(w->Label3[std::size_t(c)]->caption(), "") << c;
+    EXPECT_EQ(w->List1->count(), 0);
+}
+
 TEST_F(Form25Test, EscClosesMidPuzzleWithoutAQuestion)
 {
     QPointer<Form25> w = open();

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -67,6 +68,9 @@ void saveScreen(const QString& name)
 }
 
 } // namespace
+
+void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)>& save,
+                        const std::function<void(int)>& settle);
 
 int main(int argc, char* argv[])
 {
@@ -124,5 +128,7 @@ int main(int argc, char* argv[])
     window.RestoreTopToolbar();
     window.RestoreSideToolbars();
     settle();
+
+    takeCrosswordShots(save, [](int ms) { settle(ms); });
     return 0;
 }
