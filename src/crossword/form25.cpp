@@ -23,6 +23,7 @@
 #include "shell/sounds.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <cmath>
 
@@ -340,13 +341,13 @@ void Form25::buildControls()
     Command2 = makeButton(Panel3D8, QStringLiteral("Command2"), QStringLiteral("E&xit"), 2000, 414, 675, 678);
 
     // The puzzle choice panel and the Word Help Option panel lie over the side panel.
-    Panel3D16 = makePanel(side, QStringLiteral("Panel3D16"), 75, 85, 2850, 4864, 12, true);
+    Panel3D16 = makePanel(side, QStringLiteral("Panel3D16"), 75, 85, 2850, 4864, 9.75, true);
     Panel3D16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D16->setForeColor(0x00800000u);
-    Command5 = makeButton(Panel3D16, QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), 200, 3350, 1200, 600);
-    Command6 = makeButton(Panel3D16, QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), 1450, 3350, 1200, 600);
-    Command10 = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), 200, 4020, 1200, 600);
-    Command11 = makeButton(Panel3D16, QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), 1450, 4020, 1200, 600);
+    Command5 = makeButton(Panel3D16, QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), 200, 3520, 1200, 560);
+    Command6 = makeButton(Panel3D16, QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), 1450, 3520, 1200, 560);
+    Command10 = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), 200, 4150, 1200, 560);
+    Command11 = makeButton(Panel3D16, QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), 1450, 4150, 1200, 560);
     Panel3D16->hide();
 
     Panel3D23 = makePanel(side, QStringLiteral("Panel3D23"), 75, 81, 2865, 4869, 12, true);
@@ -938,7 +939,12 @@ void Form25::SelectClue(int direction)
     const QString clueLine = QStringLiteral(" ") + item.mid(dash + 2) + QStringLiteral(":") + QString(30, u' ');
     Label9->setCaption(clueLine);
     Label5->setCaption(clueLine);
-    setDesignedLeft(Command3D1, std::round(pixelsToTwips(Label5->width()) + 100 - 1770));
+    // The box goes just after the colon. The 30 trailing blanks stand for 1770 twips in the
+    // designed face; ours draws blanks narrower, so the clue is measured without them, in
+    // the designed font, so that the resizer's scale applies once.
+    const QFontMetricsF metrics(legacyFont(kFace, 8.25, true));
+    const double clueWidth = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(clueLine.trimmed().prepend(u' ')))));
+    setDesignedLeft(Command3D1, std::round(clueWidth + 100));
     const CrosswordEntry& entry = m_puzzle.entry(direction, index + 1);
     QString answer = entry.Answer;
     while (answer.startsWith(u' '))

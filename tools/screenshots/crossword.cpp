@@ -23,6 +23,8 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
             save(w->grab(), QStringLiteral("crossword-choice.png"));
         w->Command5->click();
         settle(300);
+        w->List1->selectIndex(0, true);
+        settle(100);
         // Two words entered, the first right and the second wrong, and a third begun.
         const CrosswordPuzzle& p = w->puzzle();
         w->Command3D1->setText(p.entry(Crossword::Across, 1).Answer);
@@ -46,6 +48,7 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
     auto* w = new Form25;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    w->activateWindow();
     settle(500);
     save(w->grab(), QStringLiteral("crossword-ready.png"));
     w->Command4->click();
@@ -67,6 +70,7 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
     w = new Form25;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    w->activateWindow();
     settle(500);
     play(w, 1, QStringLiteral("crossword-level2"));
     w->close();
