@@ -6,6 +6,9 @@
 #include "crossword/form25.h"
 #include "crossword/puzzlefile.h"
 #include "platform/deferred.h"
+#include "platform/optionbutton.h"
+#include "platform/realservices.h"
+#include "platform/services.h"
 #include "shell/appstate.h"
 
 #include <QFile>
@@ -17,6 +20,14 @@ namespace {
 
 std::unique_ptr<Form25> openWindow()
 {
+    // The real pointer and random source; nothing here asks a question or plays a sound.
+    static RealServices real;
+    static const bool installed = [] {
+        installRealServices(real);
+        services().toolbarStore = nullptr;
+        return true;
+    }();
+    (void)installed;
     resetAppState();
     appState().DisplayMode = Display::Smaller;
     auto window = std::make_unique<Form25>();
@@ -79,7 +90,7 @@ void BM_CheckLargestPuzzle(benchmark::State& state)
     std::array<QString, Crossword::kAllCells> letters;
     std::array<bool, Crossword::kAllCells> blocks{};
     for (int i = 0; i < Crossword::kAllCells; ++i)
-        blocks[std::size_t(i)] = largest.GridPattern.value(i) == u'*';
+        blocks[std::size_t(i)] = i < largest.GridPattern.size() && largest.GridPattern[i] == u'*';
     for (int direction : {Crossword::Across, Crossword::Down}) {
         for (int k = 1; k <= largest.count(direction); ++k) {
             const CrosswordEntry& e = largest.entry(direction, k);

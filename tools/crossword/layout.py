@@ -271,7 +271,7 @@ def runs_broken(g):
     return n
 
 
-def fill_from_pool(level, pool, rng, tries=300, keep=12):
+def fill_from_pool(level, pool, rng, tries=300, keep=40):
     """The tidiest of several fills: the fewest runs of open cells that are no word."""
     best = None
     for _ in range(keep):
