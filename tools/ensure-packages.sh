@@ -11,6 +11,8 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick)
+  # The crossword word lists are checked against these (tools/crossword).
+  packages+=(bible-kjv wamerican)
 fi
 # What `xvfb-run -a ./run.sh` needs where there is no graphical session.
 if [ "${1:-}" = "--xvfb" ]; then

@@ -1,4 +1,5 @@
 #include "crossword/builtinpuzzles.h"
+#include "crossword/crosswordcheck.h"
 #include "crossword/crosswordpuzzle.h"
 #include "crossword/puzzledraw.h"
 #include "crossword/puzzlefile.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -237,6 +239,80 @@ TEST(PuzzleDraw, DrawsAgainWhileTheNumberWasShown)
     EXPECT_EQ(drawPuzzleNumber(set, ts.random, {}), 11);
     EXPECT_EQ(drawPuzzleNumber(set, ts.random, {}), 2);
     EXPECT_EQ(set.Drawn, 2);
+}
+
+} // namespace
+} // namespace vz
+
+namespace vz {
+namespace {
+
+CrosswordPuzzle tinyCheckPuzzle();
+
+TEST(CrosswordCheck, BarPercentRoundsHalvesUp)
+{
+    const struct {
+        int count, entries, percent;
+    } cases[] = {{1, 3, 33}, {2, 3, 67}, {1, 8, 13}, {23, 40, 57}, {4, 8, 50}, {0, 5, 0}, {3, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(barPercent(c.count, c.entries), c.percent) << c.count << "/" << c.entries;
+}
+
+// The tiny puzzle: CAT across at 0; CAR down from 0; TO down from 2.
+TEST(CrosswordCheck, VerdictsAndColoursOfSharedLetters)
+{
+    struct Case {
+        const char* what;
+        std::map<int, QString> letters;
+        int correct, wrong, blank;
+        std::map<int, int> letterColor; // cell -> colour
+        std::map<int, int> background;
+    };
+    const std::vector<Case> cases = {
+        {"all right", {{0, "C"}, {1, "A"}, {2, "T"}, {13, "A"}, {26, "R"}, {15, "O"}}, 3, 0, 0,
+         {{0, 1}, {26, 1}}, {{13, 15}}},
+        {"wrong across over right downs", {{0, "C"}, {1, "U"}, {2, "T"}, {13, "A"}, {26, "R"}, {15, "O"}}, 2, 1, 0,
+         {{0, 12}, {1, 12}, {2, 12}, {13, 1}}, {}},
+        {"a blank down shares a right letter", {{0, "C"}, {1, "A"}, {2, "T"}, {13, "A"}, {15, "O"}}, 2, 0, 1,
+         {{0, 1}, {13, 13}}, {{26, 13}, {13, 15}}},
+        {"everything blank", {}, 0, 0, 3, {}, {{0, 13}, {15, 13}}},
+    };
+    for (const Case& c : cases) {
+        std::array<QString, kAllCells> letters;
+        for (const auto& [cell, letter] : c.letters)
+            letters[std::size_t(cell)] = letter;
+        const CrosswordPuzzle p = tinyCheckPuzzle();
+        std::array<bool, kAllCells> blocks{};
+        for (int i = 0; i < 104; ++i)
+            blocks[std::size_t(i)] = p.GridPattern[i] == u'*';
+        const CrosswordCheck check = checkCrossword(p, letters, blocks, 13, 103);
+        EXPECT_EQ(check.correct, c.correct) << c.what;
+        EXPECT_EQ(check.wrong, c.wrong) << c.what;
+        EXPECT_EQ(check.blank, c.blank) << c.what;
+        EXPECT_EQ(check.correct + check.wrong + check.blank, p.EntryCount) << c.what;
+        for (const auto& [cell, color] : c.letterColor)
+            EXPECT_EQ(check.letterColor[std::size_t(cell)], color) << c.what << " letter " << cell;
+        for (const auto& [cell, color] : c.background)
+            EXPECT_EQ(check.background[std::size_t(cell)], color) << c.what << " cell " << cell;
+    }
+}
+
+CrosswordPuzzle tinyCheckPuzzle()
+{
+    CrosswordPuzzle p;
+    QString pattern(104, u'*');
+    for (int cell : {1, 13, 15, 26})
+        pattern[cell] = u' ';
+    pattern[0] = u'1';
+    pattern[2] = u'1';
+    p.GridPattern = pattern;
+    p.DownSlots[1] = {"  1", "CAR", "A MOTOR VEHICLE", "0"};
+    p.DownSlots[2] = {"  2", "TO", "TOWARD", "2"};
+    p.AcrossSlots[1] = {"  1", "CAT", "A PET", "0"};
+    p.DownEntryCount = 2;
+    p.AcrossEntryCount = 1;
+    p.EntryCount = 3;
+    return p;
 }
 
 } // namespace

@@ -354,6 +354,46 @@ TEST_F(Form25Test, CheckJudgesColoursCountsAndPlaysTheAnswerSound)
     EXPECT_EQ(w->StatusBar1->panelText(1), "Crossword Puzzles");
 }
 
+TEST_F(Form25Test, TheAnswerSoundFollowsTheCounts)
+{
+    // Level 1 puzzle 2: Across APPLE, NORTHPOLE, ...; words typed in list order.
+    struct Case {
+        const char* what;
+        std::vector<QString> across;
+        std::vector<QString> plays;
+    };
+    const std::vector<Case> cases = {
+        {"nothing typed", {}, {}},
+        {"right and blank", {"APPLE", "NORTHPOLE"}, {"play Right.wav"}},
+        {"a wrong word among right ones", {"APPLE", "NORTHPOLX"}, {"play Wrong.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<Form25> w = open();
+        play(w, 2);
+        for (const QString& word : c.across) {
+            type(word);
+            key(Qt::Key_Return);
+        }
+        ts.log.clear();
+        click(w->Command3);
+        EXPECT_EQ(ts.log.only({"play"}), c.plays);
+        EXPECT_EQ(w->CorrectCount + w->WrongCount + w->BlankCount, 21);
+        w->close();
+        flush();
+    }
+    // With the random right-answer sounds chosen, one of them plays.
+    appState().CorrectSound = QStringLiteral("100");
+    QPointer<Form25> w = open();
+    play(w, 2);
+    type("APPLE");
+    key(Qt::Key_Return);
+    ts.log.clear();
+    click(w->Command3);
+    ASSERT_EQ(ts.log.only({"play"}).size(), 1u);
+    EXPECT_TRUE(ts.log.only({"play"}).front().endsWith(".wa4"));
+}
+
 TEST_F(Form25Test, AWholePuzzlePlayedByKeyboardAloneEndsWithTheSmileyAndNext)
 {
     QPointer<Form25> w = open();

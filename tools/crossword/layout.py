@@ -1,23 +1,19 @@
 #!/usr/bin/env python3
 """Lays crossword words into a grid and writes the program's puzzle forms.
 
-Input (UTF-8 text, '#' starts a comment line):
-    PUZZLE <level 1|2> <number>        a puzzle of listed words
-    A WORD|CLUE                        an Across word (D for Down)
-    ...
-    END
-    PUZZLE <level> <number> FIXED      a puzzle given whole
-    ROW <pattern row>                  8 rows, quoted with "..."
-    D <number text>|WORD|CLUE|<start>
-    A ...
-    END
-    POOL <level> <number> <seed>       a puzzle drawn from the pool file's words
-A listed puzzle keeps every word it can lay; the search keeps every run of two or more
-open cells a word of its direction where it can (strict), and the counts within the
-level's ranges (Level 1: 63-74 open cells, Level 2: 83-102).
+    layout.py builtin anysubject.txt out.cpp
+        The built-in "Puzzles on Any Subject": the puzzles given whole in anysubject.txt
+        (PUZZLE <level> <number> FIXED, ROW "<pattern row>" lines, then
+        "D|A <number text>|WORD|CLUE|<start>" lines, END) are kept as they are; every other
+        puzzle of catalogue.txt is laid from its listed words that have a clue in
+        clues.txt, topped up with other words of clues.txt until its level's ranges hold.
+    layout.py files gospel.txt <folder> <seed>
+        The forty Gospel Related files, Cwpge1.Fil to Cwpgh20.Fil, from gospel.txt.
 
-    layout.py builtin <input> <out.cpp>
-    layout.py files <pool> <outdir> <first seed>
+Every word after the first crosses one laid before it. The search keeps every run of two
+or more open cells a word of its direction where it can, and every puzzle within its
+level's ranges (Level 1: 63-74 open cells, Level 2: 83-102) and the invariants the
+program checks. checkwords.py and checkgospel.py check the word lists themselves.
 """
 import random
 import sys
@@ -112,80 +108,6 @@ def options(grid, d, word, strict, need_cross):
                 continue
             out.append((x, r, c))
     return out
-
-
-def lay_listed(level, words, seconds=25, seed=1):
-    """words: list of (dir, WORD, clue). A search that makes every word after the
-    first cross one laid before it, keeping runs strict; returns a grid holding every
-    word, or None."""
-    import time
-    rng = random.Random(seed)
-    lo, hi = OPEN[level]
-    deadline = time.time() + seconds
-    best = [None]
-
-    def dfs(g, left, budget):
-        if time.time() > deadline or budget[0] <= 0:
-            return False
-        budget[0] -= 1
-        if not left:
-            n = len(g.cells)
-            if lo <= n <= hi:
-                best[0] = g
-                return True
-            if best[0] is None or abs(n - (lo + hi) / 2) < abs(len(best[0].cells) - (lo + hi) / 2):
-                best[0] = g
-            return False
-        # the word with the fewest ways in goes first
-        choice = None
-        for i, (d, w, clue) in enumerate(left):
-            opts = [(x + (3 if g.fits(d, r, c, w, True) >= 0 else 0), r, c)
-                    for x, r, c in options(g, d, w, False, True)]
-            if not opts:
-                continue
-            if choice is None or len(opts) < len(choice[1]):
-                choice = (i, opts)
-        if choice is None:
-            return False
-        i, opts = choice
-        d, w, clue = left[i]
-        rng.shuffle(opts)
-        opts.sort(key=lambda o: -o[0])
-        rest = left[:i] + left[i + 1:]
-        for x, r, c in opts[:4]:
-            h = g.copy()
-            h.place(d, r, c, w, clue)
-            if len(h.cells) > hi + 6:
-                continue
-            if dfs(h, rest, budget):
-                return True
-        return False
-
-    order = sorted(words, key=lambda w: -len(w[1]))
-    while time.time() < deadline:
-        first = order[rng.randrange(min(3, len(order)))]
-        d, w, clue = first
-        g = Grid(level)
-        r = rng.randrange(ROWS - (len(w) if d == 'D' else 1) + 1)
-        c = rng.randrange(g.cols - (len(w) if d == 'A' else 1) + 1)
-        if g.fits(d, r, c, w, True) < 0:
-            continue
-        g.place(d, r, c, w, clue)
-        rest = [x for x in words if x is not first]
-        if dfs(g, rest, [400]):
-            return best[0]
-    return best[0]
-
-
-def score_grid(g):
-    lo, hi = OPEN[g.level]
-    n = len(g.cells)
-    s = 0
-    if lo <= n <= hi:
-        s += 2
-    if g.runs_ok():
-        s += 1
-    return s - abs(n - (lo + hi) / 2) / 1000.0
 
 
 def fill(level, listed, pool, target_a, target_d, rng, tries=60, relax=False):
