@@ -79,13 +79,6 @@ void setTabStop(QWidget* control, bool on)
     control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void setPoints(QWidget* widget, double points)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
-}
-
 int wholeTwips(double value)
 {
     return int(std::floor(value + 0.5));
@@ -879,6 +872,8 @@ void Form25::LayoutGrid(int level)
         setCellBack(i, 15);
         const double letterWidth = PuzzleLevel == 1 ? 0.5 * cellWidth : 0.8 * cellHeight;
         setDesignedGeometry(letter, 0.2 * cellWidth, 0.3 * cellHeight, letterWidth, 0.8 * cellHeight);
+        setDesignedFontPoints(cell, 6);
+        setDesignedFontPoints(letter, 8.25);
         if (column == c - 1) {
             column = 0;
             top = wholeTwips(cellHeight + top - 15);
@@ -1277,7 +1272,7 @@ void Form25::CheckPuzzle()
     setStatusText(QStringLiteral("Checking Puzzle"));
     SetBusyPointer();
     HideResultLines();
-    setPoints(Panel3D12, full ? 14 : 11);
+    setDesignedFontPoints(Panel3D12, full ? 14 : 11);
     Panel3D12->setForeColor(consoleColor(0));
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Panel3D12->setCaption(QStringLiteral("Correct Wrong Blank"));
@@ -1320,7 +1315,7 @@ void Form25::CheckPuzzle()
     for (Panel3D* bar : Panel3D15)
         bar->hide();
     if (!full)
-        setPoints(Panel3D12, InfoPanelFontSize);
+        setDesignedFontPoints(Panel3D12, InfoPanelFontSize);
     Panel3D12->setForeColor(consoleColor(1));
     Panel3D12->setAlignment(Qt::AlignCenter);
     Panel3D12->setCaption(QString());

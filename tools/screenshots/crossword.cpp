@@ -9,6 +9,7 @@
 #include "shell/appstate.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <functional>
 
 void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)>& save,
@@ -67,6 +68,12 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
     w->close();
     settle(300);
 
+    // Level 2 in full screen display, where the resizer scales everything.
+    const AppState saved = appState();
+    appState().DisplayMode = Display::FullScreen;
+    // The main window is maximised in that mode: the panel centres on the whole screen.
+    appState().MainWidth = float(QApplication::primaryScreen()->availableGeometry().width() * 15);
+    appState().MainHeight = float(QApplication::primaryScreen()->availableGeometry().height() * 15);
     w = new Form25;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
@@ -75,4 +82,5 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
     play(w, 1, QStringLiteral("crossword-level2"));
     w->close();
     settle(300);
+    appState() = saved;
 }
