@@ -276,6 +276,15 @@ TEST_F(Form25Test, EnteringWordsAdvancesThroughAcrossThenDownAndWraps)
     key(Qt::Key_Return);
     EXPECT_EQ(w->SelectedDirection, 1);
     EXPECT_EQ(w->List1->selectedIndex(), 0);
+    // Tab in the Across list goes to the first Down clue.
+    w->List1->setFocus();
+    flush();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->List2);
+    EXPECT_EQ(w->SelectedDirection, 2);
+    EXPECT_EQ(w->List2->selectedIndex(), 0);
+    w->List1->selectIndex(0);
+    flush();
     // Up and Down on the answer box move to the neighbouring clue; at the ends nothing moves.
     w->Command3D1->setFocus();
     flush();
