@@ -695,6 +695,7 @@ void Form25::ToggleWordHelpOptionCheck()
 
 void Form25::StartCommand()
 {
+    m_stateBeforeStart = m_state;
     const WindowState before = m_state;
     setStatusText(kCaption);
     GameInProgress = true;
@@ -727,7 +728,9 @@ void Form25::StartCommand()
 void Form25::NextPuzzle()
 {
     if (!LoadRandomPuzzle()) {
-        applyWindowState(GameInProgress && PuzzleNumber == 0 ? WindowState::Ready : WindowState::Finished);
+        applyWindowState(m_stateBeforeStart);
+        List1->clear();
+        List2->clear();
         m_puzzle.clear();
         Command1->setFocus(Qt::OtherFocusReason);
         return;

@@ -209,6 +209,7 @@ private:
     CrosswordPuzzle m_puzzle;
     std::array<PuzzleDrawSet, 4> m_sets{};
     WindowState m_state = WindowState::Ready;
+    WindowState m_stateBeforeStart = WindowState::Ready;
     QString m_lastFileReason;
     bool m_firstActivationDone = false;
 };

@@ -591,10 +591,21 @@ TEST_F(Form25Test, NoUsableFileGivesUpWithTheLoadErrorAndKeepsTheWindowReady)
     EXPECT_EQ(w->drawSet(0, 0).Drawn, 0);
     EXPECT_TRUE(w->Toolbar1->buttonEnabled(ActivityCode::SoundInformation));
     EXPECT_TRUE(w->lastFileReason().endsWith("cannot be opened"));
-    // Any Subject still plays.
+    // Any Subject still plays; a Next Puzzle that finds no file goes back to Finished.
     w->mOPO->trigger();
     play(w, 2);
     EXPECT_EQ(w->windowState(), Form25::WindowState::Playing);
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    w->mOEnd->trigger();
+    flush();
+    ts.random.queue(pick(3));
+    click(w->Command1);
+    w->mOPG->trigger();
+    click(w->Command6);
+    EXPECT_EQ(ts.log.count("box Critical Ok 'Loading Error'"), 2);
+    EXPECT_EQ(w->windowState(), Form25::WindowState::Finished);
+    EXPECT_FALSE(w->Panel3D16->isVisible());
+    EXPECT_EQ(w->List1->count(), 0);
 }
 
 TEST_F(Form25Test, WordHelpWithNoWordChosenSpendsNothing)
