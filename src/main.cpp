@@ -2,6 +2,7 @@
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
 #include "matching/form3.h"
+#include "crossword/form25.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/programfolder.h"
@@ -32,6 +33,7 @@ void registerActivityWindows()
     vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
     vz::registerActivityWindow(vz::ActivityCode::Twinspire1, [] { return new vz::Form3; });
     vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
+    vz::registerActivityWindow(vz::ActivityCode::Crossword, [] { return new vz::Form25; });
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
     for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})

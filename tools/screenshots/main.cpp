@@ -51,6 +51,7 @@
 #include <cstdio>
 #include <map>
 #include <vector>
+#include <functional>
 
 namespace {
 
@@ -384,6 +385,8 @@ void scramblerShots()
         settle();
     }
 }
+void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)>& save,
+                        const std::function<void(int)>& settle);
 
 int main(int argc, char* argv[])
 {
@@ -667,5 +670,6 @@ int main(int argc, char* argv[])
     settle();
     mapQuiz(QStringLiteral("map-full-screen"));
     takeMatchingGame();
+    takeCrosswordShots(save, [](int ms) { settle(ms); });
     return 0;
 }
