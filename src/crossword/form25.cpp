@@ -5,6 +5,7 @@
 #include "platform/cluelistbox.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/designedcontrols.h"
 #include "platform/designedlayout.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -41,32 +42,8 @@ constexpr WinColor kBlock = 0x00404040u;
 constexpr int kSideCheck = 1;
 constexpr int kSideViewWords = 3;
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-Panel3D* makePanel(QWidget* parent, const QString& name, double left, double top, double width, double height,
-                   double points = 8.25, bool bold = false)
-{
-    auto* panel = new Panel3D(parent);
-    panel->setObjectName(name);
-    panel->setFont(legacyFont(kFace, points, bold));
-    placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(legacyFont(kFace, 8.25, true));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
-Label* makeLabel(QWidget* parent, const QString& name, double points, bool bold)
+// A label placed later by the layout.
+Label* makeTextLabel(QWidget* parent, const QString& name, double points, bool bold)
 {
     auto* label = new Label(parent);
     label->setObjectName(name);
@@ -183,19 +160,19 @@ void Form25::buildControls()
     Image1->setStretch(true);
     Image1->hide();
 
-    SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), 780, 720, 10825, 7335);
+    SSPanel1 = makePanel(area, QStringLiteral("SSPanel1"), QString(), 780, 720, 10825, 7335, 8.25, false);
     SSPanel1->hide();
-    Panel3D1 = makePanel(SSPanel1, QStringLiteral("Panel3D1"), 160, 90, 10500, 7154);
-    Label4 = makeLabel(Panel3D1, QStringLiteral("Label4"), 8.25, false);
+    Panel3D1 = makePanel(SSPanel1, QStringLiteral("Panel3D1"), QString(), 160, 90, 10500, 7154, 8.25, false);
+    Label4 = makeTextLabel(Panel3D1, QStringLiteral("Label4"), 8.25, false);
     Label4->setBackColor(kButtonFace);
     Label4->hide();
 
     // Answer bar.
-    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), 90, 80, 7330, 497);
-    Label9 = makeLabel(Panel3D2, QStringLiteral("Label9"), 8.25, true);
+    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), QString(), 90, 80, 7330, 497, 8.25, false);
+    Label9 = makeTextLabel(Panel3D2, QStringLiteral("Label9"), 8.25, true);
     Label9->setTransparent(true);
     placeTwips(Label9, 90, 144, 6210, 259);
-    Label5 = makeLabel(Panel3D2, QStringLiteral("Label5"), 8.25, true);
+    Label5 = makeTextLabel(Panel3D2, QStringLiteral("Label5"), 8.25, true);
     placeTwips(Label5, 90, 115, 100, 259);
     Label5->setAutoSize(true);
     Label5->hide();
@@ -203,11 +180,11 @@ void Form25::buildControls()
     Command3D1->hide();
 
     // Grid.
-    Panel3D7[1] = makePanel(Panel3D1, indexed("Panel3D7", 1), 90, 544, 7335, 4561);
-    Label2 = makeLabel(Panel3D7[1], QStringLiteral("Label2"), 8.25, false);
+    Panel3D7[1] = makePanel(Panel3D1, indexedName("Panel3D7", 1), QString(), 90, 544, 7335, 4561, 8.25, false);
+    Label2 = makeTextLabel(Panel3D7[1], QStringLiteral("Label2"), 8.25, false);
     Label2->setBackColor(0x00FF0000u);
     placeTwips(Label2, 75, 80, 7175, 4406);
-    Panel3D27 = makePanel(Panel3D7[1], QStringLiteral("Panel3D27"), 0, 0, 6060, 3489);
+    Panel3D27 = makePanel(Panel3D7[1], QStringLiteral("Panel3D27"), QString(), 0, 0, 6060, 3489, 8.25, false);
     Panel3D27->setBackColor(0x00FF0000u);
     struct ShapeSpec {
         ShapeKind kind;
@@ -234,17 +211,17 @@ void Form25::buildControls()
         SmileyShapes[std::size_t(order[k] - 1)] = shape;
     }
     Panel3D27->hide();
-    Panel3D7[0] = makePanel(Panel3D7[1], indexed("Panel3D7", 0), 150, 200, 7035, 4161);
+    Panel3D7[0] = makePanel(Panel3D7[1], indexedName("Panel3D7", 0), QString(), 150, 200, 7035, 4161, 8.25, false);
     Panel3D7[0]->setBevelOuter(Bevel::None);
     Panel3D7[0]->setBorderWidth(0);
     for (int i = 0; i < Crossword::kAllCells; ++i) {
-        Panel3D* cell = makePanel(Panel3D7[0], indexed("Panel3D14", i), 0, 0, 540, 520, 6, false);
+        Panel3D* cell = makePanel(Panel3D7[0], indexedName("Panel3D14", i), QString(), 0, 0, 540, 520, 6, false);
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->setBorderWidth(0);
         cell->setBevelOuter(Bevel::Inset);
         cell->setForeColor(0);
         Panel3D14[std::size_t(i)] = cell;
-        Label* letter = makeLabel(cell, indexed("Label3", i), 8.25, true);
+        Label* letter = makeTextLabel(cell, indexedName("Label3", i), 8.25, true);
         // A click on the letter is a click on its cell, and only one.
         letter->setAttribute(Qt::WA_TransparentForMouseEvents);
         Label3[std::size_t(i)] = letter;
@@ -254,9 +231,10 @@ void Form25::buildControls()
     const char* headers[] = {"Across", "Down"};
     const WinColor headerColors[] = {0x000000C0u, 0x00008000u};
     for (int k = 0; k < 2; ++k) {
-        Panel3D* panel = makePanel(Panel3D1, indexed("Panel3D3", k + 2), k == 0 ? 90 : 5245, 5121, 5175, 2006);
+        Panel3D* panel = makePanel(
+            Panel3D1, indexedName("Panel3D3", k + 2), QString(), k == 0 ? 90 : 5245, 5121, 5175, 2006, 8.25, false);
         Panel3D3[std::size_t(k + 2)] = panel;
-        Label* header = makeLabel(panel, indexed("Label1", k), 12, true);
+        Label* header = makeTextLabel(panel, indexedName("Label1", k), 12, true);
         header->setCaption(QString::fromLatin1(headers[k]));
         header->setAlignment(Qt::AlignCenter);
         header->setBorder(true);
@@ -272,9 +250,9 @@ void Form25::buildControls()
     }
 
     // Side panel.
-    Panel3D3[0] = makePanel(Panel3D1, indexed("Panel3D3", 0), 7410, 80, 3015, 5014);
+    Panel3D3[0] = makePanel(Panel3D1, indexedName("Panel3D3", 0), QString(), 7410, 80, 3015, 5014, 8.25, false);
     Panel3D* side = Panel3D3[0];
-    Panel3D11 = makePanel(side, QStringLiteral("Panel3D11"), 90, 176, 2820, 1041);
+    Panel3D11 = makePanel(side, QStringLiteral("Panel3D11"), QString(), 90, 176, 2820, 1041, 8.25, false);
     Frame3D1 = new Frame3D(Panel3D11);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setCaption(QStringLiteral("&Puzzle Subjects"));
@@ -284,12 +262,12 @@ void Form25::buildControls()
     const char* subjects[] = {"Gospel Related", "Puzzles on Any Subject"};
     for (int k = 0; k < 2; ++k) {
         auto* option = new OptionButton(QString::fromLatin1(subjects[k]), Frame3D1);
-        option->setObjectName(indexed("Option3D1", k));
+        option->setObjectName(indexedName("Option3D1", k));
         option->setFont(legacyFont(kFace, 8.25, true));
         placeTwips(option, 120, 263 + 330 * k, 2550, 300);
         Option3D1[std::size_t(k)] = option;
     }
-    Panel3D4 = makePanel(side, QStringLiteral("Panel3D4"), 90, 1264, 2820, 943);
+    Panel3D4 = makePanel(side, QStringLiteral("Panel3D4"), QString(), 90, 1264, 2820, 943, 8.25, false);
     Frame1 = new Frame3D(Panel3D4);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setCaption(QStringLiteral("Puzzle &Level"));
@@ -298,18 +276,18 @@ void Form25::buildControls()
     placeTwips(Frame1, 30, 15, 2760, 883);
     for (int k = 0; k < 2; ++k) {
         auto* option = new OptionButton(QStringLiteral("Level %1").arg(k + 1), Frame1);
-        option->setObjectName(indexed("Option3D2", k));
+        option->setObjectName(indexedName("Option3D2", k));
         option->setFont(legacyFont(kFace, 8.25, true));
         placeTwips(option, k == 0 ? 120 : 1290, 263, 1100, 300);
         Option3D2[std::size_t(k)] = option;
     }
 
-    Panel3D12 = makePanel(side, QStringLiteral("Panel3D12"), 90, 2305, 2820, 1254, 13.5, true);
+    Panel3D12 = makePanel(side, QStringLiteral("Panel3D12"), QString(), 90, 2305, 2820, 1254, 13.5, true);
     Panel3D12->setForeColor(0x00FF0000u);
     Panel3D12->setCaption(kInformationPanel);
-    Panel3D19 = makePanel(Panel3D12, QStringLiteral("Panel3D19"), 130, 30, 2545, 431, 13.5, true);
-    Panel3D20 = makePanel(Panel3D12, QStringLiteral("Panel3D20"), 130, 404, 2545, 447, 13.5, true);
-    Panel3D21 = makePanel(Panel3D12, QStringLiteral("Panel3D21"), 130, 793, 2545, 375, 13.5, true);
+    Panel3D19 = makePanel(Panel3D12, QStringLiteral("Panel3D19"), QString(), 130, 30, 2545, 431, 13.5, true);
+    Panel3D20 = makePanel(Panel3D12, QStringLiteral("Panel3D20"), QString(), 130, 404, 2545, 447, 13.5, true);
+    Panel3D21 = makePanel(Panel3D12, QStringLiteral("Panel3D21"), QString(), 130, 793, 2545, 375, 13.5, true);
     for (Panel3D* line : {Panel3D19, Panel3D20, Panel3D21}) {
         line->setBevelOuter(Bevel::None);
         line->setBorderWidth(0);
@@ -318,7 +296,8 @@ void Form25::buildControls()
     const double barLefts[] = {465, 1215, 1920};
     const WinColor barColors[] = {0x00800000u, 0x000000FFu, 0x00FF00FFu};
     for (int k = 0; k < 3; ++k) {
-        Panel3D* bar = makePanel(Panel3D12, indexed("Panel3D15", k), barLefts[k], 144, 495, 780, 8.25, true);
+        Panel3D* bar
+            = makePanel(Panel3D12, indexedName("Panel3D15", k), QString(), barLefts[k], 144, 495, 780, 8.25, true);
         bar->setFloodType(FloodType::BottomToTop);
         bar->setFloodColor(barColors[k]);
         bar->setForeColor(0);
@@ -326,7 +305,7 @@ void Form25::buildControls()
         Panel3D15[std::size_t(k)] = bar;
     }
 
-    Panel3D8 = makePanel(side, QStringLiteral("Panel3D8"), 90, 3660, 2820, 1212);
+    Panel3D8 = makePanel(side, QStringLiteral("Panel3D8"), QString(), 90, 3660, 2820, 1212, 8.25, false);
     Command3 = makeButton(Panel3D8, QStringLiteral("Command3"), QStringLiteral("&Check"), 115, 101, 1090, 995);
     Command3->setEnabled(false);
     Command4 = makeButton(Panel3D8, QStringLiteral("Command4"), kWordHelpOp, 1260, 101, 1415, 288);
@@ -334,20 +313,22 @@ void Form25::buildControls()
     Command2 = makeButton(Panel3D8, QStringLiteral("Command2"), QStringLiteral("E&xit"), 2000, 414, 675, 678);
 
     // The puzzle choice panel and the Word Help Option panel lie over the side panel.
-    Panel3D16 = makePanel(side, QStringLiteral("Panel3D16"), 75, 85, 2850, 4864, 9.75, true);
+    Panel3D16 = makePanel(side, QStringLiteral("Panel3D16"), QString(), 75, 85, 2850, 4864, 9.75, true);
     Panel3D16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D16->setForeColor(0x00800000u);
     Command5 = makeButton(Panel3D16, QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), 200, 3520, 1200, 560);
     Command6 = makeButton(Panel3D16, QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), 1450, 3520, 1200, 560);
-    Command10 = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), 200, 4150, 1200, 560);
-    Command11 = makeButton(Panel3D16, QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), 1450, 4150, 1200, 560);
+    Command10
+        = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), 200, 4150, 1200, 560);
+    Command11
+        = makeButton(Panel3D16, QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), 1450, 4150, 1200, 560);
     Panel3D16->hide();
 
-    Panel3D23 = makePanel(side, QStringLiteral("Panel3D23"), 75, 81, 2865, 4869, 12, true);
+    Panel3D23 = makePanel(side, QStringLiteral("Panel3D23"), QString(), 75, 81, 2865, 4869, 12, true);
     Panel3D23->setCaption(QStringLiteral("Word Help Option"));
     Panel3D23->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D23->setBackColor(0x00C0C0C0u);
-    Label* help3 = makeLabel(Panel3D23, indexed("Label1", 3), 8.25, true);
+    Label* help3 = makeTextLabel(Panel3D23, indexedName("Label1", 3), 8.25, true);
     help3->setWordWrap(true);
     help3->setAlignment(Qt::AlignCenter);
     help3->setTransparent(true);
@@ -356,7 +337,7 @@ void Form25::buildControls()
                                      "want to see the answer for the currently selected clue."));
     placeTwips(help3, 195, 478, 2445, 1080);
     Label1[3] = help3;
-    Label* help4 = makeLabel(Panel3D23, indexed("Label1", 4), 8.25, true);
+    Label* help4 = makeTextLabel(Panel3D23, indexedName("Label1", 4), 8.25, true);
     help4->setWordWrap(true);
     help4->setAlignment(Qt::AlignCenter);
     help4->setTransparent(true);
@@ -368,7 +349,7 @@ void Form25::buildControls()
     Label1[4] = help4;
     Command8 = makeButton(Panel3D23, QStringLiteral("Command8"), QStringLiteral("&Increase"), 960, 3331, 1000, 288);
     Command9 = makeButton(Panel3D23, QStringLiteral("Command9"), QStringLiteral("&Decrease"), 960, 3648, 1000, 288);
-    Panel3D24 = makePanel(Panel3D23, QStringLiteral("Panel3D24"), 1980, 3335, 615, 591, 18, true);
+    Panel3D24 = makePanel(Panel3D23, QStringLiteral("Panel3D24"), QString(), 1980, 3335, 615, 591, 18, true);
     Panel3D24->setForeColor(0x00FF0000u);
     Panel3D24->setCaption(QStringLiteral("3"));
     Command7 = makeButton(Panel3D23, QStringLiteral("Command7"), QStringLiteral("&OK"), 960, 4017, 1000, 328);
@@ -401,53 +382,54 @@ void Form25::buildMenus()
 
 void Form25::connectControls()
 {
-    auto guarded = [](std::function<void()> work) { return [work = std::move(work)] { runGuarded(work); }; };
-    connect(Command1, &QAbstractButton::clicked, this, guarded([this] { StartCommand(); }));
-    connect(mOS, &QAction::triggered, this, guarded([this] { StartCommand(); }));
-    connect(mON, &QAction::triggered, this, guarded([this] { StartCommand(); }));
-    connect(Command2, &QAbstractButton::clicked, this, guarded([this] { ExitActivity(); }));
-    connect(mOExit, &QAction::triggered, this, guarded([this] { ExitActivity(); }));
-    connect(Command3, &QAbstractButton::clicked, this, guarded([this] { CheckPuzzle(); }));
-    connect(mOChk, &QAction::triggered, this, guarded([this] { CheckPuzzle(); }));
-    connect(Command4, &QAbstractButton::clicked, this, guarded([this] { WordHelpCommand(); }));
-    connect(mOWH, &QAction::triggered, this, guarded([this] { WordHelpCommand(); }));
-    connect(mOW, &QAction::triggered, this, guarded([this] {
+    connect(Command1, &QAbstractButton::clicked, this, guardedSlot([this] { StartCommand(); }));
+    connect(mOS, &QAction::triggered, this, guardedSlot([this] { StartCommand(); }));
+    connect(mON, &QAction::triggered, this, guardedSlot([this] { StartCommand(); }));
+    connect(Command2, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivity(); }));
+    connect(mOExit, &QAction::triggered, this, guardedSlot([this] { ExitActivity(); }));
+    connect(Command3, &QAbstractButton::clicked, this, guardedSlot([this] { CheckPuzzle(); }));
+    connect(mOChk, &QAction::triggered, this, guardedSlot([this] { CheckPuzzle(); }));
+    connect(Command4, &QAbstractButton::clicked, this, guardedSlot([this] { WordHelpCommand(); }));
+    connect(mOWH, &QAction::triggered, this, guardedSlot([this] { WordHelpCommand(); }));
+    connect(mOW, &QAction::triggered, this, guardedSlot([this] {
                 // The entry's mark follows the panel, not the click.
                 mOW->setChecked(!mOW->isChecked());
                 OpenWordHelpOption();
             }));
-    connect(Command10, &QAbstractButton::clicked, this, guarded([this] { OpenWordHelpOption(); }));
-    connect(Command7, &QAbstractButton::clicked, this, guarded([this] { CloseWordHelpOption(); }));
-    connect(Command8, &QAbstractButton::clicked, this, guarded([this] { IncreaseWordHelpLimit(); }));
-    connect(Command9, &QAbstractButton::clicked, this, guarded([this] { DecreaseWordHelpLimit(); }));
-    connect(Command5, &QAbstractButton::clicked, this, guarded([this] { UsePuzzle(); }));
-    connect(mOUse, &QAction::triggered, this, guarded([this] {
+    connect(Command10, &QAbstractButton::clicked, this, guardedSlot([this] { OpenWordHelpOption(); }));
+    connect(Command7, &QAbstractButton::clicked, this, guardedSlot([this] { CloseWordHelpOption(); }));
+    connect(Command8, &QAbstractButton::clicked, this, guardedSlot([this] { IncreaseWordHelpLimit(); }));
+    connect(Command9, &QAbstractButton::clicked, this, guardedSlot([this] { DecreaseWordHelpLimit(); }));
+    connect(Command5, &QAbstractButton::clicked, this, guardedSlot([this] { UsePuzzle(); }));
+    connect(mOUse, &QAction::triggered, this, guardedSlot([this] {
                 mONew->setEnabled(false);
                 mOUse->setEnabled(false);
                 UsePuzzle();
             }));
-    connect(Command6, &QAbstractButton::clicked, this, guarded([this] { NextPuzzle(); }));
-    connect(mONew, &QAction::triggered, this, guarded([this] { NextPuzzle(); }));
-    connect(Command11, &QAbstractButton::clicked, this, guarded([this] { ExitActivityButton(); }));
-    connect(mOEnd, &QAction::triggered, this, guarded([this] { ViewPuzzleWords(); }));
-    connect(Command3D1, &QAbstractButton::clicked, this, guarded([this] { ActivateAnswerBox(); }));
+    connect(Command6, &QAbstractButton::clicked, this, guardedSlot([this] { NextPuzzle(); }));
+    connect(mONew, &QAction::triggered, this, guardedSlot([this] { NextPuzzle(); }));
+    connect(Command11, &QAbstractButton::clicked, this, guardedSlot([this] { ExitActivityButton(); }));
+    connect(mOEnd, &QAction::triggered, this, guardedSlot([this] { ViewPuzzleWords(); }));
+    connect(Command3D1, &QAbstractButton::clicked, this, guardedSlot([this] { ActivateAnswerBox(); }));
 
     for (int k = 0; k < 2; ++k) {
         Option3D1[std::size_t(k)]->setClickHandler([this, k] { SetPuzzleSubject(k); });
         Option3D2[std::size_t(k)]->setClickHandler([this, k] { LayoutGrid(k); });
-        setGotFocusHandler(Option3D1[std::size_t(k)], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Subjects")); });
-        setGotFocusHandler(Option3D2[std::size_t(k)], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Level")); });
+        setGotFocusHandler(
+            Option3D1[std::size_t(k)], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Subjects")); });
+        setGotFocusHandler(
+            Option3D2[std::size_t(k)], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Level")); });
     }
-    connect(mOPG, &QAction::triggered, this, guarded([this] { selectFromMenu(Option3D1, 0); }));
-    connect(mOPO, &QAction::triggered, this, guarded([this] { selectFromMenu(Option3D1, 1); }));
-    connect(mOPL1, &QAction::triggered, this, guarded([this] { selectFromMenu(Option3D2, 0); }));
-    connect(mOPL2, &QAction::triggered, this, guarded([this] { selectFromMenu(Option3D2, 1); }));
+    connect(mOPG, &QAction::triggered, this, guardedSlot([this] { selectFromMenu(Option3D1, 0); }));
+    connect(mOPO, &QAction::triggered, this, guardedSlot([this] { selectFromMenu(Option3D1, 1); }));
+    connect(mOPL1, &QAction::triggered, this, guardedSlot([this] { selectFromMenu(Option3D2, 0); }));
+    connect(mOPL2, &QAction::triggered, this, guardedSlot([this] { selectFromMenu(Option3D2, 1); }));
 
     for (int i = 0; i < Crossword::kAllCells; ++i) {
-        connect(Panel3D14[std::size_t(i)], &Panel3D::clicked, this, guarded([this, i] { ClickCell(i); }));
+        connect(Panel3D14[std::size_t(i)], &Panel3D::clicked, this, guardedSlot([this, i] { ClickCell(i); }));
     }
-    connect(List1, &ClueListBox::selectionMade, this, guarded([this] { SelectClue(Crossword::Across); }));
-    connect(List2, &ClueListBox::selectionMade, this, guarded([this] { SelectClue(Crossword::Down); }));
+    connect(List1, &ClueListBox::selectionMade, this, guardedSlot([this] { SelectClue(Crossword::Across); }));
+    connect(List2, &ClueListBox::selectionMade, this, guardedSlot([this] { SelectClue(Crossword::Down); }));
     setGotFocusHandler(List1, [this] { ClueListGotFocus(Crossword::Across); });
     setGotFocusHandler(List2, [this] { ClueListGotFocus(Crossword::Down); });
     List1->onTab = [this] {
@@ -649,8 +631,9 @@ void Form25::ShowPuzzleChoicePanel()
 
 void Form25::WarnNotStarted()
 {
-    ShowDirectionsWarning(QStringLiteral("Please click appropriate") + kCR + QStringLiteral("Button to begin the Activity."),
-                          true, QStringLiteral("Cross Word Activity"));
+    ShowDirectionsWarning(
+        QStringLiteral("Please click appropriate") + kCR + QStringLiteral("Button to begin the Activity."), true,
+        QStringLiteral("Cross Word Activity"));
     PuzzleState = 1;
     if (Panel3D23->isVisible()) {
         Command7->setFocus(Qt::OtherFocusReason);
