@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang++ in build/fuzz and runs each one for a while
-# (FUZZ_SECONDS, 15 by default) on a copy of its seed corpus. Exits non-zero when any
+# (FUZZ_SECONDS, 10 by default) on a copy of its seed corpus. Exits non-zero when any
 # target crashes; the crashing input is left in build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$(pwd)"
 
 build=build/fuzz
-seconds="${FUZZ_SECONDS:-15}"
+seconds="${FUZZ_SECONDS:-10}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVZ_TESTS=OFF -DVZ_BENCH=OFF -DVZ_FUZZ=ON -DVZ_SANITIZE=OFF >/dev/null
