@@ -33,7 +33,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
 const QString kCaption = QStringLiteral("Map of Historical Events");
 const QString kMapActivity = QStringLiteral("Map Activity");
 const QString kAnswerPanel = QStringLiteral("Answer Panel");
@@ -83,7 +82,7 @@ Form7::~Form7() = default;
 void Form7::buildControls()
 {
     QWidget* area = centralWidget();
-    area->setFont(legacyFont(kFace, 8.25, true));
+    area->setFont(legacyFont(kDesignFace, 8.25, true));
 
     Image2 = new ImageBox(area);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -127,7 +126,7 @@ void Form7::buildControls()
         const MarkerLayout& m = markerLayouts()[std::size_t(i)];
         CommandButton* marker = makeButton(Panel3D15, indexedName("Command3D1", i), markerCaption(i), m.left, m.top,
                                            kMarkerWidth, kMarkerHeight, 8.25, false);
-        marker->setFont(legacyFont(kFace, 8.25, true));
+        marker->setFont(legacyFont(kDesignFace, 8.25, true));
         Command3D1[std::size_t(i)] = marker;
         connect(marker, &QPushButton::clicked, this, guardedSlot([this, i] { CheckMapAnswer(i); }));
     }
@@ -172,7 +171,7 @@ void Form7::buildControls()
                          245, 9015, 854, kParentFont);
     Panel3D2->setBevelOuter(Bevel::Inset);
     Panel3D2->setBackColor(kWhite);
-    Panel3D2->setFont(legacyFont(kFace, 12, true));
+    Panel3D2->setFont(legacyFont(kDesignFace, 12, true));
 
     Panel3D21 = makePanel(Panel3D1, QStringLiteral("Panel3D21"), QStringLiteral("Picture Panel"), 790, 1190,
                           kPicturePanelWidth, kPicturePanelHeight, kParentFont);
@@ -191,7 +190,7 @@ void Form7::buildControls()
 
     Panel3D3 = makePanel(Panel3D1, QStringLiteral("Panel3D3"), kAnswerPanel, 2770, 1190, 1815, 2143, kParentFont);
     Panel3D3->setBevelInner(Bevel::Inset);
-    Panel3D3->setFont(legacyFont(kFace, 13.5, true));
+    Panel3D3->setFont(legacyFont(kDesignFace, 13.5, true));
 
     Panel3D11 = makePanel(Panel3D1, QStringLiteral("Panel3D11"), QString(), 4570, 1190, 5415, 1211, kParentFont);
     Panel3D4 = makePanel(Panel3D1, QStringLiteral("Panel3D4"), QStringLiteral("Additional Information Here"), 4660,
@@ -200,7 +199,7 @@ void Form7::buildControls()
     for (Panel3D* line : {Panel3D4, Panel3D5}) {
         line->setBevelOuter(Bevel::Inset);
         line->setBackColor(kWhite);
-        line->setFont(legacyFont(kFace, 9.75, true));
+        line->setFont(legacyFont(kDesignFace, 9.75, true));
     }
 
     Panel3D12 = makePanel(Panel3D1, QStringLiteral("Panel3D12"), QString(), 4570, 2390, 3435, 947, kParentFont);
@@ -218,7 +217,7 @@ void Form7::buildControls()
     Panel3D22 = makePanel(Panel3D7, QStringLiteral("Panel3D22"), QString(), 90, 330, 915, 360, kParentFont);
     for (Panel3D* count : {Panel3D13, Panel3D22}) {
         count->setBevelOuter(Bevel::Inset);
-        count->setFont(legacyFont(kFace, 12, true));
+        count->setFont(legacyFont(kDesignFace, 12, true));
     }
     Panel3D18 = makePanel(Panel3D8, QStringLiteral("Panel3D18"), QString(), 90, 330, 915, 360, kParentFont);
     Panel3D18->setBevelOuter(Bevel::Inset);

@@ -37,7 +37,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
 const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kCheck = QStringLiteral("&Check");
@@ -109,7 +108,7 @@ Form8a::~Form8a() = default;
 void Form8a::buildControls()
 {
     QWidget* area = centralWidget();
-    area->setFont(legacyFont(kFace, 8.25, true));
+    area->setFont(legacyFont(kDesignFace, 8.25, true));
 
     Image2 = new ImageBox(area);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -126,12 +125,12 @@ void Form8a::buildControls()
     Panel3D2 = makePanel(Panel3D14, QStringLiteral("Panel3D2"), QStringLiteral("Questions Will Be Displayed Here."),
                          120, 120, 7860, 1260, kParentFont);
     Panel3D2->setBevelInner(Bevel::Inset);
-    Panel3D2->setFont(legacyFont(kFace, 12, true));
+    Panel3D2->setFont(legacyFont(kDesignFace, 12, true));
 
     Panel3D1[0] = makePanel(Panel3D14, indexedName("Panel3D1", 0), QString::number(kStartYear), 120, 1500, 2640, 1080,
                             kParentFont);
     Panel3D1[0]->setBevelInner(Bevel::Inset);
-    Panel3D1[0]->setFont(legacyFont(kFace, 26, true));
+    Panel3D1[0]->setFont(legacyFont(kDesignFace, 26, true));
 
     Panel3D5 = makePanel(Panel3D14, QStringLiteral("Panel3D5"), QString(), 2880, 2640, 5100, 540, kParentFont);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
@@ -143,13 +142,13 @@ void Form8a::buildControls()
     placeTwips(HScroll1, 90, 120, 4920, 300);
 
     Panel3D3 = makePanel(Panel3D14, QStringLiteral("Panel3D3"), QString(), 2880, 1500, 5100, 1080, kParentFont);
-    Panel3D3->setFont(legacyFont(kFace, 14, true));
+    Panel3D3->setFont(legacyFont(kDesignFace, 14, true));
     const char* stepCaptions[] = {" Decrease &1 Year ", "&Increase 1 Year", "Decrease &5 Years", "Increase 5 &Years"};
     for (int i = 0; i < 4; ++i) {
         Command3[std::size_t(i)] =
             makeButton(Panel3D3, indexedName("Command3", i), QString::fromLatin1(stepCaptions[i]), 60 + (i % 2) * 2520,
                        60 + (i / 2) * 510, 2460, 450, kParentFont);
-        Command3[std::size_t(i)]->setFont(legacyFont(kFace, 9.75, true));
+        Command3[std::size_t(i)]->setFont(legacyFont(kDesignFace, 9.75, true));
         Command3[std::size_t(i)]->setEnabled(false);
     }
     for (int i = 0; i < 2; ++i) {
@@ -165,14 +164,14 @@ void Form8a::buildControls()
 
     Panel3D4 = makePanel(Panel3D14, QStringLiteral("Panel3D4"), QString(), 120, 2640, 2640, 540, kParentFont);
     Command3D6 = makeButton(Panel3D4, QStringLiteral("Command3D6"), kCheck, 75, 60, 2490, 420, kParentFont);
-    Command3D6->setFont(legacyFont(kFace, 10, true));
+    Command3D6->setFont(legacyFont(kDesignFace, 10, true));
     Command3D6->setEnabled(false);
 
     Panel3D1[1] = makePanel(Panel3D14, indexedName("Panel3D1", 1),
                             QStringLiteral("If Year is Correct - Additional Information Is Displayed here."), 120, 3300,
                             7860, 1380, kParentFont);
     Panel3D1[1]->setBevelInner(Bevel::Inset);
-    Panel3D1[1]->setFont(legacyFont(kFace, 14, true));
+    Panel3D1[1]->setFont(legacyFont(kDesignFace, 14, true));
 
     Panel3D7 = makePanel(Panel3D14, QStringLiteral("Panel3D7"), QString(), 120, 4800, 7860, 480, kParentFont);
     const char* countCaptions[] = {" Correct:", "Within 1 Year:", " Within 2 Years:", " No:"};
@@ -200,7 +199,7 @@ void Form8a::buildControls()
         bar->setFloodType(FloodType::BottomToTop);
         bar->setFloodColor(console(floods[i]));
         bar->setForeColor(console(0));
-        bar->setFont(legacyFont(kFace, 9.75, true));
+        bar->setFont(legacyFont(kDesignFace, 9.75, true));
         Panel3D17[std::size_t(i)] = bar;
     }
     Label1 = makeBarLabel(Panel3D16, "Label1", QStringLiteral("Correct "), console(1), 330, 1440);
@@ -217,10 +216,10 @@ void Form8a::buildControls()
     Gauge1->setForeColor(console(1));
     placeTwips(Gauge1, 150, 330, 3060, 1260);
     Panel3D8 = makePanel(Panel3D6, QStringLiteral("Panel3D8"), QStringLiteral("0%"), 1230, 795, 900, 330, kParentFont);
-    Panel3D8->setFont(legacyFont(kFace, 9.75, true));
+    Panel3D8->setFont(legacyFont(kDesignFace, 9.75, true));
     Panel3D19 = makePanel(Panel3D6, QStringLiteral("Panel3D19"), QString(), 3330, 330, 1800, 1260, kParentFont);
     Panel3D19->setBevelOuter(Bevel::Inset);
-    Panel3D19->setFont(legacyFont(kFace, 12, true));
+    Panel3D19->setFont(legacyFont(kDesignFace, 12, true));
 
     Panel3D20 = makePanel(Panel3D14, QStringLiteral("Panel3D20"), QString(), 8160, 120, 2520, 2558, kParentFont);
     Panel3D20->setBevelInner(Bevel::Inset);
@@ -229,9 +228,9 @@ void Form8a::buildControls()
     Image1->setBorder(true);
     Image1->hide();
     Panel3D21 = makePanel(Panel3D20, QStringLiteral("Panel3D21"), QString(), 75, 75, 2370, 2408, kParentFont);
-    Panel3D21->setFont(legacyFont(kFace, 12, true));
+    Panel3D21->setFont(legacyFont(kDesignFace, 12, true));
     Panel3D22 = makePanel(Panel3D20, QStringLiteral("Panel3D22"), kPictureArea, 75, 75, 2370, 2408, kParentFont);
-    Panel3D22->setFont(legacyFont(kFace, 12, true));
+    Panel3D22->setFont(legacyFont(kDesignFace, 12, true));
     // The "Picture Area" cover lies in front until the first event.
     Panel3D22->raise();
 

@@ -32,8 +32,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QString(QChar(13));
 const QString kCaption = QStringLiteral("Crossword Puzzles");
 const QString kInformationPanel = QStringLiteral("Information Panel");
 const QString kWordHelpOp = QStringLiteral("&Word Help Op");
@@ -47,7 +45,7 @@ Label* makeTextLabel(QWidget* parent, const QString& name, double points, bool b
 {
     auto* label = new Label(parent);
     label->setObjectName(name);
-    label->setFont(legacyFont(kFace, points, bold));
+    label->setFont(legacyFont(kDesignFace, points, bold));
     return label;
 }
 
@@ -96,7 +94,7 @@ Form25::Form25(QWidget* parent) : ActivityWindow(parent)
 {
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(kCaption);
-    setFont(legacyFont(kFace, 8.25));
+    setFont(legacyFont(kDesignFace, 8.25));
 
     buildControls();
     buildMenus();
@@ -244,7 +242,7 @@ void Form25::buildControls()
         Label1[std::size_t(k)] = header;
         auto* list = new ClueListBox(panel);
         list->setObjectName(k == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
-        list->setFont(legacyFont(kFace, 8.25, true));
+        list->setFont(legacyFont(kDesignFace, 8.25, true));
         placeTwips(list, 75, 465, 5010, 1400);
         (k == 0 ? List1 : List2) = list;
     }
@@ -257,13 +255,13 @@ void Form25::buildControls()
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setCaption(QStringLiteral("&Puzzle Subjects"));
     Frame3D1->setUseMnemonic(true);
-    Frame3D1->setFont(legacyFont(kFace, 8.25, true));
+    Frame3D1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Frame3D1, 30, 15, 2760, 981);
     const char* subjects[] = {"Gospel Related", "Puzzles on Any Subject"};
     for (int k = 0; k < 2; ++k) {
         auto* option = new OptionButton(QString::fromLatin1(subjects[k]), Frame3D1);
         option->setObjectName(indexedName("Option3D1", k));
-        option->setFont(legacyFont(kFace, 8.25, true));
+        option->setFont(legacyFont(kDesignFace, 8.25, true));
         placeTwips(option, 120, 263 + 330 * k, 2550, 300);
         Option3D1[std::size_t(k)] = option;
     }
@@ -272,12 +270,12 @@ void Form25::buildControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setCaption(QStringLiteral("Puzzle &Level"));
     Frame1->setUseMnemonic(true);
-    Frame1->setFont(legacyFont(kFace, 8.25, true));
+    Frame1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Frame1, 30, 15, 2760, 883);
     for (int k = 0; k < 2; ++k) {
         auto* option = new OptionButton(QStringLiteral("Level %1").arg(k + 1), Frame1);
         option->setObjectName(indexedName("Option3D2", k));
-        option->setFont(legacyFont(kFace, 8.25, true));
+        option->setFont(legacyFont(kDesignFace, 8.25, true));
         placeTwips(option, k == 0 ? 120 : 1290, 263, 1100, 300);
         Option3D2[std::size_t(k)] = option;
     }
@@ -923,7 +921,7 @@ void Form25::SelectClue(int direction)
     // The box goes just after the colon. The 30 trailing blanks stand for 1770 twips in the
     // designed face; ours draws blanks narrower, so the clue is measured without them, in
     // the designed font, so that the resizer's scale applies once.
-    const QFontMetricsF metrics(legacyFont(kFace, 8.25, true));
+    const QFontMetricsF metrics(legacyFont(kDesignFace, 8.25, true));
     const double clueWidth = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(clueLine.trimmed().prepend(u' ')))));
     setDesignedLeft(Command3D1, std::round(clueWidth + 100));
     const CrosswordEntry& entry = m_puzzle.entry(direction, index + 1);

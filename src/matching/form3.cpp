@@ -32,7 +32,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
 const QString kLevel1Caption = QStringLiteral("Matching Game - Level 1");
 const QString kLevel2Caption = QStringLiteral("Matching Game - Level 2");
 const QString kSaveQuestion = QStringLiteral("Save changes made to Panel Color?");
@@ -71,7 +70,7 @@ Panel3D* makePanel(QWidget* parent, const QString& name, double points, bool bol
 {
     auto* panel = new Panel3D(parent);
     panel->setObjectName(name);
-    panel->setFont(legacyFont(kFace, points, bold));
+    panel->setFont(legacyFont(kDesignFace, points, bold));
     return panel;
 }
 
@@ -81,7 +80,7 @@ Frame3D* makeFrame(QWidget* parent, const QString& name, const QString& caption)
     frame->setObjectName(name);
     frame->setCaption(caption);
     frame->setUseMnemonic(true);
-    frame->setFont(legacyFont(kFace, 8.25, true));
+    frame->setFont(legacyFont(kDesignFace, 8.25, true));
     return frame;
 }
 
@@ -89,7 +88,7 @@ OptionButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 {
     auto* option = new OptionButton(caption, parent);
     option->setObjectName(name);
-    option->setFont(legacyFont(kFace, 8.25));
+    option->setFont(legacyFont(kDesignFace, 8.25));
     return option;
 }
 
@@ -195,7 +194,7 @@ Form3::Form3(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(kLevel2Caption);
-    setFont(legacyFont(kFace, 8.25));
+    setFont(legacyFont(kDesignFace, 8.25));
     buildControls();
     buildMenus();
     connectControls();
@@ -302,7 +301,7 @@ void Form3::buildControls()
         // The word label lies under its place, so it is made first.
         auto* label = new Label(Panel3D1);
         label->setObjectName(indexedName("Label2", i));
-        label->setFont(legacyFont(kFace, 9.75, true));
+        label->setFont(legacyFont(kDesignFace, 9.75, true));
         label->setTransparent(true);
         label->setAlignment(Qt::AlignCenter);
         placeDesigned(label, r.left, r.top + 190, r.width, 231);
@@ -323,7 +322,7 @@ void Form3::buildControls()
 
         auto* button = new CommandButton(MatchingGame::cardCaption(i), place);
         button->setObjectName(indexedName("cmdCommand", i));
-        button->setFont(legacyFont(kFace, 12, true));
+        button->setFont(legacyFont(kDesignFace, 12, true));
         placeDesigned(button, kButtonInset, kButtonInset, r.width - 2 * kButtonInset, kPlaceHeight - 2 * kButtonInset);
         button->setEnabled(false);
         cmdCommand[std::size_t(i)] = button;
@@ -418,7 +417,7 @@ void Form3::buildControls()
     Panel3D18->setCaption(QStringLiteral("Performance Report"));
     Grid1 = new Grid(Panel3D18);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kFace, 8.25, true));
+    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeDesigned(Grid1, 150, 360, 5070, 2700);
     Grid1->setCols(3);
     Grid1->setLastColumnFills();

@@ -38,8 +38,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QString(QChar(13));
 const QString kCheck = QStringLiteral("&Check");
 const QString kContinue = QStringLiteral("&Continue");
 const QString kReportCaption = QStringLiteral("Performance Report");
@@ -74,7 +72,7 @@ Form5::Form5(QWidget* parent)
         m_variant = orderingVariant(1);
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QLatin1String(m_variant->caption));
-    setFont(legacyFont(kFace, 8.25, true));
+    setFont(legacyFont(kDesignFace, 8.25, true));
     setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("Ordering.png"))));
 
     buildControls();
@@ -188,7 +186,7 @@ void Form5::buildControls()
 
         auto* button = new Command3D(QLatin1String(kSlotCaptions[std::size_t(i)]), Panel3D5);
         button->setObjectName(indexedName("Command3D1", i));
-        button->setFont(legacyFont(kFace, 8.25, true));
+        button->setFont(legacyFont(kDesignFace, 8.25, true));
         placeTwips(button, left ? 105 : 1230, kButtonTops[std::size_t(i % 8)], 1095, 481);
         Command3D1[std::size_t(i)] = button;
     }
@@ -222,7 +220,7 @@ void Form5::buildControls()
     Panel3D15 = makePanel(Panel3D13, QStringLiteral("Panel3D15"), QString(), 20, 800, 800, 280);
     Panel3D15->setBevelOuter(Bevel::None);
     Panel3D15->setCaption(QStringLiteral("Accuracy"));
-    Panel3D15->setFont(legacyFont(kFace, 8.25));
+    Panel3D15->setFont(legacyFont(kDesignFace, 8.25));
     Panel3D16 = makePanel(Panel3D13, QStringLiteral("Panel3D16"), QString(), 75, 1100, 690, 480);
     Panel3D16->setBevelOuter(Bevel::Inset);
     Panel3D16->setFloodType(FloodType::BottomToTop);
@@ -253,7 +251,7 @@ void Form5::buildControls()
     Command3 = makeButton(Panel3D8, QStringLiteral("Command3"), QStringLiteral("E&xit"), 120, 585, 1110, 420);
     Check3D1 = new CheckBox(QStringLiteral("&Picture On"), Panel3D8);
     Check3D1->setObjectName(QStringLiteral("Check3D1"));
-    Check3D1->setFont(legacyFont(kFace, 8.25, true));
+    Check3D1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Check3D1, 120, 1440, 1200, 260);
     Check3D1->hide();
 
@@ -274,7 +272,7 @@ void Form5::buildControls()
     Panel3D17->hide();
     Grid1 = new Grid(Panel3D17);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kFace, 8.25, true));
+    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Grid1, 150, 420, 6960, 2900);
     Grid1->setCols(5);
     Grid1->setFrameShape(QFrame::NoFrame);
@@ -300,7 +298,7 @@ void Form5::buildControls()
         Image3[std::size_t(i)] = image;
         auto* label = new Label(Panel3D24);
         label->setObjectName(indexedName("Label2", i));
-        label->setFont(legacyFont(kFace, 8.25, true));
+        label->setFont(legacyFont(kDesignFace, 8.25, true));
         label->setAlignment(Qt::AlignCenter);
         label->setTransparent(true);
         label->setAutoSize(true);

@@ -11,14 +11,12 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-
 void design(QWidget* control, const QString& name, double left, double top, double width, double height,
             double points, bool bold)
 {
     control->setObjectName(name);
     if (points != kParentFont)
-        control->setFont(legacyFont(kFace, points, bold));
+        control->setFont(legacyFont(kDesignFace, points, bold));
     placeTwips(control, left, top, width, height);
 }
 

@@ -7,6 +7,9 @@
 
 namespace vz {
 
+// The face the window tables give most controls.
+inline const QString kDesignFace = QStringLiteral("MS Sans Serif");
+
 // The face actually used for a designed face name ("MS Sans Serif" -> "Liberation Sans").
 QString legacyFontFamily(const QString& face);
 

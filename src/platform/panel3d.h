@@ -11,6 +11,9 @@ namespace vz {
 enum class Bevel { None, Raised, Inset };
 enum class FloodType { None, LeftToRight, RightToLeft, TopToBottom, BottomToTop };
 
+// The line break inside a caption, a message or an input prompt: a lone carriage return.
+inline const QString kCR = QString(QChar(13));
+
 // A lone CR, CR LF or LF each become one line break.
 QString withLineBreaks(const QString& caption);
 

@@ -38,8 +38,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QString(QChar(13));
 const QString kCaption = QStringLiteral("Articles of Faith");
 const QString kStart = QStringLiteral("&Start");
 const QString kEnd = QStringLiteral("&End");
@@ -77,7 +75,7 @@ Form64::Form64(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form64"));
     setWindowTitle(kCaption);
-    setFont(legacyFont(kFace, 8.25, true));
+    setFont(legacyFont(kDesignFace, 8.25, true));
     buildControls();
     buildMenus();
     connectControls();
@@ -179,7 +177,7 @@ void Form64::buildControls()
         for (int panel = 0; panel < 2; ++panel) {
             auto* box = new WordBox(panel == 0 ? Panel3D1 : Panel3D2);
             box->setObjectName(indexedName(panel == 0 ? "Label1" : "Label2", i));
-            box->setFont(legacyFont(kFace, 9.75, true));
+            box->setFont(legacyFont(kDesignFace, 9.75, true));
             box->setBorder(true);
             box->setTransparent(false);
             box->setAlignment(Qt::AlignCenter);
@@ -255,7 +253,7 @@ void Form64::buildControls()
     Panel3D7->hide();
     Grid2 = new Grid(Panel3D7);
     Grid2->setObjectName(QStringLiteral("Grid2"));
-    Grid2->setFont(legacyFont(kFace, 8.25, true));
+    Grid2->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Grid2, 120, 300, 8850, 900);
     Command18 = makeButton(Panel3D7, QStringLiteral("Command18"), QStringLiteral("&Close"), 3945, 1350, 1200, 400);
 
@@ -284,7 +282,7 @@ void Form64::buildControls()
     Panel3D12->hide();
     Grid1 = new Grid(Panel3D12);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kFace, 8.25, true));
+    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Grid1, 150, 450, 7870, 4550);
     Grid1->setCols(5);
     Grid1->setRows(14);
@@ -312,7 +310,7 @@ void Form64::buildKeyboard()
         const int row = k / 17;
         Command13[std::size_t(k)] = makeButton(Panel3D6, indexedName("Command13", k), keyCaption(k), 75 + column * 520,
                                                90 + row * 470, 500, 420);
-        Command13[std::size_t(k)]->setFont(legacyFont(kFace, 12, true));
+        Command13[std::size_t(k)]->setFont(legacyFont(kDesignFace, 12, true));
     }
     Command14 = makeButton(Panel3D6, QStringLiteral("Command14"), QStringLiteral("&BackSpace"), 75, 1080, 1500, 450);
     Command15 = makeButton(Panel3D6, QStringLiteral("Command15"), QStringLiteral("C&lear Word"), 1650, 1080, 1500, 450);
@@ -950,22 +948,22 @@ void Form64::ClearGameOptionChecks()
 
 void Form64::DealCheckFirstBoxLower()
 {
-    QStringList captions;
-    for (int i = 0; i < BoxCount; ++i)
-        captions << Label2[std::size_t(i)]->caption();
-    correctDeal(captions, BoxAnswers);
-    for (int i = 0; i < BoxCount; ++i)
-        Label2[std::size_t(i)]->setCaption(captions[i]);
+    correctDealOn(Label2);
 }
 
 void Form64::DealCheckFirstBoxUpper()
 {
+    correctDealOn(Label1);
+}
+
+void Form64::correctDealOn(std::array<WordBox*, kWordBoxes>& boxes)
+{
     QStringList captions;
     for (int i = 0; i < BoxCount; ++i)
-        captions << Label1[std::size_t(i)]->caption();
+        captions << boxes[std::size_t(i)]->caption();
     correctDeal(captions, BoxAnswers);
     for (int i = 0; i < BoxCount; ++i)
-        Label1[std::size_t(i)]->setCaption(captions[i]);
+        boxes[std::size_t(i)]->setCaption(captions[i]);
 }
 
 void Form64::StartOrEndRound()

@@ -288,6 +288,8 @@ protected:
     bool buttonTakesKeys(const QAbstractButton* button) const override;
 
 private:
+    // The deal correction on the captions of one panel's boxes.
+    void correctDealOn(std::array<WordBox*, kWordBoxes>& boxes);
     void buildControls();
     void buildKeyboard();
     void buildMenus();

@@ -36,8 +36,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QStringLiteral("\r");
 const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kQuestionsPanel = QStringLiteral("Questions Will Be Displayed in This Panel");
@@ -123,7 +121,7 @@ Form9a::~Form9a() = default;
 void Form9a::buildControls()
 {
     QWidget* area = centralWidget();
-    area->setFont(legacyFont(kFace, 8.25, true));
+    area->setFont(legacyFont(kDesignFace, 8.25, true));
 
     Image2 = new ImageBox(area);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -147,7 +145,7 @@ void Form9a::buildControls()
     Panel3D3 = makePanel(Panel3D1, "Panel3D3", QStringLiteral("Questions will be Displayed in this Panel"), 1045, 946,
                          8805, 1630, kParentFont);
     Panel3D3->setBevelInner(Bevel::Inset);
-    Panel3D3->setFont(legacyFont(kFace, 12, true));
+    Panel3D3->setFont(legacyFont(kDesignFace, 12, true));
     Label2 = makeLabel(Panel3D3, QStringLiteral("Label2"), 150, 105, 8490, 1455, 9.75);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setTransparent(true);
@@ -158,17 +156,17 @@ void Form9a::buildControls()
     // Over the question panel, so that the taller heading of a lesson stays whole.
     Panel3D2 = makePanel(Panel3D1, "Panel3D2", QStringLiteral("Book Of Scripture"), 1150, 320, 8595, 570, kParentFont);
     Panel3D2->setBevelInner(Bevel::Inset);
-    Panel3D2->setFont(legacyFont(kFace, 18, true));
+    Panel3D2->setFont(legacyFont(kDesignFace, 18, true));
 
     Panel3D7 = makePanel(Panel3D1, "Panel3D7", QString(), 1045, 2590, 8805, 1538, kParentFont);
     Panel3D7->setBevelInner(Bevel::Inset);
-    Panel3D7->setFont(legacyFont(kFace, 12, true));
+    Panel3D7->setFont(legacyFont(kDesignFace, 12, true));
     const char* choiceCaptions[] = {"Possible", "Answers Will", "Be Displayed", "Here"};
     for (int i = 0; i < 4; ++i) {
         auto* choice = new Panel3D(Panel3D1);
         choice->setObjectName(indexedName("Panel3D4", i));
         choice->setCaption(QString::fromLatin1(choiceCaptions[i]));
-        choice->setFont(legacyFont(kFace, 10, true));
+        choice->setFont(legacyFont(kDesignFace, 10, true));
         choice->setBevelWidth(2);
         placeTwips(choice, 1133 + (i % 2) * 4335, 2667 + (i / 2) * 705, 4320, 690);
         Panel3D4[std::size_t(i)] = choice;
@@ -177,7 +175,7 @@ void Form9a::buildControls()
     Panel3D5 = makePanel(Panel3D1, "Panel3D5", QStringLiteral("Additional Information Displayed Here"), 1105, 4152,
                          5955, 1211, kParentFont);
     Panel3D5->setBevelInner(Bevel::Inset);
-    Panel3D5->setFont(legacyFont(kFace, 12, true));
+    Panel3D5->setFont(legacyFont(kDesignFace, 12, true));
 
     Panel3D10 = makePanel(Panel3D1, "Panel3D10", QString(), 1105, 5348, 5955, 854, kParentFont);
     for (int i = 0; i < 4; ++i) {
@@ -230,7 +228,7 @@ void Form9a::buildControls()
         Option3D4[std::size_t(i)] =
             makeOption(Frame3D4, indexedName("Option3D4", i), QString::fromLatin1(lessonCaptions[i]), 120,
                        195 + i * 195, 2430, 210, kParentFont);
-        Option3D4[std::size_t(i)]->setFont(legacyFont(kFace, 8.25, false));
+        Option3D4[std::size_t(i)]->setFont(legacyFont(kDesignFace, 8.25, false));
     }
 
     Panel3D14 = makePanel(Panel3D1, "Panel3D14", QString(), 1045, 4330, 6015, 2700, kParentFont);

@@ -28,7 +28,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
 const QString kCaption = QStringLiteral("Date Function");
 
 // A box over its list; the picker takes the list's place and is as tall as the taller.
@@ -39,7 +38,7 @@ Picker* makePicker(QWidget* parent, Picker::Kind kind, int number, double left, 
     picker->setObjectName(QStringLiteral("Picker%1").arg(number));
     picker->box()->setObjectName(QStringLiteral("Text%1").arg(number));
     picker->list()->setObjectName(QStringLiteral("Combo%1").arg(number));
-    picker->setFont(legacyFont(kFace, 8.25, true));
+    picker->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(picker, left, 64, listWidth, 322);
     picker->placeParts(boxWidth, 322, listWidth, 315);
     picker->setItems(items);
@@ -54,7 +53,7 @@ DateF::DateF(QWidget* parent)
 {
     setObjectName(QStringLiteral("DateF"));
     setWindowTitle(kCaption);
-    setFont(legacyFont(kFace, 8.25, true));
+    setFont(legacyFont(kDesignFace, 8.25, true));
     buildControls();
     buildMenus();
     connectControls();
@@ -118,7 +117,7 @@ void DateF::buildControls()
     SSPanel1 = makePanel(Panel3D1, "SSPanel1", QString(), 3560, 756, 3750, 3250);
     MonthView1 = new MonthCalendar(SSPanel1);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setFont(legacyFont(kFace, 8.25, false));
+    MonthView1->setFont(legacyFont(kDesignFace, 8.25, false));
     placeTwips(MonthView1, 510, 440, 2730, 2370);
 
     SSPanel2 = makePanel(Panel3D1, "SSPanel2", QString(), 3930, 4109, 3015, 483);

@@ -36,7 +36,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
 const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kBegin = QStringLiteral("&Begin");
@@ -152,7 +151,7 @@ Form11::Form11(QWidget* parent)
     setObjectName(QStringLiteral("Form11"));
     m_kind = appState().ThoughtKind == 1 ? ThoughtKindOf::Humorous : ThoughtKindOf::General;
     setWindowTitle(QStringLiteral("General Thoughts"));
-    m_displayFont = FontChoice{kFace, 13.5, true, false, false, false, kBlack};
+    m_displayFont = FontChoice{kDesignFace, 13.5, true, false, false, false, kBlack};
     buildControls();
     buildPrintPanel();
     buildMenus();
@@ -164,7 +163,7 @@ Form11::~Form11() = default;
 void Form11::buildControls()
 {
     QWidget* area = centralWidget();
-    area->setFont(legacyFont(kFace, 8.25, true));
+    area->setFont(legacyFont(kDesignFace, 8.25, true));
 
     Image2 = new ImageBox(area);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -185,7 +184,7 @@ void Form11::buildControls()
     Panel3D4 = makePanel(Panel3D5, QStringLiteral("Panel3D4"), QString(), kLowerAreaInset, kLowerAreaInset,
                          kFrameWidth - 2 * kLowerAreaInset, kLowerFrameHeight - 2 * kLowerAreaInset, kParentFont);
     Panel3D4->setBevelOuter(Bevel::Inset);
-    Panel3D4->setFont(legacyFont(kFace, 13.5, true));
+    Panel3D4->setFont(legacyFont(kDesignFace, 13.5, true));
 
     Panel3D1 = makePanel(
         SSPanel1, QStringLiteral("Panel3D1"), QString(), frameLeft, 733, kFrameWidth, kFrameHeight, kParentFont);
@@ -193,7 +192,7 @@ void Form11::buildControls()
     Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"), QString(), kAreaInset, kAreaInset,
         kFrameWidth - 2 * kAreaInset, kFrameHeight - 2 * kAreaInset, kParentFont);
     Panel3D2->setBevelOuter(Bevel::Inset);
-    Panel3D2->setFont(legacyFont(kFace, 13.5, true));
+    Panel3D2->setFont(legacyFont(kDesignFace, 13.5, true));
     Panel3D2->setForeColor(consoleColor(LightRed));
     Label1 = new Label(Panel3D2);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -221,18 +220,18 @@ void Form11::buildControls()
     SearchBox = makePanel(SSPanel1, QStringLiteral("Panel3D3(4)"), QString(), 1343, top - 190, 3915, 870, kParentFont);
     SearchBox->setCaption(QStringLiteral("  Enter Word(s) for Search"));
     SearchBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SearchBox->setFont(legacyFont(kFace, 8.25, false));
+    SearchBox->setFont(legacyFont(kDesignFace, 8.25, false));
     SearchBox->setBevelWidth(2);
     SearchBox->hide();
     Text1 = new QLineEdit(SearchBox);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(legacyFont(kFace, 9.75, true));
+    Text1->setFont(legacyFont(kDesignFace, 9.75, true));
     placeTwips(Text1, 165, 332, 2682, 347);
     Command5 = makeButton(SearchBox, QStringLiteral("Command5"), kNew, 2971, 146, 824, 287, kParentFont);
     Command6
         = makeButton(SearchBox, QStringLiteral("Command6"), QStringLiteral("&Close"), 2971, 478, 824, 287, kParentFont);
     for (QWidget* w : {static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command6)})
-        w->setFont(legacyFont(kFace, 8.25, true));
+        w->setFont(legacyFont(kDesignFace, 8.25, true));
 
     const auto guarded = [this](QAbstractButton* button, std::function<void()> work) {
         connect(button, &QAbstractButton::clicked, this, guardedSlot(std::move(work)));
@@ -254,7 +253,7 @@ void Form11::buildControls()
 void Form11::buildPrintPanel()
 {
     SSPanel80 = makePanel(SSPanel1, QStringLiteral("SSPanel80"), QString(), 60, 60, 10715, 7215, kParentFont);
-    SSPanel80->setFont(legacyFont(kFace, 8.25, false));
+    SSPanel80->setFont(legacyFont(kDesignFace, 8.25, false));
     SSPanel80->hide();
 
     SSFrame80[0] = makeFrame(
@@ -287,7 +286,7 @@ void Form11::buildPrintPanel()
     for (Panel3D* box : Panel3D80) {
         box->setBevelOuter(Bevel::Inset);
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        box->setFont(legacyFont(kFace, 8.25, false));
+        box->setFont(legacyFont(kDesignFace, 8.25, false));
     }
 
     Frame3
@@ -317,7 +316,7 @@ void Form11::buildPrintPanel()
         SSPanel80, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 8600, 101, 794, 211, kParentFont);
     SSCommand1 = makeButton(SSPanel80, QStringLiteral("SSCommand1"), kEnlarge, 9600, 101, 749, 211, kParentFont);
     for (QWidget* w : {static_cast<QWidget*>(SSCommand1), static_cast<QWidget*>(SSCommand2)})
-        w->setFont(legacyFont(kFace, 6.75, false));
+        w->setFont(legacyFont(kDesignFace, 6.75, false));
 
     const auto guarded = [this](QAbstractButton* button, std::function<void()> work) {
         connect(button, &QAbstractButton::clicked, this, guardedSlot(std::move(work)));
@@ -862,7 +861,7 @@ void Form11::LoadDisplaySettings()
             DecodeStoredColor(ReadTextRecord(SettingsRecord::ThoughtsDisplayColor), defaultColor, consoleColor(White)));
         Label1->setForeColor(DecodeStoredColor(ReadTextRecord(SettingsRecord::ThoughtsTextColor), kBlack, kBlack));
         const QString name = ReadTextRecord(SettingsRecord::ThoughtsFontName).trimmed();
-        m_displayFont.name = name.isEmpty() ? kFace : name;
+        m_displayFont.name = name.isEmpty() ? kDesignFace : name;
         if (!decodeBoolean(ReadTextRecord(SettingsRecord::ThoughtsBold), m_displayFont.bold))
             m_displayFont.bold = true;
         if (!decodeBoolean(ReadTextRecord(SettingsRecord::ThoughtsItalic), m_displayFont.italic))

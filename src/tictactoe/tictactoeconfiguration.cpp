@@ -1,5 +1,6 @@
 #include "tictactoeconfiguration.h"
 
+#include "platform/panel3d.h"
 #include "shell/activitycodes.h"
 #include "shell/settingsrecords.h"
 
@@ -8,8 +9,6 @@
 namespace vz {
 
 namespace {
-
-const QString kCR = QString(QChar(13));
 
 // Squares row by row from three columns and three rows, one size.
 std::array<TwipsRect, 9> board(std::array<double, 3> columns, std::array<double, 3> rows, double width,

@@ -26,8 +26,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QString(QChar(13));
 const QString kRevealHint = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
 const QString kSaveQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
 const std::array<QString, 4> kAnswerPlaceholders = {QStringLiteral("Possible"), QStringLiteral("Answers Will"),
@@ -67,7 +65,7 @@ TicTacToeWindow::TicTacToeWindow(const TicTacToeConfiguration& configuration, QW
 {
     setObjectName(m_config.windowName);
     setWindowTitle(m_config.caption);
-    setFont(legacyFont(kFace, 8.25));
+    setFont(legacyFont(kDesignFace, 8.25));
     for (std::size_t n = 0; n < m_banks.size(); ++n) {
         m_banks[n].setFile(m_config.banks[n]);
         m_banks[n].setRestartAnnouncer(ticTacToeAnnouncer());
@@ -199,7 +197,7 @@ void TicTacToeWindow::buildControls()
     for (int i = 0; i < 3; ++i) {
         auto* heading = new Label(SSPanel3);
         heading->setObjectName(indexedName("Label3", i));
-        QFont font = legacyFont(kFace, 12, true);
+        QFont font = legacyFont(kDesignFace, 12, true);
         font.setUnderline(true);
         heading->setFont(font);
         heading->setTransparent(true);
@@ -211,7 +209,7 @@ void TicTacToeWindow::buildControls()
 
         auto* counter = new Label(SSPanel3);
         counter->setObjectName(indexedName("Label1", i));
-        QFont plain = legacyFont(kFace, 12, true);
+        QFont plain = legacyFont(kDesignFace, 12, true);
         plain.setUnderline(false); // not inherited from the panel's caption
         counter->setFont(plain);
         counter->setTransparent(true);

@@ -32,8 +32,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QString(QChar(13));
 const QString kGospelCaption = QStringLiteral("Gospel Word Scrambler");
 const QString kOtherCaption = QStringLiteral("Word Scrambler");
 const QString kScrambledPlaceholder = QStringLiteral("Scrambled Word");
@@ -60,7 +58,7 @@ Form6::Form6(QWidget* parent) : ActivityWindow(parent)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Word Scrambler Activity"));
     setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("Form6.ico"))));
-    setFont(legacyFont(kFace, 8.25));
+    setFont(legacyFont(kDesignFace, 8.25));
     buildControls();
     buildMenus();
     connectControls();
@@ -190,7 +188,7 @@ void Form6::buildControls()
     Command3D1->setCaption(kFirstAttempt);
     Command3D1->setForeColor(consoleColor(0));
     Command3D1->setObjectName(QStringLiteral("Command3D1"));
-    Command3D1->setFont(legacyFont(kFace, 18, true));
+    Command3D1->setFont(legacyFont(kDesignFace, 18, true));
     placeTwips(Command3D1, 90, 117, 4715, 623);
 
     Panel3D16 = makePanel(Panel3D4, QStringLiteral("Panel3D16"), QString(), 2310, 2160, 4905, 863);
@@ -199,7 +197,7 @@ void Form6::buildControls()
     Command3D2->setCaption(kSecondAttempt);
     Command3D2->setForeColor(consoleColor(0));
     Command3D2->setObjectName(QStringLiteral("Command3D2"));
-    Command3D2->setFont(legacyFont(kFace, 18, true));
+    Command3D2->setFont(legacyFont(kDesignFace, 18, true));
     placeTwips(Command3D2, 90, 117, 4715, 623);
 
     Panel3D2 = makePanel(Panel3D4, QStringLiteral("Panel3D2"), QString(), 765, 3060, 8010, 969, 13.5);
@@ -266,11 +264,11 @@ void Form6::buildControls()
     Command3 = makeButton(Panel3D6[0], QStringLiteral("Command3"), QStringLiteral("E&xit"), 790, 669, 615, 599);
     Check3D1 = new CheckBox(QStringLiteral("H&elp Display"), Panel3D6[0]);
     Check3D1->setObjectName(QStringLiteral("Check3D1"));
-    Check3D1->setFont(legacyFont(kFace, 8.25, true));
+    Check3D1->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Check3D1, 130, 1320, 1300, 290);
     Check3D2 = new CheckBox(QStringLiteral("&View Panels"), Panel3D6[0]);
     Check3D2->setObjectName(QStringLiteral("Check3D2"));
-    Check3D2->setFont(legacyFont(kFace, 8.25, true));
+    Check3D2->setFont(legacyFont(kDesignFace, 8.25, true));
     placeTwips(Check3D2, 130, 1614, 1305, 295);
 
     Panel3D6[3] = makePanel(Panel3D5, indexedName("Panel3D6", 3), QString(), 4215, 81, 1635, 2012, 8.25, false);

@@ -31,8 +31,6 @@ namespace vz {
 
 namespace {
 
-const QString kFace = QStringLiteral("MS Sans Serif");
-const QString kCR = QString(QChar(13));
 const QString kCaption = QStringLiteral("Hangman");
 const QString kGospelList = QStringLiteral("Gospel Related Words");
 const QString kOtherList = QStringLiteral("Other Words");
@@ -121,7 +119,7 @@ Hangman::Hangman(QWidget* parent)
 {
     setObjectName(QStringLiteral("Hangman"));
     setWindowTitle(kCaption);
-    setFont(legacyFont(kFace, 8.25));
+    setFont(legacyFont(kDesignFace, 8.25));
 
     buildControls();
     buildMenus();

@@ -21,6 +21,7 @@
 #include "shell/settingsrecords.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
+#include "support/mainwindowscope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -654,21 +655,12 @@ TEST(Form3Entries, MenuEntriesAndToolbarButtonsOpenBothLevels)
 {
     ProgramFolderFixture folder;
     TestServices ts;
-    resetAppState();
-    setTwipsDpi(96);
-    setMainScreenArea(QRect(0, 0, 1280, 1024));
-    Startfrm::setQuitHook([] {});
-    appState().SplashShown = 99;
+    MainWindowScope scope;
     registerActivityWindow(ActivityCode::Twinspire1, [] { return new Form3; });
     registerActivityWindow(ActivityCode::Twinspire2, [] { return new Form3; });
-    auto settle = [] {
-        for (int i = 0; i < 3; ++i)
-            letPendingEventsRun();
-    };
+    const auto settle = &MainWindowScope::settle;
     {
-        Startfrm main;
-        main.show();
-        settle();
+        Startfrm& main = scope.show();
         struct Case {
             std::function<void()> open;
             QString caption;
@@ -683,10 +675,7 @@ TEST(Form3Entries, MenuEntriesAndToolbarButtonsOpenBothLevels)
         for (const Case& c : cases) {
             c.open();
             settle();
-            Form3* window = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<Form3*>(top); f && f->isVisible())
-                    window = f;
+            Form3* window = MainWindowScope::shown<Form3>();
             ASSERT_NE(window, nullptr) << c.caption.toStdString();
             EXPECT_EQ(window->windowTitle(), c.caption);
             EXPECT_EQ(window->game().placeCount(), 0);
@@ -699,13 +688,6 @@ TEST(Form3Entries, MenuEntriesAndToolbarButtonsOpenBothLevels)
             EXPECT_TRUE(main.isVisible());
         }
     }
-    settle();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Startfrm::resetQuitHook();
-    setMainScreenArea(std::nullopt);
-    setTwipsDpi(0);
-    clearLauncherRegistrations();
-    resetAppState();
 }
 
 } // namespace

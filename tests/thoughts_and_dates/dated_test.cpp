@@ -19,6 +19,7 @@
 #include "shell/settingsrecords.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
+#include "support/mainwindowscope.h"
 #include "support/printingdoubles.h"
 
 #include <QAction>
@@ -477,53 +478,19 @@ TEST_F(DateFTest, TabOrderRunsThroughThePickersTheCalendarAndTheButtons)
 // From the main window itself: its menu entry and its top-toolbar button.
 class DateFLaunch : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        resetAppState();
-        setTwipsDpi(96);
-        setMainScreenArea(QRect(0, 0, 1280, 1024));
-        Startfrm::setQuitHook([] {});
-        appState().SplashShown = 99;
-        registerActivityWindow(ActivityCode::DateFunction, [] { return new DateF; });
-    }
-    void TearDown() override
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<ActivityWindow*>(top) && top->isVisible())
-                top->close();
-        main.reset();
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Startfrm::resetQuitHook();
-        setMainScreenArea(std::nullopt);
-        setTwipsDpi(0);
-        clearLauncherRegistrations();
-        resetAppState();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            letPendingEventsRun();
-    }
-    static DateF* shownDateF()
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<DateF*>(top); d && d->isVisible())
-                return d;
-        return nullptr;
-    }
+    void SetUp() override { registerActivityWindow(ActivityCode::DateFunction, [] { return new DateF; }); }
+    static DateF* shownDateF() { return MainWindowScope::shown<DateF>(); }
 
     ProgramFolderFixture folder;
     TestServices ts;
-    std::unique_ptr<Startfrm> main;
+    MainWindowScope scope;
 };
 
 TEST_F(DateFLaunch, OpensFromTheUtilitiesMenuAndTheTopToolbar)
 {
-    main = std::make_unique<Startfrm>();
-    main->show();
-    settle();
-    QAction* entry = findMenuAction(main.get(), QStringLiteral("mTDate"));
+    Startfrm& main = scope.show();
+    const auto settle = &MainWindowScope::settle;
+    QAction* entry = findMenuAction(&main, QStringLiteral("mTDate"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text(), QStringLiteral("Date F&unction"));
     entry->trigger();
@@ -531,16 +498,16 @@ TEST_F(DateFLaunch, OpensFromTheUtilitiesMenuAndTheTopToolbar)
     DateF* w = shownDateF();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Date Function"));
-    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(main.isVisible());
     w->Command1->click();
     settle();
     EXPECT_EQ(shownDateF(), nullptr);
-    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main.isVisible());
 
-    main->Toolbar1->buttonClicked(ActivityCode::DateFunction);
+    main.Toolbar1->buttonClicked(ActivityCode::DateFunction);
     settle();
     ASSERT_NE(shownDateF(), nullptr);
-    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(main.isVisible());
 }
 
 } // namespace
