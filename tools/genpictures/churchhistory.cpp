@@ -60,14 +60,21 @@ void caption(QPainter& p, int width, int height, const QString& s)
          Qt::AlignCenter | Qt::TextWordWrap);
 }
 
-void sky(QPainter& p, double horizon, QColor top, QColor low, int width = kWide)
+// A band from the top of the picture shading from top to low over gradientHeight: a sky
+// or a room's wall.
+void wash(QPainter& p, double gradientHeight, QColor top, QColor low, double fillHeight, int width = kWide)
 {
-    QLinearGradient g(0, 0, 0, horizon);
+    QLinearGradient g(0, 0, 0, gradientHeight);
     g.setColorAt(0, top);
     g.setColorAt(1, low);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRect(QRectF(0, 0, width, horizon + 2));
+    p.drawRect(QRectF(0, 0, width, fillHeight));
+}
+
+void sky(QPainter& p, double horizon, QColor top, QColor low, int width = kWide)
+{
+    wash(p, horizon, top, low, horizon + 2, width);
 }
 
 void daySky(QPainter& p, double horizon, int width = kWide)
@@ -846,12 +853,7 @@ void riverBanks(QPainter& p, bool evening)
 
 void standardWorks(QPainter& p)
 {
-    QLinearGradient wall(0, 0, 0, 260);
-    wall.setColorAt(0, QColor(0x6a, 0x4a, 0x36));
-    wall.setColorAt(1, QColor(0x8a, 0x66, 0x4a));
-    p.setPen(Qt::NoPen);
-    p.setBrush(wall);
-    p.drawRect(QRectF(0, 0, kWide, 260));
+    wash(p, 260, QColor(0x6a, 0x4a, 0x36), QColor(0x8a, 0x66, 0x4a), 260);
     p.setBrush(QColor(0x5a, 0x3a, 0x22));
     p.drawRect(QRectF(0, 250, kWide, 80));
     // Four books standing side by side, spines to the viewer.
@@ -1068,12 +1070,7 @@ void ox(QPainter& p, QPointF at, double s, bool faceLeft)
 
 void templeFont(QPainter& p)
 {
-    QLinearGradient wall(0, 0, 0, 330);
-    wall.setColorAt(0, QColor(0xf4, 0xf0, 0xe6));
-    wall.setColorAt(1, QColor(0xd8, 0xd0, 0xc0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(wall);
-    p.drawRect(QRectF(0, 0, kWide, kHigh));
+    wash(p, 330, QColor(0xf4, 0xf0, 0xe6), QColor(0xd8, 0xd0, 0xc0), kHigh);
     p.setBrush(QColor(0xc8, 0xbe, 0xac));
     p.drawRect(QRectF(0, 250, kWide, 80));
     // A basin on the backs of twelve oxen, seen from the front: six visible.
@@ -1235,12 +1232,7 @@ void facsimile(QPainter& p)
 void reliefSociety(QPainter& p)
 {
     // A sewing basket, a quilt block and a plate of bread on a table: caring for others.
-    QLinearGradient wall(0, 0, 0, 200);
-    wall.setColorAt(0, QColor(0xe8, 0xdc, 0xc4));
-    wall.setColorAt(1, QColor(0xd6, 0xc6, 0xa8));
-    p.setPen(Qt::NoPen);
-    p.setBrush(wall);
-    p.drawRect(QRectF(0, 0, kWide, 200));
+    wash(p, 200, QColor(0xe8, 0xdc, 0xc4), QColor(0xd6, 0xc6, 0xa8), 200);
     windowPane(p, QRectF(300, 30, 120, 130));
     p.setBrush(QColor(0x7a, 0x52, 0x30));
     p.drawRect(QRectF(0, 190, kWide, 140));
@@ -1547,12 +1539,7 @@ void goldenSpike(QPainter& p)
 
 void primaryClass(QPainter& p)
 {
-    QLinearGradient wall(0, 0, 0, 230);
-    wall.setColorAt(0, QColor(0xe8, 0xe0, 0xcc));
-    wall.setColorAt(1, QColor(0xd8, 0xcc, 0xb0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(wall);
-    p.drawRect(QRectF(0, 0, kWide, 230));
+    wash(p, 230, QColor(0xe8, 0xe0, 0xcc), QColor(0xd8, 0xcc, 0xb0), 230);
     p.setBrush(QColor(0x8a, 0x66, 0x42));
     p.drawRect(QRectF(0, 226, kWide, 110));
     // A blackboard, rows of benches and small slates.
