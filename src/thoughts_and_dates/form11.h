@@ -60,7 +60,8 @@ public:
     std::array<Panel3D*, 3> Panel3D80{};         // font name, size, orientation
     Frame3D* Frame3 = nullptr;                   // "Sample"
     Panel3D* Panel3d82 = nullptr;                // the sample "AaBbYyZz"
-    std::array<CommandButton*, 5> SSCommand80{}; // "Printer &Font", "&Page Setup", "&Cancel", "C&opy Current Page", "&Print"
+    // "Printer &Font", "&Page Setup", "&Cancel", "C&opy Current Page", "&Print"
+    std::array<CommandButton*, 5> SSCommand80{};
     PagePreview* VSPrinter1 = nullptr;           // page preview
     CommandButton* SSCommand2 = nullptr;         // "Auto Size" preview
     CommandButton* SSCommand1 = nullptr;         // Enlarge / Normal preview

@@ -70,7 +70,8 @@ public:
     Panel3D* SSPanel18 = nullptr;       // the rope's strip
     Line* Line1 = nullptr;              // the rope
     Panel3D* SSPanel1 = nullptr;        // the man
-    std::array<Shape*, 16> ManShapes{}; // head, eyes, nose, mouth, body, arms, hands, hips, legs, feet (Shape5 to Shape20)
+    // Shape5 to Shape20: head, eyes, nose, mouth, body, arms, hands, hips, legs, feet
+    std::array<Shape*, 16> ManShapes{};
     Panel3D* SSPanel10 = nullptr;       // "Another Good Person Goes Free" bubble
     Panel3D* SSPanel4 = nullptr;        // the grave
     Panel3D* SSPanel5 = nullptr;        // "R. I. P." stone
