@@ -34,38 +34,42 @@ public:
     ~Form8a() override;
 
     // ---- controls, under their names
-    Panel3D* Panel3D14 = nullptr;              // main panel
-    Panel3D* Panel3D2 = nullptr;               // the event asked
-    std::array<Panel3D*, 2> Panel3D1{};        // year display, information
-    Panel3D* Panel3D5 = nullptr;               // around the scroll bar
-    QScrollBar* HScroll1 = nullptr;
-    Panel3D* Panel3D3 = nullptr;               // year buttons ("Review" in the review)
-    std::array<CommandButton*, 4> Command3{};  // -1, +1, -5, +5
-    std::array<Line*, 2> Line1{};
-    Panel3D* Panel3D4 = nullptr;               // around the Check button
-    CommandButton* Command3D6 = nullptr;       // Check, then the verdict
-    Panel3D* Panel3D7 = nullptr;               // the count panels
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D12 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D16 = nullptr;              // "Percentage Display"
-    std::array<Panel3D*, 4> Panel3D17{};       // the bars: correct, 1 year, 2 years, no
-    Label* Label1 = nullptr;
-    Label* Label2 = nullptr;
-    Label* Label3 = nullptr;
-    Label* Label4 = nullptr;
-    Panel3D* Panel3D6 = nullptr;               // "Performance Gauge"
-    Gauge* Gauge1 = nullptr;
-    Panel3D* Panel3D8 = nullptr;               // the gauge's percentage
-    Panel3D* Panel3D19 = nullptr;              // praise
-    Frame3D* Frame1 = nullptr;                 // "&Displays"
-    std::array<OptionButton*, 2> Option3D1{};  // Off, On
-    CommandButton* Command5 = nullptr;         // "&Picture"
-    Panel3D* Panel3D20 = nullptr;              // picture frame
-    ImageBox* Image1 = nullptr;
-    Panel3D* Panel3D21 = nullptr;              // no-picture cover
-    Panel3D* Panel3D22 = nullptr;              // loading cover
+    // Question and year entry.
+    Panel3D* Panel3D14 = nullptr;             // main panel
+    Panel3D* Panel3D2 = nullptr;              // the event asked
+    std::array<Panel3D*, 2> Panel3D1{};       // year display, information
+    Panel3D* Panel3D5 = nullptr;              // around the scroll bar
+    QScrollBar* HScroll1 = nullptr;           // year scroll bar
+    Panel3D* Panel3D3 = nullptr;              // year buttons ("Review" in the review)
+    std::array<CommandButton*, 4> Command3{}; // year steps "-1", "+1", "-5", "+5"
+    std::array<Line*, 2> Line1{};             // crossed lines dividing the year buttons
+    Panel3D* Panel3D4 = nullptr;              // around the Check button
+    CommandButton* Command3D6 = nullptr;      // Check, then the verdict
+    // Score area: counts, percentage bars and gauge.
+    Panel3D* Panel3D7 = nullptr;         // the count panels
+    Panel3D* Panel3D10 = nullptr;        // " Correct:" count
+    Panel3D* Panel3D11 = nullptr;        // "Within 1 Year:" count
+    Panel3D* Panel3D12 = nullptr;        // " Within 2 Years:" count
+    Panel3D* Panel3D13 = nullptr;        // " No:" count
+    Panel3D* Panel3D16 = nullptr;        // "Percentage Display"
+    std::array<Panel3D*, 4> Panel3D17{}; // the bars: correct, 1 year, 2 years, no
+    Label* Label1 = nullptr;             // bar caption "Correct "
+    Label* Label2 = nullptr;             // bar caption "No"
+    Label* Label3 = nullptr;             // bar caption "1Yr"
+    Label* Label4 = nullptr;             // bar caption "2Yr"
+    Panel3D* Panel3D6 = nullptr;         // "Performance Gauge"
+    Gauge* Gauge1 = nullptr;             // performance gauge
+    Panel3D* Panel3D8 = nullptr;         // the gauge's percentage
+    Panel3D* Panel3D19 = nullptr;        // praise
+    // Displays option and the event picture.
+    Frame3D* Frame1 = nullptr;                // "&Displays"
+    std::array<OptionButton*, 2> Option3D1{}; // Off, On
+    CommandButton* Command5 = nullptr;        // "&Picture"
+    Panel3D* Panel3D20 = nullptr;             // picture frame
+    ImageBox* Image1 = nullptr;               // the event's picture
+    Panel3D* Panel3D21 = nullptr;             // no-picture cover
+    Panel3D* Panel3D22 = nullptr;             // loading cover
+    // Buttons and colours.
     Panel3D* Panel3D18 = nullptr;              // the Start/Next and Exit buttons' panel
     CommandButton* Command1 = nullptr;         // Start / Next
     CommandButton* Command2 = nullptr;         // Exit
@@ -73,16 +77,16 @@ public:
     Label* Label5 = nullptr;                   // hidden: the default colour source
 
     // ---- the Options menu
-    QAction* mOD = nullptr;
-    QAction* mODO = nullptr;
-    QAction* mODOn = nullptr;
-    QAction* mOP = nullptr;
-    QAction* mOChk = nullptr;
-    QAction* mO1 = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mOE = nullptr;
+    QAction* mOD = nullptr;   // "&Display(s)"
+    QAction* mODO = nullptr;  // Display(s): Off
+    QAction* mODOn = nullptr; // Display(s): On
+    QAction* mOP = nullptr;   // "&Picture"
+    QAction* mOChk = nullptr; // "&Check"
+    QAction* mO1 = nullptr;   // separator before Start, hidden in the review
+    QAction* mOS = nullptr;   // "&Start"
+    QAction* mON = nullptr;   // "&Next"
+    QAction* mOSO = nullptr;  // "So&und" settings
+    QAction* mOE = nullptr;   // "E&xit"
 
     // ---- the quiz
     void ShowNextEvent();

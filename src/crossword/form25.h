@@ -41,66 +41,74 @@ public:
     PuzzleDrawSet& drawSet(int subject, int level) { return m_sets[std::size_t(subject * 2 + level)]; }
 
     // Controls under their names.
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    ImageBox* Image1 = nullptr;
-    Label* Label4 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    CommandButton* Command3D1 = nullptr;
-    Label* Label9 = nullptr;
-    Label* Label5 = nullptr;
-    std::array<Panel3D*, 2> Panel3D7{};
-    Label* Label2 = nullptr;
-    std::array<Panel3D*, 144> Panel3D14{};
-    std::array<Label*, 144> Label3{};
-    Panel3D* Panel3D27 = nullptr;
-    std::array<Shape*, 6> SmileyShapes{}; // Shape1 to Shape6
-    std::array<Panel3D*, 4> Panel3D3{};
-    std::array<Label*, 6> Label1{};
-    ClueListBox* List1 = nullptr;
-    ClueListBox* List2 = nullptr;
-    Panel3D* Panel3D11 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D4 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D2{};
-    Panel3D* Panel3D12 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    std::array<Panel3D*, 3> Panel3D15{};
-    Panel3D* Panel3D8 = nullptr;
-    CommandButton* Command1 = nullptr; // Start / Next
-    CommandButton* Command2 = nullptr; // Exit
-    CommandButton* Command3 = nullptr; // Check
-    CommandButton* Command4 = nullptr; // Word Help
-    Panel3D* Panel3D16 = nullptr;      // puzzle choice
-    CommandButton* Command5 = nullptr;
-    CommandButton* Command6 = nullptr;
-    CommandButton* Command10 = nullptr;
-    CommandButton* Command11 = nullptr;
-    Panel3D* Panel3D23 = nullptr;      // Word Help Option
-    CommandButton* Command7 = nullptr;
-    CommandButton* Command8 = nullptr;
-    CommandButton* Command9 = nullptr;
-    Panel3D* Panel3D24 = nullptr;
+    // Frame: main panel, wallpaper and colour source.
+    Panel3D* SSPanel1 = nullptr; // main panel
+    Panel3D* Panel3D1 = nullptr; // holds everything below
+    ImageBox* Image1 = nullptr;  // wallpaper
+    Label* Label4 = nullptr;     // hidden: the default colour source
+    // Answer bar.
+    Panel3D* Panel3D2 = nullptr;         // answer bar
+    CommandButton* Command3D1 = nullptr; // answer box, placed on the selected clue
+    Label* Label9 = nullptr;             // the selected clue
+    Label* Label5 = nullptr;             // hidden: measures the clue's width
+    // Grid and the all-correct picture.
+    std::array<Panel3D*, 2> Panel3D7{};    // (0) the grid, (1) the blue margin round it
+    Label* Label2 = nullptr;               // blue background behind the grid
+    std::array<Panel3D*, 144> Panel3D14{}; // the 144 cells; caption the clue number
+    std::array<Label*, 144> Label3{};      // the cells' letters
+    Panel3D* Panel3D27 = nullptr;          // all-correct smiley picture
+    std::array<Shape*, 6> SmileyShapes{};  // the smiley's shapes (Shape1 to Shape6)
+    // Side panel and clue lists.
+    std::array<Panel3D*, 4> Panel3D3{}; // (0) side panel, (2) Across panel, (3) Down panel; (1) unused
+    std::array<Label*, 6> Label1{};     // (0) "Across", (1) "Down", (3), (4) Word Help Option texts
+    ClueListBox* List1 = nullptr;       // Across clues
+    ClueListBox* List2 = nullptr;       // Down clues
+    // Options, information panel and buttons, in the side panel.
+    Panel3D* Panel3D11 = nullptr;             // subjects box
+    Frame3D* Frame3D1 = nullptr;              // "&Puzzle Subjects"
+    std::array<OptionButton*, 2> Option3D1{}; // "Gospel Related", "Puzzles on Any Subject"
+    Panel3D* Panel3D4 = nullptr;              // level box
+    Frame3D* Frame1 = nullptr;                // "Puzzle &Level"
+    std::array<OptionButton*, 2> Option3D2{}; // "Level 1", "Level 2"
+    Panel3D* Panel3D12 = nullptr;             // "Information Panel": the focused control or clue; Check results
+    Panel3D* Panel3D19 = nullptr;             // "Correct = n"
+    Panel3D* Panel3D20 = nullptr;             // "Wrong = n", or "Puzzle Is Correct"
+    Panel3D* Panel3D21 = nullptr;             // "Blank = n", or "Very Well Done"
+    std::array<Panel3D*, 3> Panel3D15{};      // Check's progress bars
+    Panel3D* Panel3D8 = nullptr;              // button box
+    CommandButton* Command1 = nullptr;        // "&Start" / "&Next"
+    CommandButton* Command2 = nullptr;        // "E&xit"
+    CommandButton* Command3 = nullptr;        // "&Check"
+    CommandButton* Command4 = nullptr;        // opens the Word Help Option; Word Help during a puzzle
+    // Puzzle choice panel, over the side panel.
+    Panel3D* Panel3D16 = nullptr;       // puzzle choice panel
+    CommandButton* Command5 = nullptr;  // "&Use Puzzle"
+    CommandButton* Command6 = nullptr;  // "&Next Puzzle"
+    CommandButton* Command10 = nullptr; // opens the Word Help Option
+    CommandButton* Command11 = nullptr; // "Exit &Activity"
+    // Word Help Option panel.
+    Panel3D* Panel3D23 = nullptr;      // "Word Help Option" panel
+    CommandButton* Command7 = nullptr; // "&OK": closes the panel
+    CommandButton* Command8 = nullptr; // "&Increase" the Word Help limit
+    CommandButton* Command9 = nullptr; // "&Decrease" the Word Help limit
+    Panel3D* Panel3D24 = nullptr;      // Word Helps allowed a puzzle, 0 to 6
 
-    QMenu* mOP = nullptr;
-    QAction* mOPG = nullptr;
-    QAction* mOPO = nullptr;
-    QMenu* mOPL = nullptr;
-    QAction* mOPL1 = nullptr;
-    QAction* mOPL2 = nullptr;
-    QAction* mOChk = nullptr;
-    QAction* mOW = nullptr;
-    QAction* mOWH = nullptr;
-    QAction* mOUse = nullptr;
-    QAction* mONew = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOEnd = nullptr;
-    QAction* mOExit = nullptr;
+    // Options menu.
+    QMenu* mOP = nullptr;      // "&Puzzle Subjects"
+    QAction* mOPG = nullptr;   // Puzzle Subjects: Gospel Related
+    QAction* mOPO = nullptr;   // Puzzle Subjects: Puzzles on Any Subject
+    QMenu* mOPL = nullptr;     // "Puzzle &Level"
+    QAction* mOPL1 = nullptr;  // Puzzle Level: Level 1
+    QAction* mOPL2 = nullptr;  // Puzzle Level: Level 2
+    QAction* mOChk = nullptr;  // "&Check"
+    QAction* mOW = nullptr;    // "&Word Help Option"
+    QAction* mOWH = nullptr;   // "&Word Help"
+    QAction* mOUse = nullptr;  // "&Use Puzzle"
+    QAction* mONew = nullptr;  // "&Next Puzzle"
+    QAction* mOS = nullptr;    // "&Start"
+    QAction* mON = nullptr;    // "&Next"
+    QAction* mOEnd = nullptr;  // "&View Puzzle Words"
+    QAction* mOExit = nullptr; // "E&xit"
 
     // Window state.
     int PuzzleSubject = 1;

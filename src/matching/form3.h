@@ -45,53 +45,58 @@ public:
     static QPixmap matchSign();
 
     // Controls under their names.
-    ImageBox* Image3 = nullptr;
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Label* Label1 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<Label*, kPlaces> Label2{};
-    std::array<Panel3D*, kPlaces> Panel3D6{};
-    std::array<ImageBox*, kPlaces> Image2{};
-    std::array<CommandButton*, kPlaces> cmdCommand{};
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    std::array<Panel3D*, 5> Panel3D3{};
-    std::array<Panel3D*, 4> Panel3D9{};
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D5 = nullptr;
-    Frame3D* SSFrame1 = nullptr;
-    std::array<OptionButton*, 4> Option3D1{};
-    Panel3D* Panel3D7 = nullptr;
-    std::array<Frame3D*, 3> Frame3D1{}; // elements 1 and 2
-    std::array<OptionButton*, 3> Option3D2{};
-    Panel3D* Panel3D8 = nullptr;
-    std::array<OptionButton*, 3> Option3D3{};
-    Panel3D* Panel3D19 = nullptr;
-    ImageBox* Image1 = nullptr;
-    CommandButton* Command4 = nullptr;
-    CommandButton* Command2 = nullptr;
-    CommandButton* Command1 = nullptr;
-    Panel3D* Panel3D18 = nullptr;
-    Grid* Grid1 = nullptr;
-    CommandButton* Command5 = nullptr;
+    // Frame: wallpaper, main panel, board and colour sources.
+    ImageBox* Image3 = nullptr;  // wallpaper
+    Panel3D* SSPanel1 = nullptr; // main panel: board, control panel and report
+    Panel3D* Panel3D1 = nullptr; // the board, 36 card places
+    Label* Label1 = nullptr;     // hidden: the default colour source
+    Frame3D* Frame1 = nullptr;   // hidden: colour of the control panel's boxes
+    // Board: the 36 card places.
+    std::array<Label*, kPlaces> Label2{};     // word under each place
+    std::array<Panel3D*, kPlaces> Panel3D6{}; // card places
+    std::array<ImageBox*, kPlaces> Image2{};  // card pictures
+    std::array<CommandButton*, kPlaces> cmdCommand{}; // card buttons "&A" to "&Z", "&1" to "&0"
+    // Control panel: status, scores, options and buttons.
+    Panel3D* Panel3D10 = nullptr;             // control panel
+    Panel3D* Panel3D2 = nullptr;              // game status ("Start", "A Match", "GAME")
+    Panel3D* Panel3D4 = nullptr;              // score area: whose turn, then the result
+    std::array<Panel3D*, 5> Panel3D3{};       // "Player 1" to "Player 4", (4) "Accuracy"
+    std::array<Panel3D*, 4> Panel3D9{};       // the players' scores
+    Panel3D* Panel3D11 = nullptr;             // accuracy bar, one player only
+    Panel3D* Panel3D5 = nullptr;              // players box
+    Frame3D* SSFrame1 = nullptr;              // "Number of &Players"
+    std::array<OptionButton*, 4> Option3D1{}; // players "1" to "4"
+    Panel3D* Panel3D7 = nullptr;              // exchange box
+    std::array<Frame3D*, 3> Frame3D1{};       // (1) "&Exchange", (2) "&Files"
+    std::array<OptionButton*, 3> Option3D2{}; // Exchange: None, Sometimes, Always
+    Panel3D* Panel3D8 = nullptr;              // files box
+    std::array<OptionButton*, 3> Option3D3{}; // Files: Family, Computer, Pictures
+    Panel3D* Panel3D19 = nullptr;             // hidden picture panel
+    ImageBox* Image1 = nullptr;               // its picture
+    CommandButton* Command4 = nullptr;        // "Perf. &Report"
+    CommandButton* Command2 = nullptr;        // "&Start"
+    CommandButton* Command1 = nullptr;        // "E&xit"
+    // Report panel.
+    Panel3D* Panel3D18 = nullptr;      // "Performance Report" panel
+    Grid* Grid1 = nullptr;             // report rows
+    CommandButton* Command5 = nullptr; // "&Close" report
 
-    QAction* mONames = nullptr;
-    QMenu* mOEx = nullptr;
-    QAction* mOExNone = nullptr;
-    QAction* mOExSome = nullptr;
-    QAction* mOExAll = nullptr;
-    QMenu* mON = nullptr;
-    QAction* mONCom = nullptr;
-    QAction* mONFam = nullptr;
-    QAction* mONPic = nullptr;
-    QMenu* mOP = nullptr;
-    std::array<QAction*, 4> mOPEntries{}; // mOP1 to mOP4
-    QAction* mOPR = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mOExit = nullptr;
+    // Options menu.
+    QAction* mONames = nullptr;           // "Family &Names Entry"
+    QMenu* mOEx = nullptr;                // exchange submenu
+    QAction* mOExNone = nullptr;          // Exchange: None
+    QAction* mOExSome = nullptr;          // Exchange: Sometimes
+    QAction* mOExAll = nullptr;           // Exchange: All The Time
+    QMenu* mON = nullptr;                 // "&Files To Use"
+    QAction* mONCom = nullptr;            // Files To Use: Computer Selected
+    QAction* mONFam = nullptr;            // Files To Use: Family Names
+    QAction* mONPic = nullptr;            // Files To Use: Pictures (Icons)
+    QMenu* mOP = nullptr;                 // "Number Of &Players"
+    std::array<QAction*, 4> mOPEntries{}; // Number Of Players: 1 to 4 (mOP1 to mOP4)
+    QAction* mOPR = nullptr;              // "Performance &Report"
+    QAction* mOS = nullptr;               // "&Start"
+    QAction* mOSO = nullptr;              // "So&und" settings
+    QAction* mOExit = nullptr;            // "E&xit"
 
     QString NameRecord;
 

@@ -46,62 +46,69 @@ public:
     int sceneIndex() const { return m_scene; }
 
     // Controls under their names.
+    // Main panel and clock.
     Panel3D* Panel3D12 = nullptr; // main panel
-    TickTimer* Timer1 = nullptr;
-    Panel3D* Panel3D24 = nullptr; // picture area and gallery
-    std::array<ImageBox*, 16> Image3{};
-    std::array<Label*, 16> Label2{};
-    CommandButton* Command10 = nullptr;
-    CommandButton* Command6 = nullptr;
-    Label* Label3 = nullptr;
-    Panel3D* Panel3D17 = nullptr; // results panel
-    Grid* Grid1 = nullptr;
-    CommandButton* Command5 = nullptr;
-    CommandButton* Command8 = nullptr;
-    CommandButton* Command9 = nullptr;
+    TickTimer* Timer1 = nullptr;  // the clock, once a second
+    // Picture area and president gallery.
+    Panel3D* Panel3D24 = nullptr;       // picture area and gallery
+    std::array<ImageBox*, 16> Image3{}; // gallery pictures
+    std::array<Label*, 16> Label2{};    // their captions
+    CommandButton* Command10 = nullptr; // gallery page: "&First", "&Second", "&Last"
+    CommandButton* Command6 = nullptr;  // "&Close" gallery
+    Label* Label3 = nullptr;            // hidden: the default colour source
+    // Report panel.
+    Panel3D* Panel3D17 = nullptr;      // performance report panel
+    Grid* Grid1 = nullptr;             // report rows, or the hall of fame
+    CommandButton* Command5 = nullptr; // "&Close" report
+    CommandButton* Command8 = nullptr; // "&View Hall of Fame" / back to the report
+    CommandButton* Command9 = nullptr; // "&Delete All Entries" of the hall of fame
+    // Scene picture, bottom left.
     Panel3D* Panel3D22 = nullptr; // scene picture
-    ImageBox* Image1 = nullptr;
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    std::array<Panel3D*, 16> Panel3D1{}; // name panels
-    Panel3D* Panel3D5 = nullptr;
-    Label* Label1 = nullptr;
-    std::array<Command3D*, 16> Command3D1{}; // location buttons
-    CommandButton* Command7 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Panel3D* Panel3D9 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D4 = nullptr; // time panel and bar
-    Label* Label8 = nullptr;
-    Panel3D* Panel3D3 = nullptr; // NamePanel
-    Panel3D* Panel3D18 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    CommandButton* Command2 = nullptr; // Start
-    CommandButton* Command3 = nullptr; // Exit
-    CommandButton* Command4 = nullptr; // Check / Continue
-    CommandButton* Command1 = nullptr; // Perf Rep
-    CheckBox* Check3D1 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D14 = nullptr;
-    Panel3D* Panel3D15 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    ImageBox* Image2 = nullptr;
+    ImageBox* Image1 = nullptr;   // the scene picture
+    // Board: the name columns and the location buttons between them.
+    Panel3D* Panel3D11 = nullptr;            // left name column, slots 1 to 8
+    Panel3D* Panel3D10 = nullptr;            // right name column, slots 9 to 16
+    Panel3D* Panel3D21 = nullptr;            // fills the sixteenth slot when only fifteen are used
+    std::array<Panel3D*, 16> Panel3D1{};     // name panels
+    Panel3D* Panel3D5 = nullptr;             // location buttons' panel
+    Label* Label1 = nullptr;                 // background behind the location buttons
+    std::array<Command3D*, 16> Command3D1{}; // location buttons, slots 1 to 16
+    CommandButton* Command7 = nullptr;       // "&View Presidents": opens the gallery
+    // Control strip: timer, moves, the name asked and the buttons.
+    Panel3D* Panel3D2 = nullptr;              // the control strip
+    Panel3D* Panel3D9 = nullptr;              // Timer box
+    Frame3D* Frame1 = nullptr;                // "&Timer"
+    std::array<OptionButton*, 2> Option3D1{}; // Timer "Off", "On"
+    Panel3D* Panel3D4 = nullptr;              // time left, a bar
+    Label* Label8 = nullptr;                  // time left
+    Panel3D* Panel3D3 = nullptr;              // the name to place, or the check results
+    Panel3D* Panel3D18 = nullptr;             // "Correct" / "Correct = n"
+    Panel3D* Panel3D19 = nullptr;             // "Wrong = n"
+    Panel3D* Panel3D20 = nullptr;             // "Blank = n"
+    Panel3D* Panel3D8 = nullptr;              // button box
+    CommandButton* Command2 = nullptr;        // "&Start"
+    CommandButton* Command3 = nullptr;        // "E&xit"
+    CommandButton* Command4 = nullptr;        // "&Check" / "&Continue"
+    CommandButton* Command1 = nullptr;        // "Perf &Rep": performance report
+    CheckBox* Check3D1 = nullptr;             // "&Picture On"
+    Panel3D* Panel3D13 = nullptr;             // "# Moves" box
+    Panel3D* Panel3D14 = nullptr;             // No. of moves
+    Panel3D* Panel3D15 = nullptr;             // "Accuracy" caption
+    Panel3D* Panel3D16 = nullptr;             // accuracy bar
+    ImageBox* Image2 = nullptr;               // corner picture; answers only the right-click menu
 
-    QMenu* mOG = nullptr;
-    QAction* mOGAll = nullptr;
-    QAction* mOGOne = nullptr;
-    QAction* mOP = nullptr;
-    QAction* mOChk = nullptr;
-    QAction* mOCon = nullptr;
-    QAction* mORep = nullptr;
-    QAction* mOV = nullptr;
-    QAction* mOT = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mOE = nullptr;
+    // Options menu.
+    QMenu* mOG = nullptr;      // "&Game Options"
+    QAction* mOGAll = nullptr; // Game Options: All Names Displayed
+    QAction* mOGOne = nullptr; // Game Options: One Name At A Time
+    QAction* mOP = nullptr;    // "&Picture of President"
+    QAction* mOChk = nullptr;  // "&Check"
+    QAction* mOCon = nullptr;  // "&Continue"
+    QAction* mORep = nullptr;  // "Performance &Report"
+    QAction* mOV = nullptr;    // "&View Presidents"
+    QAction* mOT = nullptr;    // "&Timer"
+    QAction* mOS = nullptr;    // "&Start"
+    QAction* mOE = nullptr;    // "E&xit"
 
     // Form-level state that is not the game's, the timer's or the results'.
     std::int16_t AllNamesMode = 0;

@@ -36,91 +36,100 @@ public:
     ~Form64() override;
 
     // Controls under their names.
-    ImageBox* Image5 = nullptr;
-    Label* Label3 = nullptr;
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D28 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    std::array<WordBox*, kWordBoxes> Label1{};
-    std::array<WordBox*, kWordBoxes> Label2{};
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    Panel3D* Panel3D17 = nullptr;
-    Panel3D* Panel3D18 = nullptr;
-    Panel3D* Panel3D23 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D14 = nullptr;
-    Panel3D* Panel3D15 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    CommandButton* Command3 = nullptr;
-    CommandButton* Command1 = nullptr;
-    CommandButton* Command5 = nullptr;
-    CommandButton* Command2 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Frame3D* Frame3D2 = nullptr;
-    std::array<OptionButton*, 4> Option3D2{};
-    Panel3D* Panel3D9 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D5 = nullptr;
-    Label* Label7 = nullptr;
-    Panel3D* Panel3D22 = nullptr;
-    Frame3D* Frame3D3 = nullptr;
-    std::array<OptionButton*, 2> Option3D3{};
-    Panel3D* Panel3D25 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 3> Option3D4{};
-    CommandButton* Command7 = nullptr;
-    CommandButton* Command8 = nullptr;
-    Panel3D* Panel3D26 = nullptr;
-    CommandButton* Command6 = nullptr;
-    Panel3D* Panel3D12 = nullptr;
-    Grid* Grid1 = nullptr;
-    CommandButton* Command4 = nullptr;
-    CommandButton* Command9 = nullptr;
-    CommandButton* Command10 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    Grid* Grid2 = nullptr;
-    CommandButton* Command18 = nullptr;
-    Panel3D* Panel3D6 = nullptr;
-    std::array<CommandButton*, kKeyCount> Command13{};
-    CommandButton* Command14 = nullptr;
-    CommandButton* Command15 = nullptr;
-    CommandButton* Command16 = nullptr;
-    CommandButton* Command17 = nullptr;
-    CommandButton* Command19 = nullptr;
-    TickTimer* Timer1 = nullptr;
-    LabelDrag* BoxDrag = nullptr;
+    // Frame: wallpaper, default colour, the main panel and its board.
+    ImageBox* Image5 = nullptr;   // wallpaper
+    Label* Label3 = nullptr;      // hidden: system default panel colour
+    Panel3D* SSPanel1 = nullptr;  // main panel
+    Panel3D* Panel3D28 = nullptr; // the board
+    // Word panels.
+    Panel3D* Panel3D19 = nullptr;              // upper frame; stretched in One Panel and Word Entry
+    Panel3D* Panel3D1 = nullptr;               // upper word panel: the quote as built
+    Panel3D* Panel3D20 = nullptr;              // lower frame
+    Panel3D* Panel3D2 = nullptr;               // lower word panel: the shuffled words
+    std::array<WordBox*, kWordBoxes> Label1{}; // upper word boxes
+    std::array<WordBox*, kWordBoxes> Label2{}; // lower word boxes
+    // Result panel, bottom left.
+    Panel3D* Panel3D10 = nullptr; // "Selected Word(s) Displayed Here": the held word
+    Panel3D* Panel3D16 = nullptr; // check result "Correct"
+    Panel3D* Panel3D17 = nullptr; // check result "Wrong = n"
+    Panel3D* Panel3D18 = nullptr; // check result "Blank = n"
+    Panel3D* Panel3D23 = nullptr; // mode hint ("Word Entry Option", "Drag And Drop")
+    // Control strip, bottom right: counters, buttons, Words, Timer, Mode.
+    Panel3D* Panel3D3 = nullptr;              // the control strip
+    Panel3D* Panel3D11 = nullptr;             // "# Moves" box
+    Panel3D* Panel3D13 = nullptr;             // No. of moves (words typed in Word Entry)
+    Panel3D* Panel3D14 = nullptr;             // "Accuracy" caption
+    Panel3D* Panel3D15 = nullptr;             // accuracy bar, or the error count
+    Panel3D* Panel3D4 = nullptr;              // button box
+    CommandButton* Command3 = nullptr;        // "&Check" / "&Cont."
+    CommandButton* Command1 = nullptr;        // "&Start" / "&Next" / "&End"
+    CommandButton* Command5 = nullptr;        // "&D. Opt.": opens the Display Option panel
+    CommandButton* Command2 = nullptr;        // "E&xit"
+    Panel3D* Panel3D8 = nullptr;              // Words box
+    Frame3D* Frame3D2 = nullptr;              // "&Words" frame
+    std::array<OptionButton*, 4> Option3D2{}; // words a box: "1" to "4"
+    Panel3D* Panel3D9 = nullptr;              // Timer box
+    Frame3D* Frame3D1 = nullptr;              // "&Timer" frame
+    std::array<OptionButton*, 2> Option3D1{}; // Timer "Off", "On"
+    Panel3D* Panel3D5 = nullptr;              // timer bar
+    Label* Label7 = nullptr;                  // time left, on the timer bar
+    Panel3D* Panel3D22 = nullptr;             // Mode box
+    Frame3D* Frame3D3 = nullptr;              // "&Mode" frame
+    std::array<OptionButton*, 2> Option3D3{}; // Mode "Click", "Drag"
+    // Display Option panel: the order of the quotes.
+    Panel3D* Panel3D25 = nullptr;             // "Display Option" panel
+    Frame3D* Frame1 = nullptr;                // quote order frame
+    std::array<OptionButton*, 3> Option3D4{}; // "In Order", "In Random Order", "Select:"
+    CommandButton* Command7 = nullptr;        // "&Increase" article number
+    CommandButton* Command8 = nullptr;        // "&Decrease" article number
+    Panel3D* Panel3D26 = nullptr;             // selected article number
+    CommandButton* Command6 = nullptr;        // "&OK": closes the panel
+    // Report panel.
+    Panel3D* Panel3D12 = nullptr;       // "Performance Report" panel
+    Grid* Grid1 = nullptr;              // report rows, or the hall of fame
+    CommandButton* Command4 = nullptr;  // "&Close" report
+    CommandButton* Command9 = nullptr;  // "&View Hall of Fame" / back to the report
+    CommandButton* Command10 = nullptr; // "&Delete All Entries" of the hall of fame
+    // Errors panel and the Word Entry keyboard, inside the upper word panel.
+    Panel3D* Panel3D7 = nullptr;        // "VIEW ERRORS" panel
+    Grid* Grid2 = nullptr;              // the words in error
+    CommandButton* Command18 = nullptr; // "&Close" errors panel
+    Panel3D* Panel3D6 = nullptr;        // on-screen keyboard
+    std::array<CommandButton*, kKeyCount> Command13{}; // keys "A" to "Z" and punctuation
+    CommandButton* Command14 = nullptr; // "&BackSpace"
+    CommandButton* Command15 = nullptr; // "C&lear Word"
+    CommandButton* Command16 = nullptr; // previous entry box
+    CommandButton* Command17 = nullptr; // next entry box
+    CommandButton* Command19 = nullptr; // "&View Errors"
+    // Clock and dragging.
+    TickTimer* Timer1 = nullptr;  // the clock, once a second
+    LabelDrag* BoxDrag = nullptr; // drags a word box
 
-    QMenu* mOOpt = nullptr;
-    QAction* mOOpt1 = nullptr;
-    QAction* mOOpt2 = nullptr;
-    QMenu* mOOpt3 = nullptr;
-    std::array<QAction*, 6> mOOpt3Entries{}; // mOOpt3A3, A4, A35, A5, A6, All
-    QAction* mODOpt = nullptr;
-    QMenu* mOP = nullptr;
-    QAction* mOPUp = nullptr;
-    QAction* mOPLow = nullptr;
-    QMenu* mOM = nullptr;
-    QAction* mOMClick = nullptr;
-    QAction* mOMDrag = nullptr;
-    QMenu* mOW = nullptr;
-    std::array<QAction*, 4> mOWEntries{};
-    QAction* mOChk = nullptr;
-    QAction* mOCon = nullptr;
-    QAction* mORep = nullptr;
-    QAction* mOEr = nullptr;
-    QAction* mOT = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOE = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mOExit = nullptr;
+    // Options menu.
+    QMenu* mOOpt = nullptr;                  // "&Game Options"
+    QAction* mOOpt1 = nullptr;               // Game Options: One Panel
+    QAction* mOOpt2 = nullptr;               // Game Options: Two Panels
+    QMenu* mOOpt3 = nullptr;                 // Game Options: Word Entry
+    std::array<QAction*, 6> mOOpt3Entries{}; // Word Entry word groupings; in order mOOpt3A3, A4, A35, A5, A6, All
+    QAction* mODOpt = nullptr;               // "&Display Option"
+    QMenu* mOP = nullptr;                    // "Panel C&olor"
+    QAction* mOPUp = nullptr;                // Panel Color: Upper Panel
+    QAction* mOPLow = nullptr;               // Panel Color: Lower Panel
+    QMenu* mOM = nullptr;                    // "&Mode"
+    QAction* mOMClick = nullptr;             // Mode: Click
+    QAction* mOMDrag = nullptr;              // Mode: Drag
+    QMenu* mOW = nullptr;                    // "&Words" a box
+    std::array<QAction*, 4> mOWEntries{};    // Words: 1 to 4
+    QAction* mOChk = nullptr;                // "&Check"
+    QAction* mOCon = nullptr;                // "&Continue"
+    QAction* mORep = nullptr;                // "Performance &Report"
+    QAction* mOEr = nullptr;                 // "Show &Errors"
+    QAction* mOT = nullptr;                  // "&Timer"
+    QAction* mOS = nullptr;                  // "&Start"
+    QAction* mON = nullptr;                  // "&Next"
+    QAction* mOE = nullptr;                  // "&End"
+    QAction* mOSO = nullptr;                 // "So&und" settings
+    QAction* mOExit = nullptr;               // "E&xit"
 
     // The game's state.
     std::int16_t GameOption = 0;

@@ -31,66 +31,71 @@ public:
     ~Form9a() override;
 
     // ---- controls, under their names
-    Panel3D* Panel3D1 = nullptr;  // main panel
-    Panel3D* Panel3D2 = nullptr;  // heading
-    Panel3D* Panel3D3 = nullptr;  // question
-    Label* Label2 = nullptr;      // question text inside Panel3D3
-    Panel3D* Panel3D7 = nullptr;  // answer panel, under the choices
+    // Question area: heading, question, choices and message.
+    Panel3D* Panel3D1 = nullptr;        // main panel
+    Panel3D* Panel3D2 = nullptr;        // heading: the book of scripture, or the lesson
+    Panel3D* Panel3D3 = nullptr;        // question, or the scripture in the review
+    Label* Label2 = nullptr;            // question text inside Panel3D3
+    Panel3D* Panel3D7 = nullptr;        // answer panel, under the choices
     std::array<Panel3D*, 4> Panel3D4{}; // choices A to D
-    Panel3D* Panel3D5 = nullptr;  // message
-    Panel3D* Panel3D10 = nullptr; // score panel
-    std::array<Panel3D*, 4> Panel3D6{}; // players
+    Panel3D* Panel3D5 = nullptr;        // message: right or wrong and the correct answer
+    // Score area.
+    Panel3D* Panel3D10 = nullptr;       // score panel
+    std::array<Panel3D*, 4> Panel3D6{}; // "Player 1" to "Player 4", or the one player's points and percentage
     std::array<Label*, 4> Label1{};     // their scores
-    Panel3D* Panel3D15 = nullptr; // percentage bar inside Panel3D6(2)
-    Panel3D* Panel3D11 = nullptr;
-    Frame3D* Frame3D2 = nullptr;  // "&Players"
-    std::array<OptionButton*, 4> Option3D2{};
-    Frame3D* Frame3D6 = nullptr;  // "P&layer Option"
-    std::array<OptionButton*, 2> Option3D6{};
-    Panel3D* Panel3D12 = nullptr;
-    Frame3D* Frame3D3 = nullptr;  // "&Question Difficulty"
-    std::array<OptionButton*, 2> Option3D3{};
-    Panel3D* Panel3D13 = nullptr;
-    Frame3D* Frame3D1 = nullptr;  // "Question &Level"
-    std::array<OptionButton*, 5> Option3D1{};
-    Frame3D* Frame3D4 = nullptr;  // "&Lesson No."
-    std::array<OptionButton*, 7> Option3D4{};
-    Panel3D* Panel3D14 = nullptr; // the review's principle list
-    Frame3D* Frame3D5 = nullptr;  // "Lesson &Principle"
-    std::array<OptionButton*, 8> Option3D5{};
-    CommandButton* Command3 = nullptr; // Start / Next
-    std::array<CommandButton*, 2> Command4{}; // Yes, No
-    CommandButton* Command1 = nullptr; // Exit
-    CommandButton* Command2 = nullptr; // off screen: holds the focus while a question waits
-    Frame3D* Frame1 = nullptr;    // hidden: the colour of the inner panels
-    ImageBox* Image1 = nullptr;   // panel picture (no role)
-    ImageBox* Image2 = nullptr;   // wallpaper
-    Label* Label3 = nullptr;      // hidden: the default colour source
+    Panel3D* Panel3D15 = nullptr;       // percentage bar inside Panel3D6(2)
+    // Options: players, difficulty, level and lesson.
+    Panel3D* Panel3D11 = nullptr;             // players box
+    Frame3D* Frame3D2 = nullptr;              // "&Players"
+    std::array<OptionButton*, 4> Option3D2{}; // 1 to 4 players
+    Frame3D* Frame3D6 = nullptr;              // "P&layer Option"
+    std::array<OptionButton*, 2> Option3D6{}; // "Until Wrong Ans.", "Next Player"
+    Panel3D* Panel3D12 = nullptr;             // difficulty box
+    Frame3D* Frame3D3 = nullptr;              // "&Question Difficulty"
+    std::array<OptionButton*, 2> Option3D3{}; // "Multiple Choice", "None"
+    Panel3D* Panel3D13 = nullptr;             // level box, or the lesson box in the review
+    Frame3D* Frame3D1 = nullptr;              // "Question &Level"
+    std::array<OptionButton*, 5> Option3D1{}; // "10 Point" to "40 Point", "Computer Generated"
+    Frame3D* Frame3D4 = nullptr;              // "&Lesson No."
+    std::array<OptionButton*, 7> Option3D4{}; // "One" to "Five", "All"
+    Panel3D* Panel3D14 = nullptr;             // the review's principle list
+    Frame3D* Frame3D5 = nullptr;              // "Lesson &Principle"
+    std::array<OptionButton*, 8> Option3D5{}; // the lesson's principles
+    // Buttons.
+    CommandButton* Command3 = nullptr;        // "&Start" / "&Next"
+    std::array<CommandButton*, 2> Command4{}; // "&Yes", "&No": the player judges the answer
+    CommandButton* Command1 = nullptr;        // "E&xit"
+    CommandButton* Command2 = nullptr;        // off screen: holds the focus while a question waits
+    // Colours and pictures.
+    Frame3D* Frame1 = nullptr;  // hidden: the colour of the inner panels
+    ImageBox* Image1 = nullptr; // panel picture, behind the main panel
+    ImageBox* Image2 = nullptr; // wallpaper
+    Label* Label3 = nullptr;    // hidden: the default colour source
 
     // ---- the Options menu
-    QAction* mOBP = nullptr;
-    QAction* mOI = nullptr;
-    QAction* mOPl = nullptr;
-    std::array<QAction*, 4> mOPlN{}; // mOPl1 to mOPl4
-    QAction* mOPlO = nullptr;
-    QAction* mOPlOU = nullptr;
-    QAction* mOPlON = nullptr;
-    QAction* mO2 = nullptr;
-    QAction* mOQ1 = nullptr;
-    QAction* mOQ1M = nullptr;
-    QAction* mOQ1N = nullptr;
-    QAction* mOQ2 = nullptr;
-    std::array<QAction*, 5> mOQ2N{}; // mOQ210, mOQ220, mOQ230, mOQ240, mOQ2Com
-    QAction* mON = nullptr;
-    std::array<QAction*, 6> mONN{}; // mON1 to mON6
-    QAction* mOAll = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mONext = nullptr;
-    QAction* mOY = nullptr;
-    QAction* mONo = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mO5 = nullptr;
-    QAction* mOExit = nullptr;
+    QAction* mOBP = nullptr;         // "&Background Picture" (hidden)
+    QAction* mOI = nullptr;          // "Panel P&icture"
+    QAction* mOPl = nullptr;         // "&Players"
+    std::array<QAction*, 4> mOPlN{}; // Players: 1 to 4 (mOPl1 to mOPl4)
+    QAction* mOPlO = nullptr;        // "P&layer Option"
+    QAction* mOPlOU = nullptr;       // Player Option: Until Wrong Ans.
+    QAction* mOPlON = nullptr;       // Player Option: Next Player
+    QAction* mO2 = nullptr;          // separator after the player entries, hidden in the review
+    QAction* mOQ1 = nullptr;         // "&Question Difficulty"
+    QAction* mOQ1M = nullptr;        // Question Difficulty: Multiple Choice
+    QAction* mOQ1N = nullptr;        // Question Difficulty: None
+    QAction* mOQ2 = nullptr;         // "Question &Level"
+    std::array<QAction*, 5> mOQ2N{}; // Question Level: 10, 20, 30, 40 Point, Computer Generated (mOQ210 to mOQ2Com)
+    QAction* mON = nullptr;          // "&Discussion No."
+    std::array<QAction*, 6> mONN{};  // Discussion No.: 1 to 6 (mON1 to mON6)
+    QAction* mOAll = nullptr;        // Discussion No.: All
+    QAction* mOS = nullptr;          // "&Start"
+    QAction* mONext = nullptr;       // "&Next"
+    QAction* mOY = nullptr;          // "&Yes": answer judged right
+    QAction* mONo = nullptr;         // "&No": answer judged wrong
+    QAction* mOSO = nullptr;         // "So&und" settings
+    QAction* mO5 = nullptr;          // separator after Sound, hidden in the review
+    QAction* mOExit = nullptr;       // "E&xit"
 
     // ---- rounds, options and judging
     void AskNextQuestion();

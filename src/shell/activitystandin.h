@@ -22,10 +22,10 @@ public:
 
     int code() const { return m_code; }
 
-    Panel3D* Panel3D1 = nullptr;
-    ImageBox* Image1 = nullptr;
-    Label* Label1 = nullptr;
-    QAction* mOExit = nullptr;
+    Panel3D* Panel3D1 = nullptr; // main panel, empty
+    ImageBox* Image1 = nullptr;  // wallpaper
+    Label* Label1 = nullptr;     // hidden: the default colour source
+    QAction* mOExit = nullptr;   // "E&xit"
 
 private:
     int m_code;

@@ -148,13 +148,14 @@ public:
     ~ActivityWindow() override;
 
     // The frame's controls under their names.
-    TopToolbar* Toolbar1 = nullptr;
-    SideToolbar* Toolbar2 = nullptr;
-    SideToolbar* Toolbar3 = nullptr;
-    StatusBar* StatusBar1 = nullptr;
-    AutoResizer* vsElasticLight1 = nullptr;
-    QMenu* mO = nullptr;
-    QAction* mH = nullptr;
+    // Toolbars, status bar, resizer and the menu bar.
+    TopToolbar* Toolbar1 = nullptr;         // top toolbar: other activities, sound, help, exit
+    SideToolbar* Toolbar2 = nullptr;        // left side toolbar: the window's commands
+    SideToolbar* Toolbar3 = nullptr;        // right side toolbar
+    StatusBar* StatusBar1 = nullptr;        // status text and the two restore panels
+    AutoResizer* vsElasticLight1 = nullptr; // resizer: scales the controls in full screen display
+    QMenu* mO = nullptr;                    // "&Options" menu
+    QAction* mH = nullptr;                  // "&Help"
 
     Panel3D* MainPanel() const { return m_params.mainPanel; }
     ImageBox* WallpaperImage() const { return m_params.wallpaperImage; }

@@ -29,19 +29,21 @@ public:
     // Reads the saved names and places itself on the main window.
     explicit Form12(QWidget* parent = nullptr);
 
-    Panel3D* Panel3D3 = nullptr;
-    std::array<QLineEdit*, kNameCount> Text1{};
-    std::array<Label*, kNameCount> Label1{};
-    CommandButton* Command1 = nullptr;
-    CommandButton* Command2 = nullptr;
-    Label* Label2 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    AutoResizer* vsElasticLight1 = nullptr;
+    // The names panel and its buttons.
+    Panel3D* Panel3D3 = nullptr;                // panel holding the names
+    std::array<QLineEdit*, kNameCount> Text1{}; // the names, 1st to 18th
+    std::array<Label*, kNameCount> Label1{};    // captions "1st Name:" to ":18th Name"
+    CommandButton* Command1 = nullptr;          // "&Save and Exit"
+    CommandButton* Command2 = nullptr;          // "E&xit"
+    Label* Label2 = nullptr;                    // hidden: system default colour of the names panel
+    QLineEdit* Text2 = nullptr;                 // hidden: the plain back colour of a name box
+    AutoResizer* vsElasticLight1 = nullptr;     // resizer
 
+    // Options menu.
     QMenu* mO = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mOE = nullptr;
-    QAction* mH = nullptr;
+    QAction* mOS = nullptr; // "&Save and Exit"
+    QAction* mOE = nullptr; // "E&xit"
+    QAction* mH = nullptr;  // "&Help"
 
     void HighlightNameField(int index);
     void SaveFamilyNames();

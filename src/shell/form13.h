@@ -25,18 +25,19 @@ public:
     // size); with no main window, on the top left of the screen as if one were there.
     explicit Form13(QWidget* mainWindow = nullptr);
 
-    Shape* Shape1 = nullptr;
-    ImageBox* Image1 = nullptr;
-    ImageBox* Image2 = nullptr;
-    Label* Label1 = nullptr;
-    Label* Label2 = nullptr;
-    Label* Label3 = nullptr;
-    Label* Label5 = nullptr;
-    Label* Label6 = nullptr;
-    Line* Line1 = nullptr;
-    CommandButton* Command1 = nullptr;
-    QMenu* mO = nullptr;
-    QAction* mOOK = nullptr;
+    // The about box: icon, picture, text, web address and OK.
+    Shape* Shape1 = nullptr;           // frame round the window
+    ImageBox* Image1 = nullptr;        // the program's icon
+    ImageBox* Image2 = nullptr;        // picture, top right
+    Label* Label1 = nullptr;           // the about text
+    Label* Label2 = nullptr;           // hidden, unused
+    Label* Label3 = nullptr;           // empty, over the upper part: catches right-clicks
+    Label* Label5 = nullptr;           // "Web Site:"
+    Label* Label6 = nullptr;           // web address, a link
+    Line* Line1 = nullptr;             // line across, under the address
+    CommandButton* Command1 = nullptr; // "OK" (also Esc)
+    QMenu* mO = nullptr;               // popup menu
+    QAction* mOOK = nullptr;           // "OK": closes the box
 
 private:
     void openAddress();

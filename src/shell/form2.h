@@ -33,30 +33,34 @@ public:
     // Index 0 None, 1 Beep, 2 Select Sound:, 3 Select Random Sounds.
     static constexpr int kOptionCount = 4;
 
-    Panel3D* Panel3D1 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, kOptionCount> Option3D1{};
-    Label* Label3 = nullptr;
-    FileListBox* File1 = nullptr;
-    CommandButton* Command3 = nullptr;
+    // Sound When Correct, on the left.
+    Panel3D* Panel3D1 = nullptr;       // correct-sound panel
+    Frame3D* Frame3D1 = nullptr;       // "Sound When &Correct" frame
+    std::array<OptionButton*, kOptionCount> Option3D1{}; // None, Beep, Select Sound:, Select Random Sounds
+    Label* Label3 = nullptr;           // the chosen correct sound
+    FileListBox* File1 = nullptr;      // correct-sound files (*.wav)
+    CommandButton* Command3 = nullptr; // "&Test Sound"
 
-    Panel3D* Panel3D2 = nullptr;
-    Frame3D* Frame3D2 = nullptr;
-    std::array<OptionButton*, kOptionCount> Option3D2{};
-    Label* Label1 = nullptr;
-    FileListBox* File2 = nullptr;
-    CommandButton* Command4 = nullptr;
+    // Sound When Incorrect, on the right.
+    Panel3D* Panel3D2 = nullptr;       // incorrect-sound panel
+    Frame3D* Frame3D2 = nullptr;       // "Sound When &Incorrect" frame
+    std::array<OptionButton*, kOptionCount> Option3D2{}; // None, Beep, Select Sound:, Select Random Sounds
+    Label* Label1 = nullptr;           // the chosen incorrect sound
+    FileListBox* File2 = nullptr;      // incorrect-sound files (*.waw)
+    CommandButton* Command4 = nullptr; // "Test &Sound"
 
-    CheckBox* SSCheck1 = nullptr;
-    CommandButton* Command1 = nullptr;
-    CommandButton* Command2 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    AutoResizer* vsElasticLight1 = nullptr;
+    // Welcome sounds and the buttons.
+    CheckBox* SSCheck1 = nullptr;           // "Play Welcome and Exiting Comments/Sounds"
+    CommandButton* Command1 = nullptr;      // "Save &New Settings && Exit"
+    CommandButton* Command2 = nullptr;      // "E&xit Without Saving"
+    Frame3D* Frame1 = nullptr;              // hidden: system default colour of the panels
+    AutoResizer* vsElasticLight1 = nullptr; // resizer
 
+    // Options menu.
     QMenu* mO = nullptr;
-    QAction* mOSE = nullptr;
-    QAction* mOE = nullptr;
-    QAction* mH = nullptr;
+    QAction* mOSE = nullptr; // "Save &New Settings && Exit"
+    QAction* mOE = nullptr;  // "E&xit Without Saving"
+    QAction* mH = nullptr;   // "&Help"
 
     bool CorrectFileOptionChosen() const { return m_correct.fileOptionChosen; }
     bool IncorrectFileOptionChosen() const { return m_incorrect.fileOptionChosen; }

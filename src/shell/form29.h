@@ -18,11 +18,12 @@ public:
     // ActivityVariant, and takes the caller's window icon.
     explicit Form29(QWidget* caller = nullptr);
 
-    ImageBox* Image1 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    CommandButton* Command1 = nullptr;
-    CommandButton* Command2 = nullptr;
+    // The picture and the panels over it.
+    ImageBox* Image1 = nullptr;        // the picture shown
+    Panel3D* Panel3D1 = nullptr;       // picture's caption; a click closes
+    Panel3D* Panel3D2 = nullptr;       // "To Remove Photo..." instructions
+    CommandButton* Command1 = nullptr; // "E&xit": out of sight, holds the focus for the keys
+    CommandButton* Command2 = nullptr; // "&Close" the instructions
 
     bool PictureMissing() const { return m_pictureMissing; }
     // The window's size as the layout counts it, frame included, in twips.

@@ -19,14 +19,15 @@ class Splash1 : public Form {
 public:
     explicit Splash1(QWidget* parent = nullptr);
 
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* SSPanel2 = nullptr;
-    Panel3D* SSPanel3 = nullptr;
-    ImageBox* Image1 = nullptr;
-    ImageBox* Image2 = nullptr;
-    std::array<Label*, 2> Label1{};
-    Label* Label2 = nullptr;
-    Line* Line1 = nullptr;
+    // The splash panel, its two pictures and its titles.
+    Panel3D* SSPanel1 = nullptr;    // fills the window
+    Panel3D* SSPanel2 = nullptr;    // thin strip below the lower edge, not seen
+    Panel3D* SSPanel3 = nullptr;    // thin strip under the left picture
+    ImageBox* Image1 = nullptr;     // left picture, cut off by the lower edge
+    ImageBox* Image2 = nullptr;     // right picture, under the titles
+    std::array<Label*, 2> Label1{}; // program name, then maker
+    Label* Label2 = nullptr;        // "Version 9.0"
+    Line* Line1 = nullptr;          // black line under the left picture
 
 protected:
     void onGotFocus() override;

@@ -39,16 +39,17 @@ public:
     static void setQuitHook(std::function<void()> hook);
     static void resetQuitHook();
 
-    TopToolbar* Toolbar1 = nullptr;
-    SideToolbar* Toolbar2 = nullptr;
-    SideToolbar* Toolbar3 = nullptr;
-    StatusBar* StatusBar1 = nullptr;
+    // Toolbars, status bar, the hidden colour holders and the resizer.
+    TopToolbar* Toolbar1 = nullptr;  // top toolbar: the activities and commands
+    SideToolbar* Toolbar2 = nullptr; // left side toolbar: colours, display size, toolbars, web site, help, exit
+    SideToolbar* Toolbar3 = nullptr; // right side toolbar
+    StatusBar* StatusBar1 = nullptr; // status text and the two restore panels
     Panel3D* SSPanel1 = nullptr; // hidden: holds the activity panel colour
     Label* Label1 = nullptr;     // hidden: default colour of the panel colour
     Label* Label2 = nullptr;     // hidden: default colour of the background
-    AutoResizer* vsElasticLight1 = nullptr;
+    AutoResizer* vsElasticLight1 = nullptr; // resizer: scales the controls in full screen display
 
-    QMenu* mO = nullptr;
+    QMenu* mO = nullptr; // "&Options" menu
 
     // Start-up, activation, main menu and exit.
     void LoadMainWindow();

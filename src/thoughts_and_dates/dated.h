@@ -26,27 +26,30 @@ public:
     ~DateF() override;
 
     // Controls under their names.
-    ImageBox* Image1 = nullptr;
-    Label* Label4 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* SSPanel1 = nullptr;
-    MonthCalendar* MonthView1 = nullptr;
-    Panel3D* SSPanel2 = nullptr;
-    Picker* MonthPicker = nullptr;
-    Picker* DayPicker = nullptr;
-    Picker* YearPicker = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    PickerList* Combo1 = nullptr;
-    PickerList* Combo2 = nullptr;
-    PickerList* Combo3 = nullptr;
-    Panel3D* SSPanel3 = nullptr;
-    Label* Label3 = nullptr;
-    CommandButton* Command2 = nullptr;
-    CommandButton* Command1 = nullptr;
-    QAction* mOPrint = nullptr;
-    QAction* mOExit = nullptr;
+    // Frame: wallpaper, colour source and the main panel.
+    ImageBox* Image1 = nullptr;  // wallpaper
+    Label* Label4 = nullptr;     // hidden: default colour of the inner panels
+    Panel3D* Panel3D1 = nullptr; // main panel
+    // The date: calendar, month, day and year pickers, weekday.
+    Panel3D* SSPanel1 = nullptr;         // calendar panel
+    MonthCalendar* MonthView1 = nullptr; // month calendar holding the date
+    Panel3D* SSPanel2 = nullptr;         // picker panel
+    Picker* MonthPicker = nullptr;       // month box over its list
+    Picker* DayPicker = nullptr;         // day box over its list
+    Picker* YearPicker = nullptr;        // year box over its list
+    QLineEdit* Text1 = nullptr;          // month box
+    QLineEdit* Text2 = nullptr;          // day box
+    QLineEdit* Text3 = nullptr;          // year box, typed or picked
+    PickerList* Combo1 = nullptr;        // months "January" to "December"
+    PickerList* Combo2 = nullptr;        // days "1" to "31"
+    PickerList* Combo3 = nullptr;        // years "1753" to "2500"
+    Panel3D* SSPanel3 = nullptr;         // weekday panel
+    Label* Label3 = nullptr;             // the weekday's name
+    // Buttons and the Options menu.
+    CommandButton* Command2 = nullptr; // "&Print" the date
+    CommandButton* Command1 = nullptr; // "E&xit"
+    QAction* mOPrint = nullptr;        // "&Print"
+    QAction* mOExit = nullptr;         // "E&xit"
 
     // The date and the boxes' texts as the rules keep them.
     const DateSelection& selection() const { return m_selection; }

@@ -31,52 +31,57 @@ public:
     ~Form11() override;
 
     // ---- controls, under their names
+    // Frame: main panel, wallpaper and colour source.
     Panel3D* SSPanel1 = nullptr;   // main panel
     ImageBox* Image2 = nullptr;    // wallpaper
     Label* Label2 = nullptr;       // hidden: the default colour source
+    // Reading area: the thought and the rest of the story.
     Panel3D* Panel3D1 = nullptr;   // frame of the display area (humorous: of the upper panel)
     Panel3D* Panel3D2 = nullptr;   // display area; its caption carries the search messages
     Label* Label1 = nullptr;       // the thought
     Panel3D* Panel3D5 = nullptr;   // frame of the lower panel (humorous)
     Panel3D* Panel3D4 = nullptr;   // lower panel: the rest of the story
-    CommandButton* Command1 = nullptr; // Start / Next
-    CommandButton* Command4 = nullptr; // Search / The Rest of the Story
-    CommandButton* Command2 = nullptr; // Print
-    CommandButton* Command3 = nullptr; // Exit
-    Panel3D* SearchBox = nullptr;      // Panel3D3(4)
-    QLineEdit* Text1 = nullptr;
-    CommandButton* Command5 = nullptr; // New / Begin / Next
-    CommandButton* Command6 = nullptr; // Close
+    // Buttons and the search box.
+    CommandButton* Command1 = nullptr; // "&Start" / "&Next"
+    CommandButton* Command4 = nullptr; // "S&earch" / "&The Rest of the Story"
+    CommandButton* Command2 = nullptr; // "&Print"
+    CommandButton* Command3 = nullptr; // "E&xit"
+    Panel3D* SearchBox = nullptr;      // Panel3D3(4): "  Enter Word(s) for Search"
+    QLineEdit* Text1 = nullptr;        // the word(s) to search for
+    CommandButton* Command5 = nullptr; // New / Begin / Next search
+    CommandButton* Command6 = nullptr; // "&Close" the search box
 
     // The print panel.
-    Panel3D* SSPanel80 = nullptr;
-    std::array<Frame3D*, 2> SSFrame80{};
-    OptionButton* SSOption81 = nullptr;
-    std::array<OptionButton*, 2> SSOption82{};
-    std::array<Label*, 3> Label80{};
-    std::array<Panel3D*, 3> Panel3D80{}; // font name, size, orientation boxes
-    Frame3D* Frame3 = nullptr;
-    Panel3D* Panel3d82 = nullptr;        // the sample
+    Panel3D* SSPanel80 = nullptr;                // print panel, over the whole window
+    std::array<Frame3D*, 2> SSFrame80{};         // "Print Range", "Display Options"
+    OptionButton* SSOption81 = nullptr;          // "Entire Thought"
+    std::array<OptionButton*, 2> SSOption82{};   // "Do Not Display Guide Lines", "Display Guide Lines"
+    std::array<Label*, 3> Label80{};             // "Font Size:", "Printer Font:", "Orientation:"
+    std::array<Panel3D*, 3> Panel3D80{};         // font name, size, orientation
+    Frame3D* Frame3 = nullptr;                   // "Sample"
+    Panel3D* Panel3d82 = nullptr;                // the sample "AaBbYyZz"
+    // "Printer &Font", "&Page Setup", "&Cancel", "C&opy Current Page", "&Print"
     std::array<CommandButton*, 5> SSCommand80{};
-    PagePreview* VSPrinter1 = nullptr;
-    CommandButton* SSCommand2 = nullptr; // Auto Size
-    CommandButton* SSCommand1 = nullptr; // Enlarge / Normal
+    PagePreview* VSPrinter1 = nullptr;           // page preview
+    CommandButton* SSCommand2 = nullptr;         // "Auto Size" preview
+    CommandButton* SSCommand1 = nullptr;         // Enlarge / Normal preview
 
     // ---- menus
-    QAction* mODD = nullptr;
-    QAction* mOC = nullptr;
-    QAction* mOUp = nullptr;
-    QAction* mOL = nullptr;
-    QAction* mOSr = nullptr;
-    QAction* mO5 = nullptr;
-    QAction* mOCopy = nullptr;
-    QAction* mOP = nullptr;
-    QAction* mORest = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOEx = nullptr;
-    QAction* mEdit = nullptr;
-    QAction* mOCop = nullptr;
+    // Options menu.
+    QAction* mODD = nullptr;   // "&Display Font"
+    QAction* mOC = nullptr;    // "Display &Area Color"
+    QAction* mOUp = nullptr;   // "&Upper Panel Color" (humorous thoughts)
+    QAction* mOL = nullptr;    // "&Lower Panel Color" (humorous thoughts)
+    QAction* mOSr = nullptr;   // "S&earch"
+    QAction* mO5 = nullptr;    // separator before Copy, hidden for humorous thoughts
+    QAction* mOCopy = nullptr; // "&Copy"
+    QAction* mOP = nullptr;    // "&Print"
+    QAction* mORest = nullptr; // "&The Rest of the Story"
+    QAction* mOS = nullptr;    // "&Start"
+    QAction* mON = nullptr;    // "&Next"
+    QAction* mOEx = nullptr;   // "E&xit"
+    QAction* mEdit = nullptr;  // "&Edit" menu
+    QAction* mOCop = nullptr;  // Edit: "&Copy"
 
     // ---- reading
     void DrawNextThought();

@@ -40,47 +40,52 @@ public:
     const QuestionInHand& question() const { return m_question; }
 
     // Controls under their names.
-    Panel3D* SSPanel5 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    std::array<Panel3D*, 9> SSPanel1{};
-    Panel3D* SSPanel2 = nullptr;
-    Panel3D* SSPanel3 = nullptr;
-    std::array<Label*, 3> Label3{};
-    std::array<Label*, 3> Label1{};
-    CommandButton* Command2 = nullptr;
-    CommandButton* Command1 = nullptr;
-    Panel3D* Panel3D5 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    Label* Label2 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    std::array<Panel3D*, 4> Panel3D4{};
-    std::array<CommandButton*, 2> Command4{};
-    Panel3D* Panel3D12 = nullptr;
-    Frame3D* Frame3D3 = nullptr;
-    std::array<OptionButton*, 2> Option3D3{};
-    Panel3D* Panel3D13 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 5> Option3D1{};
-    Panel3D* SSPanel4 = nullptr;
-    Frame3D* SSFrame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D2{};
-    Frame3D* Frame1 = nullptr;
-    ImageBox* Image1 = nullptr;
-    ImageBox* Image2 = nullptr;
+    // Board: the nine squares, whose turn and the wins.
+    Panel3D* SSPanel5 = nullptr;        // main panel
+    Panel3D* Panel3D1 = nullptr;        // inner panel holding the board and the controls
+    std::array<Panel3D*, 9> SSPanel1{}; // the nine squares, each showing its topic, X or O
+    Panel3D* SSPanel2 = nullptr;        // whose turn it is, or who won
+    Panel3D* SSPanel3 = nullptr;        // "Wins" score panel
+    std::array<Label*, 3> Label3{};     // headings "X", "O", "Cat"
+    std::array<Label*, 3> Label1{};     // wins of X, O and the cat
+    CommandButton* Command2 = nullptr;  // "&Start"
+    CommandButton* Command1 = nullptr;  // "E&xit"
+    // Question area.
+    Panel3D* Panel3D5 = nullptr;              // message: right or wrong and the correct answer
+    Panel3D* Panel3D3 = nullptr;              // question panel
+    Label* Label2 = nullptr;                  // question text
+    Panel3D* Panel3D7 = nullptr;              // answer revealed, when the players judge their own answers
+    std::array<Panel3D*, 4> Panel3D4{};       // choices A to D
+    std::array<CommandButton*, 2> Command4{}; // "&Yes", "&No": the player judges the answer
+    // Options: difficulty, level and topics.
+    Panel3D* Panel3D12 = nullptr;             // difficulty box
+    Frame3D* Frame3D3 = nullptr;              // "&Question Difficulty"
+    std::array<OptionButton*, 2> Option3D3{}; // "Multiple Choice", "None"
+    Panel3D* Panel3D13 = nullptr;             // level box
+    Frame3D* Frame3D1 = nullptr;              // "Question &Level"
+    std::array<OptionButton*, 5> Option3D1{}; // levels 1 to 4, "Computer Selects"
+    Panel3D* SSPanel4 = nullptr;              // topics box
+    Frame3D* SSFrame1 = nullptr;              // "Question &Topics"
+    std::array<OptionButton*, 2> Option3D2{}; // topics drawn "Once" or "Between Players"
+    // Colours and pictures.
+    Frame3D* Frame1 = nullptr;  // hidden: system default colour
+    ImageBox* Image1 = nullptr; // wallpaper
+    ImageBox* Image2 = nullptr; // small picture, top left
 
-    QMenu* mOQ1 = nullptr;
-    QAction* mOQ1M = nullptr;
-    QAction* mOQ1N = nullptr;
-    QMenu* mOQ2 = nullptr;
-    std::array<QAction*, 5> mOQ2Entries{}; // mOQ210, mOQ220, mOQ230, mOQ240, mOQ2Com
-    QMenu* mOT = nullptr;
-    QAction* mOTO = nullptr;
-    QAction* mOTB = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mOY = nullptr;
-    QAction* mONo = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mOExit = nullptr;
+    // Options menu.
+    QMenu* mOQ1 = nullptr;                 // "&Question Difficulty"
+    QAction* mOQ1M = nullptr;              // Question Difficulty: Multiple Choice
+    QAction* mOQ1N = nullptr;              // Question Difficulty: None
+    QMenu* mOQ2 = nullptr;                 // "Question &Level"
+    std::array<QAction*, 5> mOQ2Entries{}; // Question Level: 1 to 4, computer (mOQ210, mOQ220, mOQ230, mOQ240, mOQ2Com)
+    QMenu* mOT = nullptr;                  // "Question &Topics"
+    QAction* mOTO = nullptr;               // Question Topics: Once
+    QAction* mOTB = nullptr;               // Question Topics: Between Players
+    QAction* mOS = nullptr;                // "&Start"
+    QAction* mOY = nullptr;                // "&Yes": answer judged right
+    QAction* mONo = nullptr;               // "&No": answer judged wrong
+    QAction* mOSO = nullptr;               // "So&und" settings
+    QAction* mOExit = nullptr;             // "E&xit"
 
     // The game's values.
     std::int16_t QuestionLevel = 0;

@@ -37,65 +37,69 @@ public:
     const ScramblerWordList& words() const { return m_words; }
 
     // Controls under their names.
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    Label* Label1 = nullptr;
-    ImageBox* Image2 = nullptr;
-    ImageBox* Image4 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* Panel3D15 = nullptr;
-    Command3D* Command3D1 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    Command3D* Command3D2 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    Panel3D* Panel3D17 = nullptr;
-    Gauge* Gauge1 = nullptr;
-    Label* Label2 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    ImageBox* Image1 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D5 = nullptr;
-    std::array<Panel3D*, 5> Panel3D6{};
-    std::array<Frame3D*, 3> Frame3D1{};
-    std::array<OptionButton*, 4> Option3D1{};
-    std::array<OptionButton*, 2> Option3D2{};
-    Panel3D* Panel3D13 = nullptr;
-    Label* Label3 = nullptr;
-    std::array<OptionButton*, 6> Option3D3{};
-    CommandButton* Command1 = nullptr;
-    CommandButton* Command2 = nullptr;
-    CommandButton* Command3 = nullptr;
-    CheckBox* Check3D1 = nullptr;
-    CheckBox* Check3D2 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D4{};
-    std::array<Panel3D*, 4> Panel3D10{};
-    std::array<Panel3D*, 4> Panel3D8{};
-    Panel3D* Panel3D18 = nullptr;
-    TickTimer* Timer1 = nullptr;
+    // Frame: main panel, play panel, colour source and pictures.
+    Panel3D* SSPanel1 = nullptr; // main panel
+    Panel3D* Panel3D4 = nullptr; // play panel
+    Label* Label1 = nullptr;     // hidden: the default colour source
+    ImageBox* Image2 = nullptr;  // panel picture, drawn from two
+    ImageBox* Image4 = nullptr;  // wallpaper
+    // Word area: the scrambled word and the two attempts.
+    Panel3D* Panel3D1 = nullptr;     // "Scrambled Word", then the word
+    Panel3D* Panel3D15 = nullptr;    // first attempt box
+    Command3D* Command3D1 = nullptr; // "First Attempt": the first typed answer
+    Panel3D* Panel3D16 = nullptr;    // second attempt box
+    Command3D* Command3D2 = nullptr; // "Second Attempt": the second typed answer
+    Panel3D* Panel3D2 = nullptr;     // the hint, or the correct word
+    Panel3D* Panel3D3 = nullptr;     // whose turn, or the verdict
+    Panel3D* Panel3D17 = nullptr;    // performance box
+    Gauge* Gauge1 = nullptr;         // performance gauge
+    Label* Label2 = nullptr;         // performance percentage, "0%"
+    Panel3D* Panel3D19 = nullptr;    // left box: help picture and "Type=>"
+    Panel3D* Panel3D7 = nullptr;     // help picture's frame
+    ImageBox* Image1 = nullptr;      // help picture
+    Panel3D* Panel3D20 = nullptr;    // "Type=>" pointer to the attempt box
+    // Control area: timer, difficulty, buttons, players and scores.
+    Panel3D* Panel3D5 = nullptr;              // control area
+    std::array<Panel3D*, 5> Panel3D6{};       // boxes: (0) buttons, (1) timer, (2) difficulty, (3) players, (4) scores
+    std::array<Frame3D*, 3> Frame3D1{};       // "&Players", "&Timer", "&Difficulty Level"
+    std::array<OptionButton*, 4> Option3D1{}; // Players "1" to "4"
+    std::array<OptionButton*, 2> Option3D2{}; // Timer "Off", "On"
+    Panel3D* Panel3D13 = nullptr;             // time left box
+    Label* Label3 = nullptr;                  // time left
+    std::array<OptionButton*, 6> Option3D3{}; // Difficulty Level "1" to "6"
+    CommandButton* Command1 = nullptr;        // "&Check"
+    CommandButton* Command2 = nullptr;        // "&Start" / "&Next"
+    CommandButton* Command3 = nullptr;        // "E&xit"
+    CheckBox* Check3D1 = nullptr;             // "H&elp Display"
+    CheckBox* Check3D2 = nullptr;             // "&View Panels"
+    Frame3D* Frame1 = nullptr;                // "P&layer Option "
+    std::array<OptionButton*, 2> Option3D4{}; // "Until Wrong", "Next Player"
+    std::array<Panel3D*, 4> Panel3D10{};      // "Score", "Accuracy", or each player's score
+    std::array<Panel3D*, 4> Panel3D8{};       // their values
+    Panel3D* Panel3D18 = nullptr;             // accuracy bar
+    TickTimer* Timer1 = nullptr;              // the clock, once a second
 
-    QMenu* mOF = nullptr;
-    QAction* mOFG = nullptr;
-    QAction* mOFO = nullptr;
-    QAction* mOBP = nullptr;
-    QAction* mOI = nullptr;
-    QMenu* mOPl = nullptr;
-    std::array<QAction*, 4> mOPlEntries{}; // mOPl1 to mOPl4
-    QMenu* mOPO = nullptr;
-    QAction* mOPOUntil = nullptr;
-    QAction* mOPONext = nullptr;
-    QMenu* mOL = nullptr;
-    std::array<QAction*, 6> mOLEntries{}; // mOL1 to mOL6
-    QAction* mOChk = nullptr;
-    QAction* mOT = nullptr;
-    QAction* mOHD = nullptr;
-    QAction* mOV = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mOExit = nullptr;
+    // Options menu.
+    QMenu* mOF = nullptr;                  // "&File Options"
+    QAction* mOFG = nullptr;               // File Options: Gospel Words
+    QAction* mOFO = nullptr;               // File Options: Other Words
+    QAction* mOBP = nullptr;               // "&Background Picture" (never shown)
+    QAction* mOI = nullptr;                // "Panel P&icture" (never shown)
+    QMenu* mOPl = nullptr;                 // "&Players"
+    std::array<QAction*, 4> mOPlEntries{}; // Players: 1 to 4 (mOPl1 to mOPl4)
+    QMenu* mOPO = nullptr;                 // "P&layer Option"
+    QAction* mOPOUntil = nullptr;          // Player Option: Until Wrong
+    QAction* mOPONext = nullptr;           // Player Option: Next Player
+    QMenu* mOL = nullptr;                  // "&Difficulty Level"
+    std::array<QAction*, 6> mOLEntries{};  // Difficulty Level: 1 to 6 (mOL1 to mOL6)
+    QAction* mOChk = nullptr;              // "&Check"
+    QAction* mOT = nullptr;                // "&Timer"
+    QAction* mOHD = nullptr;               // "H&elp Display"
+    QAction* mOV = nullptr;                // "&View Panels"
+    QAction* mOS = nullptr;                // "&Start"
+    QAction* mON = nullptr;                // "&Next"
+    QAction* mOSO = nullptr;               // "So&und" settings
+    QAction* mOExit = nullptr;             // "E&xit"
 
     // The window's values beside the game's.
     std::int16_t WordList = 0;

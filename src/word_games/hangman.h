@@ -34,61 +34,66 @@ public:
     const HangmanGame& game() const { return m_game; }
 
     // Controls under their names.
-    ImageBox* Image1 = nullptr;
-    Label* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    Panel3D* SSPanel19 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* SSPanel17 = nullptr;
-    CommandButton* Command2 = nullptr;
-    CommandButton* Command1 = nullptr;
-    Panel3D* SSPanel15 = nullptr;
-    Panel3D* Panel3D6 = nullptr;
-    Panel3D* SSPanel16 = nullptr;
-    std::array<CommandButton*, 26> SSCommand1{};
-    std::array<Panel3D*, 13> SSPanel3{};
-    Panel3D* Panel3D13 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 6> Option3D1{};
-    Panel3D* SSPanel11 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> SSOption1{};
-    Panel3D* SSPanel9 = nullptr;
-    Panel3D* SSPanel12 = nullptr;
-    Panel3D* SSPanel13 = nullptr;
-    Panel3D* SSPanel14 = nullptr;
-    Panel3D* SSPanel8 = nullptr;
+    // Frame: wallpaper, colour sources and the main panel.
+    ImageBox* Image1 = nullptr;   // wallpaper
+    Label* Label1 = nullptr;      // hidden: the default colour source
+    QLineEdit* Text1 = nullptr;   // hidden: colour source of the letter cells
+    Panel3D* SSPanel19 = nullptr; // main panel
+    Panel3D* Panel3D1 = nullptr;  // play area
+    // Play area: word list, buttons, letters and the word.
+    Panel3D* SSPanel17 = nullptr;                // name of the loaded word list
+    CommandButton* Command2 = nullptr;           // "&Start" / "&Next"
+    CommandButton* Command1 = nullptr;           // "E&xit"
+    Panel3D* SSPanel15 = nullptr;                // description of the word level; a click hides it
+    Panel3D* Panel3D6 = nullptr;                 // letter buttons' panel
+    Panel3D* SSPanel16 = nullptr;                // the letter being checked
+    std::array<CommandButton*, 26> SSCommand1{}; // letter buttons "A" to "Z"
+    std::array<Panel3D*, 13> SSPanel3{};         // letter cells of the word
+    // Options and score area.
+    Panel3D* Panel3D13 = nullptr;             // word level box
+    Frame3D* Frame3D1 = nullptr;              // " &Word Level"
+    std::array<OptionButton*, 6> Option3D1{}; // word levels "1" to "5", "C.S."
+    Panel3D* SSPanel11 = nullptr;             // display order box
+    Frame3D* Frame1 = nullptr;                // " &Hangman Display"
+    std::array<OptionButton*, 2> SSOption1{}; // "In Order", "In Random Order"
+    Panel3D* SSPanel9 = nullptr;              // "Words Correct" box
+    Panel3D* SSPanel12 = nullptr;             // No. of words correct
+    Panel3D* SSPanel13 = nullptr;             // "Words Wrong" box
+    Panel3D* SSPanel14 = nullptr;             // No. of words wrong
+    Panel3D* SSPanel8 = nullptr;              // message panel
     // The scene.
-    Panel3D* SSPanel7 = nullptr;
-    Panel3D* SSPanel2_1 = nullptr; // SSPanel2(1)
-    Shape* Shape1 = nullptr;
-    Shape* Shape2 = nullptr;
-    Shape* Shape3 = nullptr;
-    Panel3D* SSPanel18 = nullptr;
-    Line* Line1 = nullptr;
-    Panel3D* SSPanel1 = nullptr;
-    std::array<Shape*, 16> ManShapes{}; // Shape5 to Shape20
-    Panel3D* SSPanel10 = nullptr;
-    Panel3D* SSPanel4 = nullptr;
-    Panel3D* SSPanel5 = nullptr;
-    Panel3D* SSPanel6 = nullptr;
-    Shape* Shape4 = nullptr;
-    Line* Line4 = nullptr;
-    Line* Line3 = nullptr;
-    std::array<Line*, 3> Line2{};
+    Panel3D* SSPanel7 = nullptr;        // the scene
+    Panel3D* SSPanel2_1 = nullptr;      // SSPanel2(1): base of the gallows
+    Shape* Shape1 = nullptr;            // gallows post
+    Shape* Shape2 = nullptr;            // gallows beam
+    Shape* Shape3 = nullptr;            // short piece hanging from the beam
+    Panel3D* SSPanel18 = nullptr;       // the rope's strip
+    Line* Line1 = nullptr;              // the rope
+    Panel3D* SSPanel1 = nullptr;        // the man
+    // Shape5 to Shape20: head, eyes, nose, mouth, body, arms, hands, hips, legs, feet
+    std::array<Shape*, 16> ManShapes{};
+    Panel3D* SSPanel10 = nullptr;       // "Another Good Person Goes Free" bubble
+    Panel3D* SSPanel4 = nullptr;        // the grave
+    Panel3D* SSPanel5 = nullptr;        // "R. I. P." stone
+    Panel3D* SSPanel6 = nullptr;        // top of the stone
+    Shape* Shape4 = nullptr;            // the oval above the stone
+    Line* Line4 = nullptr;              // grave's left edge
+    Line* Line3 = nullptr;              // grave's bottom edge
+    std::array<Line*, 3> Line2{};       // grave's corner strokes
 
-    QMenu* mOF = nullptr;
-    QAction* mOFG = nullptr;
-    QAction* mOFO = nullptr;
-    QMenu* mOW = nullptr;
-    std::array<QAction*, 6> mOW1{};
-    QMenu* mOH = nullptr;
-    QAction* mOHO = nullptr;
-    QAction* mOHR = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOSND = nullptr;
-    QAction* mOE = nullptr;
+    // Options menu.
+    QMenu* mOF = nullptr;           // "&File Options"
+    QAction* mOFG = nullptr;        // File Options: Gospel Related Words
+    QAction* mOFO = nullptr;        // File Options: Other Words
+    QMenu* mOW = nullptr;           // "&Word Level"
+    std::array<QAction*, 6> mOW1{}; // Word Level: 1 to 5, Computer Selects
+    QMenu* mOH = nullptr;           // "&Hangman Display"
+    QAction* mOHO = nullptr;        // Hangman Display: In Order
+    QAction* mOHR = nullptr;        // Hangman Display: In Random Order
+    QAction* mOS = nullptr;         // "&Start"
+    QAction* mON = nullptr;         // "&Next"
+    QAction* mOSND = nullptr;       // "So&und" settings
+    QAction* mOE = nullptr;         // "&Exit"
 
     // Shape5 to Shape20 by number.
     Shape* shape(int number) const;
