@@ -127,7 +127,8 @@ TEST(MapSegments, PlaceLabelsStayClearOfOtherMarkers)
         for (int j = 0; j < 11; ++j) {
             if (j == i)
                 continue;
-            EXPECT_FALSE(label(i).adjusted(-air, -air, air, air).intersects(marker(j))) << "label " << i << ", marker " << j;
+            EXPECT_FALSE(label(i).adjusted(-air, -air, air, air).intersects(marker(j)))
+                << "label " << i << ", marker " << j;
             EXPECT_FALSE(label(i).intersects(label(j))) << "labels " << i << " and " << j;
         }
     }

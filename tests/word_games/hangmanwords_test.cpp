@@ -189,7 +189,8 @@ TEST(HangmanWords, NoListHoldsAWordAndItsPlural)
             if (word.endsWith(QLatin1Char('Y')))
                 plurals << word.chopped(1) + QStringLiteral("IES");
             for (const QString& plural : plurals)
-                EXPECT_FALSE(words.contains(plural)) << c.name << ": " << word.toStdString() << " and " << plural.toStdString();
+                EXPECT_FALSE(words.contains(plural))
+                    << c.name << ": " << word.toStdString() << " and " << plural.toStdString();
         }
     }
 }
