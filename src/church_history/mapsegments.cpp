@@ -14,8 +14,8 @@ struct Geo {
 };
 
 // Twips of each marker's place: its centre, so the projection puts every place under
-// its own marker. The route markers stand on their routes: the pioneer trail at North
-// Platte, the Battalion's march on the Cimarron route (drawn through the marker).
+// its own marker. The pioneer trail's marker stands on the trail at North Platte; the
+// Battalion's marker stands just off its march, between the Arkansas and the Rio Grande.
 struct Control {
     double degrees, twips;
 };
@@ -37,11 +37,11 @@ const Control kLongitudes[] = {
     {-66.90, 8950},    // the easternmost coast
 };
 
-// Latitude to y, north to south: the northern border near the top, the southern coast
-// of California at the bottom.
+// Latitude to y, north to south: the northern border near the top, Tucson just above
+// the bottom.
 const Control kLatitudes[] = {
     {49.00, 55},   {43.80, 1125.5}, {43.06, 1281.5}, {41.63, 1586.5}, {41.29, 1638.5}, {41.13, 1685.5},
-    {40.76, 1824.5}, {40.55, 1923.5}, {40.41, 2000.5}, {39.09, 2311.5}, {37.10, 2560.5}, {32.40, 3330},
+    {40.76, 1824.5}, {40.55, 1923.5}, {40.41, 2000.5}, {39.09, 2311.5}, {37.10, 2560.5}, {31.90, 3330},
 };
 
 template <std::size_t N>
@@ -185,11 +185,12 @@ std::vector<MapSegment> buildSegments()
     };
     addStyle(all, SegmentStyle::ProphetPath, prophet, 5);
 
-    // From Council Bluffs by Fort Leavenworth, the Santa Fe Trail and its Cimarron
-    // route (the Battalion's marker), Santa Fe and the Gila crossing to San Diego.
+    // From Council Bluffs down the Missouri to Fort Leavenworth, west on the Santa Fe
+    // Trail along the Arkansas to its crossing, over the Cimarron route to Santa Fe, down
+    // the Rio Grande, then west by Tucson to San Diego.
     const std::vector<Polyline> battalion = {
-        {markerCentre(6), projectPlace(-94.92, 39.35), projectPlace(-99.0, 38.27), markerCentre(7),
-         projectPlace(-105.94, 35.69), projectPlace(-114.62, 32.72), projectPlace(-117.16, 32.72)},
+        {markerCentre(6), projectPlace(-94.92, 39.35), projectPlace(-100.35, 37.80), projectPlace(-105.94, 35.69),
+         projectPlace(-107.25, 32.75), projectPlace(-110.97, 32.22), projectPlace(-117.16, 32.72)},
     };
     addStyle(all, SegmentStyle::BattalionMarch, battalion, 6);
     return all;
@@ -203,14 +204,17 @@ const std::array<MarkerLayout, 11>& markerLayouts()
         {7815, 978, 6990, 725, 1875},
         {7020, 1134, 6575, 1444, 1130},
         {6030, 1439, 5545, 1755, 1200},
-        {4485, 1776, 4275, 1527, 1050},
-        {4770, 1853, 4400, 2164, 1140},
-        {4110, 2164, 3315, 2475, 2215},
+        // Nauvoo's, Carthage's and Independence's labels stand off to the right, clear of
+        // the crowded markers beside them.
+        {4485, 1776, 4330, 1527, 1050},
+        {4770, 1853, 4440, 2164, 1140},
+        {4110, 2164, 3420, 2475, 2215},
         {4005, 1491, 3460, 1243, 1815},
-        {3060, 2671, 1975, 2982, 2385},
+        // The Battalion's and St. George's labels leave the march down the Rio Grande in view.
+        {3060, 2671, 2560, 2982, 2385},
         {2730, 1538, 2260, 1289, 1170},
         {1890, 1677, 1200, 1988, 1605},
-        {1760, 2413, 1175, 2723, 1410},
+        {1760, 2413, 940, 2723, 1410},
     }};
     return layouts;
 }

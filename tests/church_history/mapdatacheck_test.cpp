@@ -43,6 +43,19 @@ TEST(MapDataCheck, ShippedQuestionFile)
     for (int m = 1; m <= kMapMarkerCount; ++m)
         EXPECT_GE(perMarker[std::size_t(m)], 5) << "marker " << m;
 
+    // No question names the place its own marker is labelled with: "Palmyra" in a
+    // question answered by the "Palmyra, NY" marker gives the answer away.
+    for (int n = 1; n <= count; ++n) {
+        const MapQuestionRecord& r = content.records[std::size_t(n - 1)];
+        QString place = markerPlaceLabel(r.MarkerNumber - 1).section(QLatin1Char(','), 0, 0);
+        place.remove(QStringLiteral("Route of "));
+        // The label keeps the design's spelling of Kirtland.
+        if (place == QStringLiteral("Kirkland"))
+            place = QStringLiteral("Kirtland");
+        EXPECT_FALSE(r.QuestionText.contains(place, Qt::CaseInsensitive))
+            << "record " << n << " names " << place.toStdString() << ": " << r.QuestionText.toStdString();
+    }
+
     // The records the place pictures single out.
     const MapQuestionRecord& vision = content.records[15];
     EXPECT_EQ(vision.MarkerNumber, 2);

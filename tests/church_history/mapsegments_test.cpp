@@ -1,6 +1,7 @@
 #include "church_history/mapsegments.h"
 
 #include <QRectF>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vz {
@@ -71,9 +72,66 @@ TEST(MapSegments, MarkersStandOnTheirPlaces)
         return false;
     };
     EXPECT_TRUE(passes(SegmentStyle::Trail, markerCentre(8)));
-    EXPECT_TRUE(passes(SegmentStyle::BattalionMarch, markerCentre(7)));
     for (int m : {0, 1, 2, 5, 3})
         EXPECT_TRUE(passes(SegmentStyle::ProphetPath, markerCentre(m))) << m;
+}
+
+// The march follows the real trail: down the Missouri to Fort Leavenworth, west along
+// the Arkansas on the Santa Fe Trail, then from Santa Fe down the Rio Grande and west
+// by Tucson to San Diego.
+TEST(MapSegments, TheBattalionMarchesAlongItsTrail)
+{
+    std::vector<QPointF> route;
+    for (const MapSegment& s : mapSegments()) {
+        if (s.style != SegmentStyle::BattalionMarch)
+            continue;
+        if (route.empty())
+            route.push_back(s.from);
+        EXPECT_EQ(s.from, route.back()) << "the march is one unbroken line";
+        route.push_back(s.to);
+    }
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.front(), markerCentre(6));
+    auto index = [&](QPointF p) { return int(std::find(route.begin(), route.end(), p) - route.begin()); };
+    const int leavenworth = index(projectPlace(-94.92, 39.35));
+    const int santaFe = index(projectPlace(-105.94, 35.69));
+    const int tucson = index(projectPlace(-110.97, 32.22));
+    const int sanDiego = index(projectPlace(-117.16, 32.72));
+    EXPECT_LT(leavenworth, santaFe);
+    EXPECT_LT(santaFe, tucson);
+    EXPECT_LT(tucson, sanDiego);
+    ASSERT_LT(sanDiego, int(route.size()));
+    // Across Kansas it keeps to the Arkansas, never south of the 37th parallel.
+    for (int i = leavenworth; i < santaFe; ++i)
+        EXPECT_LE(route[std::size_t(i)].y(), projectPlace(-100, 37.0).y()) << i;
+    // Tucson lies inside the panel, not on its edge.
+    EXPECT_LT(route[std::size_t(tucson)].y(), kMapPanelHeight - 30);
+}
+
+// A revealed place label covers no marker but its own, and the two labels a wrong
+// answer shows at once do not overlap.
+TEST(MapSegments, PlaceLabelsStayClearOfOtherMarkers)
+{
+    const double air = 45; // three pixels at the designed size
+    auto label = [](int i) {
+        const MarkerLayout& m = markerLayouts()[std::size_t(i)];
+        return QRectF(m.labelLeft, m.labelTop, m.labelWidth, kPlaceLabelHeight);
+    };
+    auto marker = [](int i) {
+        const MarkerLayout& m = markerLayouts()[std::size_t(i)];
+        return QRectF(m.left, m.top, kMarkerWidth, kMarkerHeight);
+    };
+    const QRectF panel(0, 0, kMapPanelWidth, kMapPanelHeight);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_TRUE(panel.contains(label(i))) << i;
+        for (int j = 0; j < 11; ++j) {
+            if (j == i)
+                continue;
+            EXPECT_FALSE(label(i).adjusted(-air, -air, air, air).intersects(marker(j)))
+                << "label " << i << ", marker " << j;
+            EXPECT_FALSE(label(i).intersects(label(j))) << "labels " << i << " and " << j;
+        }
+    }
 }
 
 } // namespace

@@ -78,6 +78,8 @@ protected:
             if (rules.kind == ThoughtKindOf::Humorous)
                 texts.push_back({r.rest, lower});
             for (const auto& [text, area] : texts) {
+                // A small letter at the start reads as a typo, even where a verse begins mid-sentence.
+                EXPECT_FALSE(text.isEmpty() || text.at(0).isLower()) << text.toStdString();
                 const QStringList textLines = text.split(QLatin1Char('\r'));
                 EXPECT_LE(textLines.size(), rules.lineCount) << text.toStdString();
                 EXPECT_LE(textLines.size() * lineHeight(font), area.height() - 100) << text.toStdString();

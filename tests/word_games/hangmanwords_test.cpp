@@ -23,13 +23,7 @@ const std::map<QString, QString> kScriptureNames = {
     {"MOAB", "Genesis 19:37"},
     {"EDOM", "Genesis 36:1"},
     {"BOAZ", "Ruth 2:1"},
-    {"NAIN", "Luke 7:11"},
     {"LEHI", "Judges 15:9"},
-    {"OMRI", "1 Kings 16:16"},
-    {"OBED", "Ruth 4:17"},
-    {"ZOAR", "Genesis 19:22"},
-    {"ELIM", "Exodus 15:27"},
-    {"URIM", "Exodus 28:30"},
     {"SARAI", "Genesis 11:29"},
     {"ZACHARIAS", "Luke 1:5"},
     {"SIMEON", "Luke 2:25"},
@@ -177,6 +171,27 @@ TEST(HangmanWords, EveryWordIsInTheDictionaryOrAScriptureName)
     for (const auto& [name, verse] : kScriptureNames) {
         EXPECT_FALSE(inDictionary(dict, name)) << name.toStdString();
         EXPECT_TRUE(gospel.contains(name)) << name.toStdString();
+    }
+}
+
+
+// A list never holds a word together with its plural: one would hand the other away.
+TEST(HangmanWords, NoListHoldsAWordAndItsPlural)
+{
+    for (const ListCase& c : kLists) {
+        QSet<QString> words;
+        for (int level = 1; level <= 5; ++level) {
+            for (std::string_view w : hangmanWords(c.list, level))
+                words.insert(QString::fromLatin1(w.data(), qsizetype(w.size())));
+        }
+        for (const QString& word : words) {
+            QStringList plurals = {word + QStringLiteral("S"), word + QStringLiteral("ES")};
+            if (word.endsWith(QLatin1Char('Y')))
+                plurals << word.chopped(1) + QStringLiteral("IES");
+            for (const QString& plural : plurals)
+                EXPECT_FALSE(words.contains(plural))
+                    << c.name << ": " << word.toStdString() << " and " << plural.toStdString();
+        }
     }
 }
 

@@ -40,8 +40,9 @@ QString sortedLetters(QString word)
 class ScramblerContent : public ::testing::TestWithParam<const char*> {};
 
 // Every shipped word can be played: the level full, the length right, capitals only,
-// no repeat, a hint that helps without giving the word away, and no other everyday
-// word spelled by the same letters (only the listed word is taken as right).
+// no repeat, a hint that helps without giving the word away (nor either half of a
+// compound word), and no other everyday word spelled by the same letters (only the
+// listed word is taken as right).
 TEST_P(ScramblerContent, EveryLevelIsFullOfPlayableWords)
 {
     ProgramFolderFixture folder;
@@ -59,10 +60,11 @@ TEST_P(ScramblerContent, EveryLevelIsFullOfPlayableWords)
     }
     // Spellings no player would type instead.
     const QSet<QString> rare = {"obj", "sere", "amino", "sahib", "glibness", "tike", "nary", "stoat", "owlet",
-                                "torte", "harks", "larded", "lanced", "prides", "platen", "austerer"};
+                                "torte", "harks", "larded", "platen", "austerer"};
 
     QSet<QString> seen;
     static const QRegularExpression capitals(QStringLiteral("^[A-Z]+$"));
+    static const QRegularExpression nonLetters(QStringLiteral("[^a-z]+"));
     for (int level = 1; level <= 6; ++level) {
         const LevelRule& rule = kLevels[std::size_t(level - 1)];
         EXPECT_EQ(list.LevelSize(level), rule.count) << name.toStdString() << " level " << level;
@@ -78,6 +80,18 @@ TEST_P(ScramblerContent, EveryLevelIsFullOfPlayableWords)
             EXPECT_LE(w.hint.size(), 60) << where;
             const QString stem = w.word.left(std::max(3, std::min(5, int(w.word.size()) - 1)));
             EXPECT_FALSE(w.hint.contains(stem, Qt::CaseInsensitive)) << where << ": " << w.hint.toStdString();
+            // Neither half of a compound word (RAIN and BOW) may stand in its hint.
+            const QString lower = w.word.toLower();
+            const QStringList hintWords = w.hint.toLower().split(nonLetters, Qt::SkipEmptyParts);
+            for (int cut = 3; cut <= int(lower.size()) - 3; ++cut) {
+                const QString parts[] = {lower.left(cut), lower.mid(cut)};
+                if (!words.contains(parts[0]) || !words.contains(parts[1]))
+                    continue;
+                for (const QString& part : parts) {
+                    for (const QString& form : {part, part + QStringLiteral("s"), part + QStringLiteral("es")})
+                        EXPECT_FALSE(hintWords.contains(form)) << where << ": " << w.hint.toStdString();
+                }
+            }
             for (const QString& other : anagrams.value(sortedLetters(w.word))) {
                 if (other != w.word.toLower() && !rare.contains(other))
                     ADD_FAILURE() << where << " also spells " << other.toStdString();

@@ -1631,6 +1631,12 @@ struct Sitter {
     QColor backdrop;
     bool bowTie;
     double age;      // 0 young .. 1 old: lines on the face
+    // So that the sitters do not share one face: the cut of the hair, side whiskers, the
+    // breadth of the face and a black stock under a high collar.
+    int hairStyle = 0; // 0 swept back, 1 parted with a wave over the brow, 2 curls, 3 long to the collar
+    bool whiskers = false;
+    double faceWidth = 36;
+    bool blackStock = false;
 };
 
 void portraitFigure(QPainter& p, QPointF c, double s, const Sitter& who)
@@ -1655,13 +1661,34 @@ void portraitFigure(QPainter& p, QPointF c, double s, const Sitter& who)
     p.drawPolygon(QPolygonF({QPointF(-28, 52), QPointF(-6, 118), QPointF(-30, 150), QPointF(-48, 80)}));
     p.drawPolygon(QPolygonF({QPointF(28, 52), QPointF(6, 118), QPointF(30, 150), QPointF(48, 80)}));
     p.setBrush(QColor(0x1e, 0x1e, 0x24));
-    if (who.bowTie) {
+    if (who.blackStock) {
+        p.setBrush(QColor(0xfa, 0xfa, 0xf6));
+        p.setPen(QPen(QColor(0xb0, 0xb0, 0xa8), 1));
+        p.drawPolygon(QPolygonF({QPointF(-20, 40), QPointF(-8, 56), QPointF(8, 56), QPointF(20, 40), QPointF(16, 60),
+                                 QPointF(-16, 60)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x16, 0x16, 0x1c));
+        p.drawRoundedRect(QRectF(-15, 52, 30, 18), 6, 6);
+    } else if (who.bowTie) {
         p.drawPolygon(QPolygonF({QPointF(0, 62), QPointF(-16, 54), QPointF(-16, 70)}));
         p.drawPolygon(QPolygonF({QPointF(0, 62), QPointF(16, 54), QPointF(16, 70)}));
     } else {
         p.setBrush(QColor(0xfa, 0xfa, 0xf6));
         p.setPen(QPen(QColor(0xb0, 0xb0, 0xa8), 1));
         p.drawRoundedRect(QRectF(-16, 46, 32, 22), 8, 8);
+    }
+    const double w = who.faceWidth;
+    // Hair that falls to the collar lies behind the head.
+    if (who.hairStyle == 3) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(who.hair.darker(108));
+        QPainterPath back;
+        back.moveTo(-w - 6, -10);
+        back.cubicTo(-w - 10, 20, -w - 4, 40, -w + 8, 44);
+        back.lineTo(w - 8, 44);
+        back.cubicTo(w + 4, 40, w + 10, 20, w + 6, -10);
+        back.closeSubpath();
+        p.drawPath(back);
     }
     // Neck and head.
     p.setPen(QPen(skin.darker(140), 1));
@@ -1671,12 +1698,35 @@ void portraitFigure(QPainter& p, QPointF c, double s, const Sitter& who)
     face.setColorAt(0, skin.lighter(108));
     face.setColorAt(1, skin.darker(112));
     p.setBrush(face);
-    p.drawEllipse(QPointF(0, -8), 36, 46);
-    p.drawEllipse(QPointF(-36, -6), 6, 10);
-    p.drawEllipse(QPointF(36, -6), 6, 10);
+    p.drawEllipse(QPointF(0, -8), w, 46);
+    p.drawEllipse(QPointF(-w, -6), 6, 10);
+    p.drawEllipse(QPointF(w, -6), 6, 10);
     // Hair.
     p.setPen(Qt::NoPen);
     p.setBrush(who.hair);
+    if (who.hairStyle == 2) {
+        // Curls round the crown and over the ears.
+        for (int i = 0; i <= 10; ++i) {
+            const double a = M_PI * (1.05 + 0.9 * i / 10.0);
+            p.drawEllipse(QPointF(std::cos(a) * (w + 2), -14 + std::sin(a) * 40), 9, 9);
+        }
+    }
+    if (who.whiskers) {
+        p.setBrush(who.beard > 0 ? who.beardColor : who.hair);
+        QPainterPath side;
+        side.moveTo(-w - 1, -8);
+        side.cubicTo(-w - 2, 14, -w + 6, 26, -w + 14, 30);
+        side.lineTo(-w + 12, 12);
+        side.lineTo(-w + 6, -8);
+        side.closeSubpath();
+        side.moveTo(w + 1, -8);
+        side.cubicTo(w + 2, 14, w - 6, 26, w - 14, 30);
+        side.lineTo(w - 12, 12);
+        side.lineTo(w - 6, -8);
+        side.closeSubpath();
+        p.drawPath(side);
+        p.setBrush(who.hair);
+    }
     QPainterPath hair;
     if (who.hairline < 0.5) {
         hair.moveTo(-38, -4);
@@ -1694,6 +1744,18 @@ void portraitFigure(QPainter& p, QPointF c, double s, const Sitter& who)
         hair.closeSubpath();
     }
     p.drawPath(hair);
+    if (who.hairStyle == 1) {
+        // A side parting, the hair brushed across in a wave over the brow.
+        QPainterPath wave;
+        wave.moveTo(-30, -30);
+        wave.cubicTo(-20, -50, 24, -52, 36, -26);
+        wave.cubicTo(26, -34, 14, -30, 6, -32);
+        wave.cubicTo(-4, -34, -14, -26, -30, -30);
+        p.drawPath(wave);
+        p.setPen(QPen(who.hair.lighter(130), 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(-16, -50), QPointF(-20, -38));
+        p.setPen(Qt::NoPen);
+    }
     // Eyes, brows, nose, mouth.
     p.setBrush(QColor(0x3a, 0x2e, 0x26));
     p.drawEllipse(QPointF(-13, -10), 3.5, 2.5);
@@ -1779,8 +1841,8 @@ Draw portrait(const Sitter& who)
 void josephAndLucy(QPainter& p)
 {
     p.fillRect(QRectF(0, 0, kWide, kHigh), QColor(0x3a, 0x2c, 0x22));
-    const Sitter father{"", QColor(0x6a, 0x4a, 0x2a), 0, 0, QColor(), QColor(0x2e, 0x2a, 0x2a),
-                        QColor(0x6a, 0x7a, 0x8a), false, 0.6};
+    const Sitter father{"", QColor(0x8a, 0x80, 0x76), 0, 0, QColor(), QColor(0x2e, 0x2a, 0x2a),
+                        QColor(0x6a, 0x7a, 0x8a), false, 0.7, 3, false, 37, true};
     for (int i = 0; i < 2; ++i) {
         const QRectF frame(22 + i * 232, 14, 204, 270);
         portraitFrame(p, frame, i ? QColor(0x7a, 0x6a, 0x8a) : QColor(0x6a, 0x7a, 0x8a));
@@ -1791,7 +1853,7 @@ void josephAndLucy(QPainter& p)
         } else {
             // A dark dress with a white collar, hair parted under a white cap.
             const Sitter mother{"", QColor(0x5a, 0x40, 0x2a), 0, 0, QColor(), QColor(0x2a, 0x26, 0x30),
-                                QColor(0x7a, 0x6a, 0x8a), false, 0.6};
+                                QColor(0x7a, 0x6a, 0x8a), false, 0.6, 3, false, 32};
             portraitFigure(p, QPointF(frame.center().x(), 164), 1.12, mother);
             p.setPen(QPen(QColor(0xb0, 0xb0, 0xa8), 1));
             p.setBrush(QColor(0xfa, 0xfa, 0xf4));
@@ -1895,18 +1957,18 @@ std::vector<Picture> ownPictures()
     const QColor white(0xf0, 0xee, 0xea);
     const std::vector<Sitter> sitters = {
         {"Brigham Young", QColor(0x9a, 0x5a, 0x2e), 0, 1, QColor(0x9a, 0x5a, 0x2e), QColor(0x2a, 0x2a, 0x34),
-         QColor(0x5a, 0x6a, 0x8a), false, 0.5},
-        {"Joseph Smith", QColor(0x8a, 0x66, 0x3e), 0, 0, QColor(), dark, QColor(0x6a, 0x80, 0x6a), false, 0.2},
+         QColor(0x5a, 0x6a, 0x8a), false, 0.5, 0, false, 40, true},
+        {"Joseph Smith", QColor(0x8a, 0x66, 0x3e), 0, 0, QColor(), dark, QColor(0x6a, 0x80, 0x6a), false, 0.2, 1, false, 35},
         {"Martin Harris", white, 0.2, 2, white, QColor(0x3a, 0x34, 0x2e), QColor(0x7a, 0x6a, 0x5a), false, 0.9},
         {"Oliver Cowdery", QColor(0x2a, 0x22, 0x1c), 0, 0, QColor(), QColor(0x1e, 0x26, 0x36),
-         QColor(0x8a, 0x7a, 0x5a), false, 0.2},
+         QColor(0x8a, 0x7a, 0x5a), false, 0.2, 2, false, 32, true},
         {"Sidney Rigdon", QColor(0x6a, 0x5a, 0x4a), 1, 0, QColor(), QColor(0x30, 0x2a, 0x26),
          QColor(0x5a, 0x7a, 0x7a), false, 0.6},
         {"Heber C. Kimball", QColor(0x3a, 0x2e, 0x24), 1, 2, QColor(0x3a, 0x2e, 0x24), dark,
          QColor(0x7a, 0x5a, 0x5a), false, 0.5},
         {"Governor Boggs", grey, 0.3, 0, QColor(), QColor(0x1e, 0x1e, 0x2a), QColor(0x8a, 0x6a, 0x4a), true, 0.6},
         {"Hyrum Smith", QColor(0x3a, 0x2c, 0x20), 0, 0, QColor(), QColor(0x22, 0x22, 0x2a), QColor(0x6a, 0x6a, 0x8a),
-         false, 0.4},
+         false, 0.4, 0, true, 33},
         {"John Taylor", white, 0.1, 0, QColor(), QColor(0x26, 0x26, 0x2e), QColor(0x5a, 0x78, 0x6a), true, 0.8},
         {"Wilford Woodruff", white, 1, 1, white, QColor(0x2a, 0x2a, 0x2a), QColor(0x7a, 0x7a, 0x5a), true, 0.9},
         {"Lorenzo Snow", white, 0.6, 2, white, brown, QColor(0x6a, 0x6a, 0x7a), true, 0.9},
