@@ -44,7 +44,7 @@ def problems(word, clue):
 
 
 def main():
-    bad, seen, by_hand = 0, set(), []
+    bad, seen, clues, by_hand = 0, set(), set(), []
     for n, line in enumerate(open(sys.argv[1], encoding='utf-8'), 1):
         line = line.rstrip('\n')
         if not line or line.startswith('#'):
@@ -58,6 +58,9 @@ def main():
         if word in seen:
             found.append('listed twice')
         seen.add(word)
+        if clue in clues:
+            found.append('clue of another answer')
+        clues.add(clue)
         ref = scripture.reference(clue)
         if ref and ref[0] in scripture.BOM and not mark:
             by_hand.append(word)
