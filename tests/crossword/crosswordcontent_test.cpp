@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <vector>
 
 namespace vz {
 namespace {
@@ -110,6 +112,144 @@ TEST(CrosswordContent, EveryGospelFileReadsWholeAndIsWellFormed)
             EXPECT_TRUE(seen.insert(signature(read.puzzle)).second) << "the same as another file";
         }
     }
+}
+
+// The forty Gospel Related files as the program reads them.
+struct GospelFile {
+    QString name;
+    int level = 0;
+    CrosswordPuzzle puzzle;
+};
+
+const std::vector<GospelFile>& gospelFiles()
+{
+    static const std::vector<GospelFile> files = [] {
+        std::vector<GospelFile> out;
+        for (int level : {0, 1}) {
+            for (int number = 1; number <= 20; ++number) {
+                GospelFile f{puzzleFileName(level, number), level, {}};
+                QFile file(QStringLiteral(VZ_SOURCE_DIR "/data/") + f.name);
+                if (file.open(QIODevice::ReadOnly))
+                    f.puzzle = readPuzzleFile(file.readAll(), level).puzzle;
+                out.push_back(f);
+            }
+        }
+        return out;
+    }();
+    return files;
+}
+
+// A run of two or more open cells in one direction that no entry of that direction
+// covers exactly, shown with the letters the crossing words give it ("?" where none).
+struct LooseRun {
+    int row, column, length;
+    QString letters;
+};
+
+std::vector<LooseRun> looseRuns(const CrosswordPuzzle& p, int level, int direction)
+{
+    const int cols = columns(level);
+    const int cells = cellCount(level);
+    QString letters(cells, QLatin1Char('?'));
+    std::set<std::pair<int, int>> entries; // (start cell, length) of the direction's words
+    for (int d : {Across, Down}) {
+        for (int k = 1; k <= p.count(d); ++k) {
+            const CrosswordEntry& e = p.entry(d, k);
+            const std::vector<int> at = entryCells(e, d, cols);
+            for (size_t i = 0; i < at.size(); ++i)
+                if (at[i] >= 0 && at[i] < cells)
+                    letters[at[i]] = e.Answer[int(i)];
+            if (d == direction)
+                entries.insert({numberValue(e.StartCellText), int(e.Answer.size())});
+        }
+    }
+    auto open = [&](int r, int c) { return p.GridPattern.size() > r * cols + c && p.GridPattern[r * cols + c] != u'*'; };
+    const int outer = direction == Across ? kRows : cols;
+    const int inner = direction == Across ? cols : kRows;
+    std::vector<LooseRun> out;
+    for (int a = 0; a < outer; ++a) {
+        for (int b = 0; b < inner;) {
+            auto rc = [&](int i) { return direction == Across ? std::pair{a, i} : std::pair{i, a}; };
+            int e = b;
+            while (e < inner && open(rc(e).first, rc(e).second))
+                ++e;
+            if (e - b >= 2) {
+                const auto [r, c] = rc(b);
+                if (!entries.count({r * cols + c, e - b})) {
+                    LooseRun run{r, c, e - b, {}};
+                    for (int i = b; i < e; ++i)
+                        run.letters += letters[rc(i).first * cols + rc(i).second];
+                    out.push_back(run);
+                }
+            }
+            b = e == b ? b + 1 : e;
+        }
+    }
+    return out;
+}
+
+TEST(CrosswordContent, EveryHorizontalRunOfAGospelFileIsAnAcrossWord)
+{
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        for (const LooseRun& run : looseRuns(f.puzzle, f.level, Across))
+            found << QStringLiteral("%1 row %2, columns %3-%4: \"%5\" is no Across word")
+                         .arg(f.name).arg(run.row + 1).arg(run.column + 1).arg(run.column + run.length).arg(run.letters);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CrosswordContent, GospelFilesHaveFewVerticalRunsOutsideDownWords)
+{
+    // A vertical run may belong to Across words only; the built-in catalogue has five in
+    // forty puzzles, and the files keep to that.
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        for (const LooseRun& run : looseRuns(f.puzzle, f.level, Down))
+            found << QStringLiteral("%1 column %2, rows %3-%4: \"%5\" is no Down word")
+                         .arg(f.name).arg(run.column + 1).arg(run.row + 1).arg(run.row + run.length).arg(run.letters);
+    EXPECT_LE(found.size(), 5) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CrosswordContent, GospelAnswersAreManyAndSpreadOverTheFiles)
+{
+    std::map<QString, QStringList> filesOf; // answer -> the files that use it
+    for (const GospelFile& f : gospelFiles()) {
+        std::set<QString> answers;
+        for (int d : {Across, Down})
+            for (int k = 1; k <= f.puzzle.count(d); ++k)
+                answers.insert(f.puzzle.entry(d, k).Answer);
+        for (const QString& a : answers)
+            filesOf[a] << f.name;
+    }
+    EXPECT_GE(filesOf.size(), 500u) << "different answers over the forty files";
+    QStringList common;
+    for (const auto& [answer, names] : filesOf)
+        if (names.size() > 6)
+            common << QStringLiteral("%1 in %2 files: %3").arg(answer).arg(names.size()).arg(names.join(QLatin1Char(' ')));
+    EXPECT_TRUE(common.isEmpty()) << common.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CrosswordContent, NoGospelClueNamesAnotherAnswerOfItsPuzzle)
+{
+    // NOAH beside "NOAH'S BOAT OF GOPHER WOOD" hands the solver both words.
+    QStringList found;
+    for (const GospelFile& f : gospelFiles()) {
+        std::vector<const CrosswordEntry*> all;
+        for (int d : {Across, Down})
+            for (int k = 1; k <= f.puzzle.count(d); ++k)
+                all.push_back(&f.puzzle.entry(d, k));
+        for (const CrosswordEntry* clued : all) {
+            for (const CrosswordEntry* other : all) {
+                if (other == clued)
+                    continue;
+                const QRegularExpression named(QStringLiteral("\\b%1(S|ES|'S|S')?\\b").arg(other->Answer));
+                if (named.match(clued->Clue).hasMatch())
+                    found << QStringLiteral("%1: the clue of %2 \"%3\" names %4")
+                                 .arg(f.name, clued->Answer, clued->Clue, other->Answer);
+            }
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

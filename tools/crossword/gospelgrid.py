@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Lays the forty Gospel Related puzzle files, Cwpge1.Fil to Cwpgh20.Fil, from the clue
+pool gospelpool.txt (WORD|CLUE lines).
+
+    gospelgrid.py gospelpool.txt <data folder> [seed]
+
+Each grid has rows of Across words with single blocks between them, every other row
+holding only cells of Down words, never two side by side; so every run of two or more
+open cells, across or down, is a word with a clue. The grid is filled by a backtracking
+search that tries the least-used words first; a word goes into at most six files, never
+twice into one, and never beside a word its clue names or whose clue names it.
+"""
+import random
+import re
+import sys
+
+COLS = {0: 13, 1: 18}
+ROWS = 8
+STEM = {0: 'Cwpge', 1: 'Cwpgh'}
+RANGES = {  # Across, Down, numbered cells, open cells
+    0: ((8, 15), (7, 14), (14, 26), (63, 74)),
+    1: ((10, 15), (10, 22), (19, 31), (83, 102)),
+}
+MAX_FILES = 6
+NODE_LIMIT = 4000
+
+
+def load_pool(path):
+    pool = {}
+    for line in open(path, encoding='utf-8'):
+        line = line.rstrip('\n')
+        if line and not line.startswith('#'):
+            word, clue = line.split('|')[:2]
+            pool[word] = clue
+    return pool
+
+
+def clue_words(clue):
+    """Words a clue names, with plain plural and possessive endings taken off too."""
+    out = set()
+    for w in re.findall(r"[A-Z']+", clue):
+        w = w.strip("'")
+        out.add(w)
+        for end in ("'S", "S'", 'ES', 'S'):
+            if w.endswith(end):
+                out.add(w[:-len(end)])
+    return out
+
+
+def make_pattern(level, rng):
+    """A random block pattern of the grid's shape: a set of open (row, column) cells."""
+    cols = COLS[level]
+    parity = rng.randrange(2)
+    open_cells = set()
+    for r in range(ROWS):
+        if r % 2 != parity:
+            continue
+        c = rng.choice([0, 0, 0, 1])
+        while c < cols:
+            length = rng.choice([3, 4, 4, 5, 5, 6, 6, 7, 8] if level else [3, 4, 4, 5, 5, 6, 7])
+            if c + length > cols:
+                length = cols - c
+                if length < 3:
+                    break
+            for k in range(length):
+                open_cells.add((r, c + k))
+            c += length + 1 + (rng.random() < 0.15)
+    fill = rng.uniform(0.55, 0.85)
+    for r in range(ROWS):
+        if r % 2 == parity:
+            continue
+        c = rng.randrange(2)
+        while c < cols:
+            if ((r - 1, c) in open_cells or (r + 1, c) in open_cells) and rng.random() < fill:
+                open_cells.add((r, c))
+                c += 2
+            else:
+                c += 1
+    return open_cells
+
+
+def slots_of(open_cells, level):
+    """Every run of two or more open cells as (direction, row, column, length)."""
+    cols = COLS[level]
+    slots = []
+    for r in range(ROWS):
+        c = 0
+        while c < cols:
+            if (r, c) in open_cells:
+                e = c
+                while (r, e + 1) in open_cells:
+                    e += 1
+                if e > c:
+                    slots.append(('A', r, c, e - c + 1))
+                c = e + 1
+            else:
+                c += 1
+    for c in range(cols):
+        r = 0
+        while r < ROWS:
+            if (r, c) in open_cells:
+                e = r
+                while (e + 1, c) in open_cells:
+                    e += 1
+                if e > r:
+                    slots.append(('D', r, c, e - r + 1))
+                r = e + 1
+            else:
+                r += 1
+    return slots
+
+
+def cells_of(slot):
+    d, r, c, n = slot
+    return [(r, c + k) if d == 'A' else (r + k, c) for k in range(n)]
+
+
+def shape_ok(open_cells, slots, level):
+    across = sum(1 for s in slots if s[0] == 'A')
+    down = len(slots) - across
+    starts = {(s[1], s[2]) for s in slots}
+    covered = {cell for s in slots for cell in cells_of(s)}
+    if covered != open_cells or any(s[3] > 10 for s in slots):
+        return False
+    values = (across, down, len(starts), len(open_cells))
+    return all(lo <= v <= hi for v, (lo, hi) in zip(values, RANGES[level]))
+
+
+class Filler:
+    def __init__(self, pool, usage, rng):
+        self.pool = pool
+        self.usage = usage
+        self.rng = rng
+        self.names = {w: clue_words(c) for w, c in pool.items()}
+        self.by_length = {}
+        self.index = {}
+        for w in pool:
+            self.by_length.setdefault(len(w), set()).add(w)
+            for k, ch in enumerate(w):
+                self.index.setdefault((len(w), k, ch), set()).add(w)
+
+    def candidates(self, slot, letters):
+        n = slot[3]
+        found = None
+        for k, cell in enumerate(cells_of(slot)):
+            ch = letters.get(cell)
+            if ch:
+                s = self.index.get((n, k, ch), set())
+                found = s if found is None else found & s
+                if not found:
+                    return set()
+        found = set(self.by_length.get(n, ())) if found is None else found
+        return {w for w in found if self.usage.get(w, 0) < MAX_FILES}
+
+    def clash(self, word, placed):
+        return any(word == p or word in self.names[p] or p in self.names[word] for p in placed)
+
+    def fill(self, slots):
+        self.nodes = 0
+        letters, placed, result = {}, [], {}
+        return self._search(slots, letters, placed, result), result
+
+    def _search(self, slots, letters, placed, result):
+        self.nodes += 1
+        if self.nodes > NODE_LIMIT:
+            return False
+        open_slots = [s for s in slots if s not in result]
+        if not open_slots:
+            return True
+        best, best_c = None, None
+        for s in open_slots:
+            c = self.candidates(s, letters)
+            if best is None or len(c) < len(best_c):
+                best, best_c = s, c
+                if not c:
+                    return False
+        order = sorted(best_c, key=lambda w: (self.usage.get(w, 0), self.rng.random()))
+        for w in order[:40]:
+            if self.clash(w, placed):
+                continue
+            added = []
+            for cell, ch in zip(cells_of(best), w):
+                if cell not in letters:
+                    letters[cell] = ch
+                    added.append(cell)
+            result[best] = w
+            placed.append(w)
+            crossing = [s for s in open_slots if s != best and set(cells_of(s)) & set(cells_of(best))]
+            if all(self.candidates(s, letters) for s in crossing) and self._search(slots, letters, placed, result):
+                return True
+            placed.pop()
+            del result[best]
+            for cell in added:
+                del letters[cell]
+        return False
+
+
+def number_text(n):
+    return '  %d' % n if n < 10 else str(n)
+
+
+def write_file(path, level, open_cells, result, pool):
+    cols = COLS[level]
+    starts = sorted({(s[1], s[2]) for s in result})
+    number = {cell: k + 1 for k, cell in enumerate(starts)}
+    pattern = ''.join('*' if (r, c) not in open_cells else ('1' if (r, c) in number else ' ')
+                      for r in range(ROWS) for c in range(cols))
+    rows = [(pattern, '', '', '')]
+
+    def entries(d):
+        chosen = sorted((s for s in result if s[0] == d), key=lambda s: number[(s[1], s[2])])
+        return [(number_text(number[(s[1], s[2])]), result[s], pool[result[s]], str(s[1] * cols + s[2]))
+                for s in chosen]
+    rows += entries('D') + [('END', '', '', '')] + entries('A')
+    text = ''.join(','.join('"%s"' % f for f in row) + '\r\n' for row in rows)
+    with open(path, 'wb') as f:
+        f.write(text.encode('cp1252'))
+
+
+def main():
+    pool = load_pool(sys.argv[1])
+    folder = sys.argv[2]
+    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
+    usage = {}
+    filler = Filler(pool, usage, rng)
+    for level in (0, 1):
+        for puzzle in range(1, 21):
+            tries = 0
+            while True:
+                tries += 1
+                open_cells = make_pattern(level, rng)
+                slots = slots_of(open_cells, level)
+                if not shape_ok(open_cells, slots, level):
+                    continue
+                ok, result = filler.fill(slots)
+                if ok:
+                    break
+            for w in result.values():
+                usage[w] = usage.get(w, 0) + 1
+            name = '%s%d.Fil' % (STEM[level], puzzle)
+            write_file('%s/%s' % (folder, name), level, open_cells, result, pool)
+            print(name, len(result), 'entries after', tries, 'patterns', file=sys.stderr)
+    print(len(usage), 'different answers; most files for one answer:', max(usage.values()), file=sys.stderr)
+
+
+if __name__ == '__main__':
+    main()
