@@ -144,6 +144,7 @@ public:
     void DeleteAllEntries();
     void ReadHallOfFame();
     void EnterHallOfFame();
+    bool SaveHallOfFame();
 
     // Pictures.
     void LoadPresidentPictures();
