@@ -124,6 +124,20 @@ int removeLeftoverSaves(const QString& path)
     return removed;
 }
 
+int removeLeftoverSavesIn(const QString& folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList entries = dir.entryList({QStringLiteral("*.fil.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        const QString saved = entry.left(entry.size() - 7);
+        if (isLeftoverName(entry, saved) && saved.endsWith(QStringLiteral(".fil"), Qt::CaseInsensitive)
+            && QFile::remove(dir.filePath(entry)))
+            ++removed;
+    }
+    return removed;
+}
+
 SaveResult saveWholeFile(const QString& path, const QByteArray& bytes)
 {
     // A link is followed, so that the file it names is replaced, not the link.

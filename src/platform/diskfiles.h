@@ -38,6 +38,8 @@ SaveResult saveWholeFile(const QString& path, const QByteArray& bytes);
 // Removes the temporary files a cut-off save of path left beside it ("<name>.XXXXXX",
 // six letters or digits). Returns how many went.
 int removeLeftoverSaves(const QString& path);
+// The same for every data file of a folder ("<name>.Fil.XXXXXX"), at start-up.
+int removeLeftoverSavesIn(const QString& folder);
 
 // Far above any content file we ship; keeps a stray huge file from being read whole.
 inline constexpr qint64 kMaxContentFileSize = 64 * 1024 * 1024;
