@@ -1,4 +1,6 @@
 #include "thoughts_and_dates/form11.h"
+#include "thoughts_and_dates/thoughts.h"
+#include "shell/textfiles.h"
 
 #include "platform/commandbutton.h"
 #include "platform/designedlayout.h"
@@ -245,6 +247,16 @@ TEST_F(Form11Test, FileReadingKeepsLineBreaksAndStopsAtTheCapacity)
     auto h = open(1);
     EXPECT_EQ(h->deck().ThoughtCount(), 100);
     EXPECT_EQ(h->deck().record(100).rest, QStringLiteral("R\r100"));
+}
+
+TEST(Thoughts, AThoughtTheEndCutsInsideItsQuotesIsDropped)
+{
+    DelimitedTextFile general{QByteArray("\"One\"\r\n\"Two is cut sh")};
+    const ThoughtList g = readThoughts(general, ThoughtKindOf::General);
+    ASSERT_EQ(g.records.size(), 1u);
+    EXPECT_EQ(g.records[0].text, QStringLiteral("One"));
+    DelimitedTextFile humorous{QByteArray("\"J1\",\"R1\"\r\n\"J2\",\"R2 cut")};
+    EXPECT_EQ(readThoughts(humorous, ThoughtKindOf::Humorous).records.size(), 1u);
 }
 
 TEST_F(Form11Test, AMissingFileLeavesTheReaderOpenWithoutThoughts)
