@@ -594,6 +594,27 @@ TEST_F(Form11SettingsTest, GeneralSettingsRoundTripByteExactTouchingNoOtherRecor
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsFontName), QStringLiteral("Arial"));
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsFontSize), QStringLiteral("20"));
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsBold), QStringLiteral("True"));
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Exclamation")), 0) << "a refused name is no failed save";
+
+    // A disk that fails says so once, naming the file; the choice holds for the run.
+    w = open(0);
+    const QString title = w->windowTitle();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(rgb(0, 0, 255));
+    w->mOC->trigger();
+    flush();
+    const QByteArray before = folder.readBytes(QStringLiteral("GColor2.Fil"));
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        exitSaving(w);
+    }
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Exclamation Ok '%1' 'The display settings could not be saved: "
+                                          "GColor2.Fil cannot be written.")
+                               .arg(title)),
+              1);
+    EXPECT_EQ(folder.readBytes(QStringLiteral("GColor2.Fil")), before);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsDisplayColor), QStringLiteral("16711680"));
 }
 
 TEST_F(Form11SettingsTest, UnusableRecordsFallBack)
