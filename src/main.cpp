@@ -3,6 +3,7 @@
 #include "church_history/form8a.h"
 #include "matching/form3.h"
 #include "crossword/form25.h"
+#include "platform/diskfiles.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/programfolder.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setFont(vz::desktopFont());
     vz::ProgramFolder::setPath(QCoreApplication::applicationDirPath());
+    // A save cut off by a crash or a kill leaves its new file beside the old one.
+    vz::removeLeftoverSavesIn(vz::ProgramFolder::path());
     QApplication::setWindowIcon(QIcon(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;
     vz::installRealServices(real);

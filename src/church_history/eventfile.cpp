@@ -22,7 +22,9 @@ EventFile readEventFile(DelimitedTextFile& file)
             break;
         }
         EventRecord record;
-        const bool whole = file.readInteger(record.year) && file.readText(record.text) && file.readText(record.info);
+        // A record the end of the file cuts, even inside its last field's quotes, is dropped.
+        const bool whole = file.readInteger(record.year) && file.readText(record.text) && file.readText(record.info)
+                           && !file.lastFieldCut();
         if (!whole) {
             result.cutShort = true;
             break;

@@ -21,9 +21,10 @@ MapFileContent readMapFile(DelimitedTextFile& file)
     }
     while (!file.atEnd() && int(content.records.size()) < kMapFileCapacity) {
         MapQuestionRecord record;
-        // A record the end of the file cuts short is dropped.
+        // A record the end of the file cuts short, even inside its last field's quotes,
+        // is dropped.
         if (!file.readInteger(record.MarkerNumber) || !file.readText(record.QuestionText)
-            || !file.readText(record.AnswerText) || !file.readText(record.AdditionalInfo))
+            || !file.readText(record.AnswerText) || !file.readText(record.AdditionalInfo) || file.lastFieldCut())
             break;
         content.records.push_back(std::move(record));
     }

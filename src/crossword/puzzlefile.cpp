@@ -1,9 +1,9 @@
 #include "puzzlefile.h"
 
+#include "platform/diskfiles.h"
 #include "platform/programfolder.h"
 #include "shell/textfiles.h"
 
-#include <QFile>
 
 namespace vz {
 
@@ -67,13 +67,13 @@ PuzzleFileRead readPuzzleFile(const QByteArray& bytes, int level)
 
 PuzzleFileRead loadPuzzleFile(const QString& bareName, int level)
 {
-    QFile file(ProgramFolder::resolve(bareName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto bytes = readRegularFile(ProgramFolder::resolve(bareName), kMaxContentFileSize);
+    if (!bytes) {
         PuzzleFileRead result;
         result.reason = bareName + QStringLiteral(" cannot be opened");
         return result;
     }
-    PuzzleFileRead result = readPuzzleFile(file.readAll(), level);
+    PuzzleFileRead result = readPuzzleFile(*bytes, level);
     if (!result.usable())
         result.reason = bareName + QStringLiteral(": ") + result.reason;
     return result;

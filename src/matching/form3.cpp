@@ -16,6 +16,7 @@
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/form12.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/sounds.h"
@@ -630,7 +631,8 @@ void Form3::activationEnd()
         Image3->show();
     Image3->lower();
     NameRecord = ReadTextRecord(SettingsRecord::FamilyName(1));
-    if (!NameRecord.isEmpty()) {
+    // Only a whole set of names is offered.
+    if (!ReadFamilyNames().isEmpty()) {
         Option3D3[0]->setEnabled(true);
         mONFam->setEnabled(true);
     }
@@ -948,9 +950,7 @@ void Form3::StartMatchGame()
     QStringList names;
     const int pairs = MatchingGame::pairCountFor(appState().MatchLevelFlag);
     if (m_game.FilesToUse == MatchSource::FamilyNames) {
-        RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength);
-        for (int k = 1; k <= pairs; ++k)
-            names << file.readText(k); // a record that cannot be read is an empty name
+        names = ReadFamilyNames().mid(0, pairs);
     }
     m_game.StartDeal(appState().MatchLevelFlag, *services().random, names);
     for (int i = 0; i < m_game.placeCount(); ++i) {

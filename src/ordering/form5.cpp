@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/ticktimer.h"
 #include "platform/toolbar.h"
+#include "platform/textinput.h"
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
@@ -1151,9 +1152,11 @@ void Form5::DeleteAllEntries()
                     QStringLiteral("Do you Really Want to Delete") + kCR + QStringLiteral("All Hall of Fame Entries!"), 2);
     if (answer == MsgAnswer::Yes) {
         m_hof.clear();
-        m_hof.write(m_variant->variant);
+        // Entries that could not be deleted from the file are still shown.
+        if (!SaveHallOfFame())
+            ReadHallOfFame();
         FillReportGrid();
-        Command8->setEnabled(false);
+        Command8->setEnabled(!m_hof.entry(1).name.isEmpty());
     }
     Command5->setFocus(Qt::OtherFocusReason);
 }
@@ -1179,11 +1182,22 @@ void Form5::EnterHallOfFame()
             + QStringLiteral("You have established yourself as a Hall of Fame Inductee for this Activity!") + kCR + kCR
             + QStringLiteral("Please enter your name below (Up to 8 letters)."),
         QStringLiteral("Hall of Fame Input Box"), QString());
-    if (name.isEmpty())
+    // A name that would show as nothing makes no entry.
+    if (isBlankText(HallOfFameList::storedName(name)))
         return;
     const QDate today = services().clock ? services().clock->now().date() : QDate::currentDate();
     m_hof.insert(place, name, today, accuracy, time);
-    m_hof.write(m_variant->variant);
+    SaveHallOfFame();
+}
+
+bool Form5::SaveHallOfFame()
+{
+    // The game's result stays on screen; only the file is missing the change.
+    if (m_hof.write(m_variant->variant))
+        return true;
+    ShowNotSaved(windowTitle(), QStringLiteral("The hall of fame"), HallOfFameList::fileName(m_variant->variant),
+                 false);
+    return false;
 }
 
 // ---------------------------------------------------------------- president pictures

@@ -151,6 +151,7 @@ public:
     void DeleteAllEntries();
     void ReadHallOfFame();
     void EnterHallOfFame();
+    bool SaveHallOfFame();
 
     // Pictures.
     void LoadPresidentPictures();

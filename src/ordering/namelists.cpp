@@ -1,9 +1,9 @@
 #include "namelists.h"
 
+#include "platform/diskfiles.h"
 #include "platform/programfolder.h"
 #include "shell/textfiles.h"
 
-#include <QFile>
 
 namespace vz {
 
@@ -38,11 +38,11 @@ QByteArray readWhole(const QString& bareName, bool& found)
     found = false;
     if (!ProgramFolder::exists(bareName))
         return {};
-    QFile file(ProgramFolder::resolve(bareName));
-    if (!file.open(QIODevice::ReadOnly))
+    auto bytes = readRegularFile(ProgramFolder::resolve(bareName), kMaxContentFileSize);
+    if (!bytes)
         return {};
     found = true;
-    return file.readAll();
+    return std::move(*bytes);
 }
 
 } // namespace
@@ -53,8 +53,13 @@ NameList readPresidentNames(const QByteArray& bytes)
     list.count = kMaxNames;
     DelimitedTextFile file(bytes);
     for (int k = 1; k <= 15; ++k) {
-        if (!file.readText(list.names[std::size_t(k)]) || !file.readText(list.details[std::size_t(k)]))
+        if (!file.readText(list.names[std::size_t(k)]) || !file.readText(list.details[std::size_t(k)])
+            || file.lastFieldCut()) {
+            // A record the end of the file cuts is no record: the list is short of it.
+            list.names[std::size_t(k)].clear();
+            list.details[std::size_t(k)].clear();
             break;
+        }
     }
     list.names[16] = kSixteenthPresident;
     list.details[16] = kSixteenthPresidentDetail;

@@ -1,12 +1,12 @@
 #include "orderingresults.h"
 
 #include "ordering/orderingtimer.h"
+#include "platform/diskfiles.h"
 #include "platform/programfolder.h"
+#include "platform/textinput.h"
 #include "shell/textfiles.h"
 #include "shell/timerprompt.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -64,9 +64,10 @@ void HallOfFameList::parse(const QByteArray& bytes)
         HofEntry read;
         std::int16_t rank = 0;
         if (!file.readText(read.date) || !file.readInteger(rank) || !file.readText(read.name)
-            || !file.readText(read.accuracy) || !file.readText(read.time))
+            || !file.readText(read.accuracy) || !file.readText(read.time) || file.lastFieldCut())
             return;
-        e = read;
+        // An entry without a visible name is an empty slot.
+        e = isBlankText(read.name) ? HofEntry() : read;
     }
 }
 
@@ -87,9 +88,8 @@ void HallOfFameList::read(int variant)
     const QString name = fileName(variant);
     if (name.isEmpty() || !ProgramFolder::exists(name))
         return;
-    QFile file(ProgramFolder::resolve(name));
-    if (file.open(QIODevice::ReadOnly))
-        parse(file.readAll());
+    if (const auto bytes = readRegularFile(ProgramFolder::resolve(name), kMaxContentFileSize))
+        parse(*bytes);
 }
 
 bool HallOfFameList::write(int variant) const
@@ -97,11 +97,7 @@ bool HallOfFameList::write(int variant) const
     const QString name = fileName(variant);
     if (name.isEmpty())
         return false;
-    QSaveFile file(ProgramFolder::resolve(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes());
-    return file.commit();
+    return saveWholeFile(ProgramFolder::resolve(name), bytes()) == SaveResult::Saved;
 }
 
 int HallOfFameList::placeFor(const QString& accuracyText, const QString& time) const

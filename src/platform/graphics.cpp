@@ -1,8 +1,10 @@
 #include "graphics.h"
 
+#include "diskfiles.h"
 #include "programfolder.h"
 #include "units.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +24,13 @@ bool ImageBox::loadPicture(const QString& bareName)
     clearPicture();
     if (bareName.isEmpty())
         return false;
-    QImageReader reader(ProgramFolder::resolve(bareName));
+    // Only a regular file: a pipe in a picture's place would hang the window.
+    const auto bytes = readRegularFile(ProgramFolder::resolve(bareName), kMaxContentFileSize);
+    if (!bytes)
+        return false;
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())

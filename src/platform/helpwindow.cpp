@@ -1,9 +1,9 @@
 #include "helpwindow.h"
 
+#include "diskfiles.h"
 #include "programfolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -53,10 +53,10 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
         if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
-            QFile file(name.toLocalFile());
-            if (!file.open(QIODevice::ReadOnly))
+            const auto page = readRegularFile(name.toLocalFile(), kMaxContentFileSize);
+            if (!page)
                 return {};
-            return decodePage(file.readAll());
+            return decodePage(*page);
         }
         return QTextBrowser::loadResource(type, name);
     }

@@ -1714,7 +1714,8 @@ void Form64::DeleteAllHallOfFameEntries()
     if (showMessage(MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Hall of Fame Entries"),
                     QStringLiteral("Do you Really Want to Delete") + kCR + QStringLiteral("All Hall of Fame Entries!"), 2)
         == MsgAnswer::Yes) {
-        deleteAllHallOfFameEntries();
+        if (!deleteAllHallOfFameEntries())
+            ShowNotSaved(windowTitle(), QStringLiteral("The hall of fame"), kHallOfFameFile, false);
         fillHallOfFameGrid();
         Grid1->setCurrentCell(1, 0);
     }
@@ -1741,7 +1742,8 @@ void Form64::UpdateHallOfFame()
     if (name.isEmpty())
         return;
     HallOfFameName = name;
-    writeHallOfFameRecord(HallOfFameRecordNumber, encodeHallOfFameRecord(name, accuracy, ResultTimeText));
+    if (!writeHallOfFameRecord(HallOfFameRecordNumber, encodeHallOfFameRecord(name, accuracy, ResultTimeText)))
+        ShowNotSaved(windowTitle(), QStringLiteral("The hall of fame entry"), kHallOfFameFile, false);
 }
 
 void Form64::FillErrorsGrid()
@@ -2459,10 +2461,12 @@ void Form64::ChooseWordPanelColor(bool upper)
 
 void Form64::SaveWordPanelColors()
 {
-    WriteTextRecord(SettingsRecord::Form64UpperPanelColor,
-                    EncodeStoredColor(Panel3D1->backColor(), UpperPanelColorIsDefault));
-    WriteTextRecord(SettingsRecord::Form64LowerPanelColor,
-                    EncodeStoredColor(Panel3D2->backColor(), LowerPanelColorIsDefault));
+    const bool upper = WriteTextRecord(SettingsRecord::Form64UpperPanelColor,
+                                       EncodeStoredColor(Panel3D1->backColor(), UpperPanelColorIsDefault));
+    const bool lower = WriteTextRecord(SettingsRecord::Form64LowerPanelColor,
+                                       EncodeStoredColor(Panel3D2->backColor(), LowerPanelColorIsDefault));
+    if (!upper || !lower)
+        ReportNotSaved(QStringLiteral("The panel colors"), SettingsRecord::Form64UpperPanelColor);
     UpperPanelColorIsDefault = false;
     LowerPanelColorIsDefault = false;
 }

@@ -1,10 +1,14 @@
 #include "halloffame.h"
 
+#include "platform/diskfiles.h"
 #include "platform/programfolder.h"
+#include "platform/textinput.h"
 #include "shell/recordfile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace vz {
 
@@ -91,7 +95,7 @@ QString hallOfFameName(const QString& typed)
         if (fromCp1252(toCp1252(QString(c))) == QString(c))
             upper += c;
     }
-    return upper;
+    return isBlankText(upper) ? QString() : upper;
 }
 
 std::vector<HallOfFameRow> hallOfFameRows(const std::vector<QString>& records)
@@ -102,10 +106,7 @@ std::vector<HallOfFameRow> hallOfFameRows(const std::vector<QString>& records)
         const qsizetype hash = text.indexOf(QLatin1Char('#'));
         if (hash < 0)
             continue;
-        QString name = text.left(hash);
-        while (name.startsWith(QLatin1Char(' ')))
-            name.remove(0, 1);
-        if (name.isEmpty())
+        if (isBlankText(text.left(hash)))
             continue;
         HallOfFameRow row;
         row.article = int(n) / 4 + 1;
@@ -118,13 +119,18 @@ std::vector<HallOfFameRow> hallOfFameRows(const std::vector<QString>& records)
     return rows;
 }
 
-std::vector<QString> readHallOfFame()
+std::vector<QString> readHallOfFame(RecordFile& file)
 {
     std::vector<QString> records;
-    RecordFile file(kHallOfFameFile, kHallOfFameRecordLength);
     for (int n = 1; n <= kHallOfFameUsedRecords; ++n)
         records.push_back(file.readText(n));
     return records;
+}
+
+std::vector<QString> readHallOfFame()
+{
+    RecordFile file(kHallOfFameFile, kHallOfFameRecordLength);
+    return readHallOfFame(file);
 }
 
 QString readHallOfFameRecord(int number)
@@ -137,37 +143,36 @@ bool writeHallOfFameRecord(int number, const QString& text)
     return WriteTextRecord(kHallOfFameFile, kHallOfFameRecordLength, number, text);
 }
 
-bool deleteAllHallOfFameEntries()
+QByteArray clearedHallOfFame(const QByteArray& old)
 {
-    const QString path = ProgramFolder::resolve(kHallOfFameFile);
     const int total = kHallOfFameClearedRecords * kHallOfFameRecordLength;
-    QByteArray rest;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = old.readAll();
-            if (bytes.size() > total)
-                rest = bytes.mid(total);
-        }
-    }
     QByteArray record(kHallOfFameRecordLength, '\0');
     const QByteArray text = toCp1252(kEmptyHallOfFameRecord);
     record[0] = char(text.size() & 0xFF);
     record[1] = char((text.size() >> 8) & 0xFF);
     record.replace(2, text.size(), text);
     QByteArray content;
-    content.reserve(total + rest.size());
+    content.reserve(total + std::max<qsizetype>(0, old.size() - total));
     for (int n = 0; n < kHallOfFameClearedRecords; ++n)
         content += record;
-    content += rest;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
+    if (old.size() > total)
+        content += old.mid(total);
+    return content;
+}
+
+bool deleteAllHallOfFameEntries()
+{
+    const QString path = ProgramFolder::resolve(kHallOfFameFile);
+    // A file that can't be read is not replaced, so nothing beyond the cleared records
+    // is lost.
+    QByteArray old;
+    if (QFileInfo::exists(path)) {
+        const auto bytes = readRegularFile(path, std::numeric_limits<std::int32_t>::max());
+        if (!bytes)
+            return false;
+        old = *bytes;
     }
-    return file.commit();
+    return saveWholeFile(path, clearedHallOfFame(old)) == SaveResult::Saved;
 }
 
 } // namespace vz

@@ -9,6 +9,8 @@
 
 namespace vz {
 
+class RecordFile;
+
 inline const QString kHallOfFameFile = QStringLiteral("QuotHof.Fil");
 inline constexpr int kHallOfFameRecordLength = 40;
 inline constexpr int kHallOfFameUsedRecords = 52;
@@ -55,6 +57,12 @@ struct HallOfFameRow {
     QString time;
 };
 std::vector<HallOfFameRow> hallOfFameRows(const std::vector<QString>& records);
+
+// Records 1 to 52 of an open record file (the program folder's or one in memory).
+std::vector<QString> readHallOfFame(RecordFile& file);
+// The content "Delete All Entries" makes of old: records 1 to 168 free slots, the bytes
+// after them kept.
+QByteArray clearedHallOfFame(const QByteArray& old);
 
 // File access through the program folder.
 std::vector<QString> readHallOfFame();            // records 1 to 52

@@ -739,9 +739,16 @@ void ActivityWindow::SavePanelColor()
         return;
     const WinColor color =
         chosenColorPanels().empty() ? kButtonFace : controlBackColor(chosenColorPanels().front());
-    WriteTextRecord(m_params.savedColorRecord(), EncodeStoredColor(color, PanelColorIsDefault));
+    const RecordRef record = m_params.savedColorRecord();
+    if (!WriteTextRecord(record, EncodeStoredColor(color, PanelColorIsDefault)))
+        ReportNotSaved(QStringLiteral("The panel color"), record);
     if (m_params.clearsIsDefaultAfterSave)
         PanelColorIsDefault = false;
+}
+
+void ActivityWindow::ReportNotSaved(const QString& what, const RecordRef& record)
+{
+    ShowNotSaved(windowTitle(), what, QString::fromLatin1(record.file));
 }
 
 void ActivityWindow::AskSavePanelColor()

@@ -15,12 +15,14 @@
 #include "platform/panel3d.h"
 #include "platform/reentry.h"
 #include "platform/resizer.h"
+#include "platform/programfolder.h"
 #include "platform/services.h"
+#include "platform/textinput.h"
 #include "platform/units.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLineEdit>
-#include <QValidator>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -53,36 +55,24 @@ void setBoxBackground(QLineEdit* box, const QColor& color)
     box->setPalette(palette);
 }
 
-// Characters beyond the 16-bit range take two units of a QString, yet are one
-// character the code page cannot hold: one "?" each.
-QString oneUnitPerCharacter(const QString& text)
-{
-    QString out;
-    for (const char32_t code : text.toUcs4())
-        out += code > 0xFFFF ? QChar(u'?') : QChar(char16_t(code));
-    return out;
-}
-
-// A control character shows as nothing, yet a name of them would count as filled:
-// they are dropped as they are typed or pasted.
-class NoControlCharacters : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& pos) const override
-    {
-        for (qsizetype i = input.size() - 1; i >= 0; --i) {
-            if (input[i].category() != QChar::Other_Control)
-                continue;
-            input.remove(i, 1);
-            if (pos > i)
-                --pos;
-        }
-        return Acceptable;
-    }
-};
-
 } // namespace
+
+QStringList ReadFamilyNames()
+{
+    QStringList names;
+    RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength);
+    for (int k = 1; k <= Form12::kNameCount; ++k) {
+        const QString name = file.readText(k);
+        // Blanks are a name the user typed; nothing, or only control characters (which
+        // the boxes never let in), is a record lost.
+        if (name.isEmpty() || std::all_of(name.begin(), name.end(), [](QChar c) {
+                return c.category() == QChar::Other_Control;
+            }))
+            return {};
+        names << name;
+    }
+    return names;
+}
 
 Form12::Form12(QWidget* parent) : Form(parent)
 {
@@ -215,11 +205,25 @@ void Form12::SaveFamilyNames()
         Text1[std::size_t(k)]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The file holds Windows-1252 only: any other character would be stored as "?".
+    for (int k = 0; k < kNameCount; ++k) {
+        const QString name = Text1[std::size_t(k)]->text();
+        if (fromCp1252(toCp1252(name)) == name)
+            continue;
+        if (services().sound)
+            services().sound->beep();
+        showMessage(MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Save and Exit Command"),
+                    QStringLiteral("Name %1 has characters that cannot be saved.\r"
+                                   "Please use only Western European letters, digits and signs.")
+                        .arg(k + 1));
+        Text1[std::size_t(k)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The names are the whole file: written at once, never half old and half new. A
     // file that cannot be written stays as it was; the names hold for this run.
     QStringList names;
     for (const QLineEdit* box : Text1)
-        names << oneUnitPerCharacter(box->text());
+        names << box->text();
     const QString file = QString::fromLatin1(SettingsFile::FNames);
     if (!ReplaceTextRecords(file, SettingsFile::FNamesLength, names))
         ShowNotSaved(windowTitle(), QStringLiteral("The family names"), file);

@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+#include <QStringList>
 #include <array>
 
 class QAction;
@@ -16,6 +17,10 @@ class AutoResizer;
 class CommandButton;
 class Label;
 class Panel3D;
+
+// The 18 saved names, or none at all when any of them is missing, damaged or empty: a
+// partial set would deal cards that show nothing.
+QStringList ReadFamilyNames();
 
 class Form12 : public Form {
     Q_OBJECT

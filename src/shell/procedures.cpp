@@ -78,12 +78,12 @@ void ShowColorConflict()
                 QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"));
 }
 
-void ShowNotSaved(const QString& windowTitle, const QString& what, const QString& file)
+void ShowNotSaved(const QString& windowTitle, const QString& what, const QString& file, bool heldForRun)
 {
-    showMessage(MsgIcon::Exclamation, MsgButtons::Ok, windowTitle,
-                QStringLiteral("%1 could not be saved: %2 cannot be written.\r"
-                               "The new choice holds until the program is closed.")
-                    .arg(what, file));
+    QString text = QStringLiteral("%1 could not be saved: %2 cannot be written.").arg(what, file);
+    if (heldForRun)
+        text += QStringLiteral("\rThe new choice holds until the program is closed.");
+    showMessage(MsgIcon::Exclamation, MsgButtons::Ok, windowTitle, text);
 }
 
 void SetDefaultPointer()

@@ -12,8 +12,9 @@ void AnnounceRestart(const QString& items);
 void ShowColorConflict();
 // Tells the user that a save command wrote nothing: what (a capitalised phrase such as
 // "The family names") could not be saved because the bare file cannot be written. The
-// box carries the title of the window the command belongs to.
-void ShowNotSaved(const QString& windowTitle, const QString& what, const QString& file);
+// box carries the title of the window the command belongs to. Settings hold in memory
+// for the run and say so; a hall of fame (heldForRun false) does not.
+void ShowNotSaved(const QString& windowTitle, const QString& what, const QString& file, bool heldForRun = true);
 
 void SetDefaultPointer();
 void SetBusyPointer();

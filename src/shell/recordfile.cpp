@@ -1,10 +1,10 @@
 #include "shell/recordfile.h"
 
+#include "platform/diskfiles.h"
 #include "platform/programfolder.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -80,19 +80,6 @@ bool formText(QByteArray& out, const QString& text, qsizetype maxLength)
     return true;
 }
 
-DiskWriter& diskWriter()
-{
-    static DiskWriter writer;
-    return writer;
-}
-
-qint64 writeToDisk(QIODevice& device, const QByteArray& bytes)
-{
-    if (const DiskWriter& writer = diskWriter())
-        return writer(device, bytes);
-    return device.write(bytes);
-}
-
 // Records whose write failed in this run, by file path, record length and number: the
 // whole record as it would have been written.
 using HeldKey = std::tuple<QString, int, int>;
@@ -109,11 +96,6 @@ QString fullPath(const QString& bareName)
 }
 
 } // namespace
-
-DiskWriter setDiskWriter(DiskWriter writer)
-{
-    return std::exchange(diskWriter(), std::move(writer));
-}
 
 RecordFile::RecordFile(const QString& bareName, int recordLength)
     : m_length(recordLength)
@@ -205,20 +187,25 @@ bool RecordFile::putRecord(int number, const QByteArray& record)
     }
     // Records skipped over must read as empty, so the gap is filled with zero bytes
     // (a seek past the end leaves it undefined).
-    bool written = (oldSize >= offset || setDeviceSize(offset)) && m_device->seek(offset)
-                   && writeToDisk(*m_device, record) == record.size();
-    if (auto* file = qobject_cast<QFileDevice*>(m_device); written && file)
-        written = file->flush();
-    if (written)
+    if ((oldSize >= offset || setDeviceSize(offset)) && putBytes(offset, record))
         return true;
     // Nothing beyond this record's own bytes may change: what the write added past the
     // old end goes again (the file never ends up shorter than it was), and the record
     // gets its old bytes back.
     if (m_device->size() > oldSize)
         setDeviceSize(oldSize);
-    if (!before.isEmpty() && m_device->seek(offset))
-        writeToDisk(*m_device, before);
+    if (!before.isEmpty())
+        putBytes(offset, before);
     return false;
+}
+
+bool RecordFile::putBytes(qint64 offset, const QByteArray& bytes)
+{
+    // A file's bytes go straight to its descriptor, so an error of the disk is the
+    // answer of this very call.
+    if (m_device == &m_file)
+        return writeAllAt(m_file.handle(), bytes.constData(), bytes.size(), offset);
+    return m_device->seek(offset) && m_device->write(bytes) == bytes.size();
 }
 
 bool RecordFile::setDeviceSize(qint64 size)
@@ -363,23 +350,26 @@ bool ReplaceTextRecords(const QString& bareName, int recordLength, const QString
     }
 
     const QString path = fullPath(bareName);
-    QSaveFile save(path);
+    // What follows the replaced records stays, byte for byte; a file that can't be read
+    // is not replaced, so none of it is lost.
+    SaveResult result = SaveResult::Failed;
+    const std::optional<QByteArray> old =
+        QFileInfo::exists(path) ? readRegularFile(path, kMaxFileSize) : std::optional<QByteArray>(QByteArray());
+    if (old) {
+        if (old->size() > records.size())
+            records.append(old->mid(records.size()));
+        result = saveWholeFile(path, records);
+    }
     // No replace where the folder takes no new file: then record by record, each write
     // as safe as a single one.
-    if (!save.open(QIODevice::WriteOnly)) {
+    if (result == SaveResult::FolderRefused) {
         RecordFile file(bareName, recordLength);
         bool all = true;
         for (int n = 1; n <= int(texts.size()); ++n)
             all = file.writeText(n, texts[n - 1]) && all;
         return all;
     }
-    // What follows the replaced records stays, byte for byte.
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && old.size() > records.size() && old.seek(records.size()))
-        records.append(old.readAll());
-    if (writeToDisk(save, records) != records.size())
-        save.cancelWriting();
-    const bool written = save.commit();
+    const bool written = result == SaveResult::Saved;
     for (int n = 1; n <= int(texts.size()); ++n) {
         const HeldKey key{path, recordLength, n};
         if (written)

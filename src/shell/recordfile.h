@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 
 class QIODevice;
 
@@ -62,6 +61,7 @@ private:
     QByteArray readRecord(int number);
     bool writeRecord(int number, const QByteArray& value);
     bool putRecord(int number, const QByteArray& record);
+    bool putBytes(qint64 offset, const QByteArray& bytes);
     bool setDeviceSize(qint64 size);
     bool validNumber(int number) const;
 
@@ -86,13 +86,6 @@ bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, co
 // for its record (nothing is written) or the write failed (the file is as it was and
 // the texts are held for this run, as for a single record).
 bool ReplaceTextRecords(const QString& bareName, int recordLength, const QStringList& texts);
-
-// Every byte the record files write goes through this one writer, so a test can make
-// the disk fail part-way. It writes at the device's position and returns the count
-// written, or -1.
-using DiskWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
-// Installs writer (an empty one restores the plain write); returns the one it replaced.
-DiskWriter setDiskWriter(DiskWriter writer);
 
 QString ReadTextRecord(const RecordRef& record);
 bool WriteTextRecord(const RecordRef& record, const QString& text);

@@ -1,19 +1,20 @@
 #include "shell/textfiles.h"
 
+#include "platform/diskfiles.h"
 #include "platform/programfolder.h"
 
-#include <QFile>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace vz {
 
 namespace {
 
 // Content files are a few hundred kilobytes; anything near this is no content file.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+constexpr qint64 kMaxFileSize = kMaxContentFileSize;
 
 bool isBlank(char c)
 {
@@ -96,10 +97,11 @@ bool DelimitedTextFile::open(const QString& bareName)
     m_open = false;
     if (bareName.isEmpty())
         return false;
-    QFile file(ProgramFolder::resolve(bareName));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    // Only a regular file: a pipe or device in its place would hang or never end.
+    auto bytes = readRegularFile(ProgramFolder::resolve(bareName), kMaxFileSize);
+    if (!bytes)
         return false;
-    m_bytes = file.readAll();
+    m_bytes = std::move(*bytes);
     m_open = true;
     return true;
 }
@@ -113,11 +115,14 @@ bool DelimitedTextFile::nextField(qsizetype& start, qsizetype& length)
     qsizetype p = m_pos;
     while (p < size && isBlank(data[p]))
         ++p;
+    m_lastFieldCut = false;
     if (p < size && data[p] == '"') {
         start = p + 1;
         qsizetype close = m_bytes.indexOf('"', start);
-        if (close < 0)
+        if (close < 0) {
             close = size;
+            m_lastFieldCut = true;
+        }
         length = close - start;
         p = close < size ? close + 1 : size;
         while (p < size && !isDelimiter(data[p]))
@@ -232,6 +237,8 @@ SectionedText readSectionedText(DelimitedTextFile& file, int fieldCount, const s
         complete = true;
         for (int f = 1; f < fieldCount && complete; ++f)
             complete = file.readText(record[std::size_t(f)]);
+        // A last field the end cuts inside its quotes is no whole field either.
+        complete = complete && !file.lastFieldCut();
         return true;
     };
 

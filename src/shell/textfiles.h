@@ -40,6 +40,9 @@ public:
     bool readText(QString& value);
     bool readInteger(std::int16_t& value);
     bool readSingle(float& value);
+    // The field read last opened with a double quote and the end of the file came
+    // before its closing one: the file was cut inside it.
+    bool lastFieldCut() const { return m_lastFieldCut; }
 
 private:
     // The next field's bytes within m_bytes.
@@ -48,6 +51,7 @@ private:
     QByteArray m_bytes;
     qsizetype m_pos = 0;
     bool m_open = false;
+    bool m_lastFieldCut = false;
 };
 
 using TextRecord = std::vector<QString>;

@@ -883,24 +883,33 @@ void Form11::LoadDisplaySettings()
 
 void Form11::SaveDisplaySettings()
 {
+    bool saved = true;
     if (!humorous()) {
-        WriteTextRecord(SettingsRecord::ThoughtsDisplayColor,
-                        EncodeStoredColor(Panel3D2->backColor(), PanelColorIsDefault));
-        WriteTextRecord(SettingsRecord::ThoughtsTextColor, EncodeStoredColor(Label1->foreColor(), false));
-        // A name too long for its record is refused there; the others are still written.
-        WriteTextRecord(SettingsRecord::ThoughtsFontName, m_displayFont.name);
-        WriteTextRecord(SettingsRecord::ThoughtsFontSize, encodeFontSize(m_displayFont.size));
-        WriteTextRecord(
-            SettingsRecord::ThoughtsBold, m_displayFont.bold ? QStringLiteral("True") : QStringLiteral("False"));
-        WriteTextRecord(SettingsRecord::ThoughtsItalic,
-                        m_displayFont.italic ? QStringLiteral("True") : QStringLiteral("False"));
-        return;
+        saved = WriteTextRecord(SettingsRecord::ThoughtsDisplayColor,
+                                EncodeStoredColor(Panel3D2->backColor(), PanelColorIsDefault));
+        saved = WriteTextRecord(SettingsRecord::ThoughtsTextColor, EncodeStoredColor(Label1->foreColor(), false))
+                && saved;
+        // A name too long for its record is refused there (no fault of the disk); the
+        // others are still written.
+        const bool nameFits = toCp1252(m_displayFont.name).size() <= SettingsRecord::ThoughtsFontName.length - 2;
+        saved = (WriteTextRecord(SettingsRecord::ThoughtsFontName, m_displayFont.name) || !nameFits) && saved;
+        saved = WriteTextRecord(SettingsRecord::ThoughtsFontSize, encodeFontSize(m_displayFont.size)) && saved;
+        saved = WriteTextRecord(SettingsRecord::ThoughtsBold,
+                                m_displayFont.bold ? QStringLiteral("True") : QStringLiteral("False"))
+                && saved;
+        saved = WriteTextRecord(SettingsRecord::ThoughtsItalic,
+                                m_displayFont.italic ? QStringLiteral("True") : QStringLiteral("False"))
+                && saved;
+    } else {
+        saved = WriteTextRecord(SettingsRecord::ThoughtsHumorousUpperPanelColor,
+                                EncodeStoredColor(Panel3D2->backColor(), PanelColorIsDefault));
+        // The lower panel keeps its own default mark, so a colour chosen for it stays itself.
+        saved = WriteTextRecord(SettingsRecord::ThoughtsHumorousLowerPanelColor,
+                                EncodeStoredColor(Panel3D4->backColor(), m_lowerIsDefault))
+                && saved;
     }
-    WriteTextRecord(SettingsRecord::ThoughtsHumorousUpperPanelColor,
-                    EncodeStoredColor(Panel3D2->backColor(), PanelColorIsDefault));
-    // The lower panel keeps its own default mark, so a colour chosen for it stays itself.
-    WriteTextRecord(SettingsRecord::ThoughtsHumorousLowerPanelColor,
-                    EncodeStoredColor(Panel3D4->backColor(), m_lowerIsDefault));
+    if (!saved)
+        ReportNotSaved(QStringLiteral("The display settings"), SettingsRecord::ThoughtsDisplayColor);
 }
 
 void Form11::WarnColorConflict()

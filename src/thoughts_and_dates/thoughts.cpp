@@ -34,6 +34,9 @@ ThoughtList readThoughts(DelimitedTextFile& file, ThoughtKindOf kind)
         file.readText(record.text);
         if (humorous)
             file.readText(record.rest);
+        // A thought the end of the file cuts inside its quotes would show as if whole.
+        if (file.lastFieldCut())
+            break;
         record.text = withBreaks(record.text);
         record.rest = withBreaks(record.rest);
         list.records.push_back(std::move(record));

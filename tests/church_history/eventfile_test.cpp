@@ -44,6 +44,7 @@ TEST(EventFile, LimitsAndDamagedRecords)
         {"only a line end", "\r\n", 0, false, true, false},
         {"one field", "1830", 0, false, true, false},
         {"last record cut short", "1830,\"a\",\"b\"\r\n1831,\"c\"\r\n", 1, true, true, false},
+        {"cut inside its last field's quotes", "1830,\"a\",\"b\"\r\n1831,\"c\",\"He was born on June 1", 1, true, true, false},
         {"year not a number reads 0", "abc,\"a\",\"b\"\r\n", 1, true, false, false},
         {"exactly the capacity", records(110), 110, true, false, false},
         {"beyond the capacity", records(111), 110, true, false, true},

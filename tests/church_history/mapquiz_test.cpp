@@ -1,3 +1,4 @@
+#include "church_history/eventfile.h"
 #include "church_history/mapfile.h"
 #include "church_history/mapquiz.h"
 #include "church_history/picturefit.h"
@@ -5,7 +6,9 @@
 #include "support/doubles.h"
 #include "support/programfolderfixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <set>
@@ -49,6 +52,7 @@ TEST(MapFile, DamagedContent)
         {"empty file", QByteArray(), 0, false},
         {"only a line end", QByteArray("\r\n"), 0, false},
         {"last record cut short", mapFile({1, 2}) + "3,\"Q3\",\"A3\"", 2, true},
+        {"cut inside its last field's quotes", mapFile({1, 2}) + "3,\"Q3\",\"A3\",\"The revelation is section 5", 2, true},
         {"markers outside 1 to 11 only", mapFile({0, 12, -1}), 3, false},
         {"a marker that is no number", QByteArray("x,\"Q\",\"A\",\"I\"\r\n") + mapFile({4}), 2, true},
     };
@@ -69,6 +73,17 @@ TEST(MapFile, MissingFileIsNotOpenedAndNotCreated)
     EXPECT_FALSE(content.opened);
     EXPECT_FALSE(content.usable());
     EXPECT_FALSE(folder.exists(kMapFileName));
+}
+
+TEST(MapFile, APipeInPlaceOfAContentFileFailsAtOnce)
+{
+    // Opening a pipe that no one writes would wait for ever.
+    ProgramFolderFixture folder;
+    TestServices ts;
+    for (const QString& name : {kMapFileName, kEventFileName})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(name)).constData(), 0600), 0);
+    EXPECT_FALSE(ReadMapFile().opened);
+    EXPECT_FALSE(ReadEventFile().opened);
 }
 
 TEST(MapQuiz, OrderHoldsEveryAskableRecordOnceAndSkipsBadMarkers)

@@ -1,15 +1,9 @@
 #pragma once
-// What the fuzz targets share: a check that stops the run where it fails, a scratch
-// program folder for the few targets that check what is written back, not only read, and
-// a random source that draws alike on every run.
+// What the fuzz targets share: a check that stops the run where it fails and a random
+// source that draws alike on every run.
 
-#include "platform/programfolder.h"
 #include "platform/services.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
@@ -19,25 +13,6 @@ inline void trapUnless(bool condition)
 {
     if (!condition)
         __builtin_trap();
-}
-
-// Makes the folder once and writes `bytes` as the whole content of `name` in it.
-inline void putFile(const QString& name, const QByteArray& bytes)
-{
-    static QTemporaryDir dir;
-    static const bool entered = [] {
-        if (!dir.isValid())
-            std::abort();
-        // Setting the folder enters it; the fuzzer's own relative paths need the old one.
-        const QString previous = QDir::currentPath();
-        ProgramFolder::setPath(dir.path());
-        QDir::setCurrent(previous);
-        return true;
-    }();
-    (void)entered;
-    QFile file(ProgramFolder::resolve(name));
-    trapUnless(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    trapUnless(file.write(bytes) == bytes.size());
 }
 
 // A fixed sequence, so that every run of an input draws alike.

@@ -555,7 +555,7 @@ TEST_F(Form3Test, TheReportShowsTheGamesAndTakesEscapeWhileShown)
     EXPECT_FALSE(w->mOPR->isChecked());
 }
 
-TEST_F(Form3Test, FamilyNamesAreOfferedOnceRecordOneHoldsAName)
+TEST_F(Form3Test, FamilyNamesAreOfferedOnlyAsAWholeSet)
 {
     // A file that cannot be read (here a folder of that name) offers nothing either.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("FNames.Fil")));
@@ -567,14 +567,24 @@ TEST_F(Form3Test, FamilyNamesAreOfferedOnceRecordOneHoldsAName)
     ASSERT_TRUE(WriteTextRecord(SettingsRecord::FamilyName(2), QStringLiteral("JONES")));
     reactivate(w);
     EXPECT_FALSE(w->Option3D3[0]->isEnabled()); // record 1 is empty
+    // Names 1 and 2 whole, the rest missing, or one record among the 18 damaged (a
+    // length beyond its record): no blank cards are dealt, so no names are offered.
+    ASSERT_TRUE(WriteTextRecord(SettingsRecord::FamilyName(1), QStringLiteral("ADAMS")));
+    reactivate(w);
+    EXPECT_FALSE(w->Option3D3[0]->isEnabled());
+    QStringList eighteen;
+    for (int k = 1; k <= 18; ++k)
+        eighteen << (k == 3 || k == 7 ? QStringLiteral("SMITH") : QStringLiteral("NAME%1").arg(k));
+    ASSERT_TRUE(ReplaceTextRecords(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength, eighteen));
+    QByteArray damaged = folder.readBytes(QString::fromLatin1(SettingsFile::FNames));
+    damaged[11 * 128] = char(0xFF);
+    ASSERT_TRUE(folder.writeBytes(QString::fromLatin1(SettingsFile::FNames), damaged));
+    reactivate(w);
+    EXPECT_FALSE(w->Option3D3[0]->isEnabled());
 
     // The family names window saves; back in this window the names are offered at once.
     registerSharedWindow(ActivityCode::FamilyNames, [&](QWidget*) {
-        QStringList names;
-        for (int k = 1; k <= 10; ++k)
-            names << (k == 3 ? QStringLiteral("SMITH") : QStringLiteral("NAME%1").arg(k));
-        names[6] = QStringLiteral("SMITH");
-        ReplaceTextRecords(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength, names);
+        ReplaceTextRecords(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength, eighteen);
     });
     w->Toolbar1->buttonAction(ActivityCode::FamilyNames)->trigger();
     reactivate(w);
@@ -588,7 +598,7 @@ TEST_F(Form3Test, FamilyNamesAreOfferedOnceRecordOneHoldsAName)
     std::map<QString, int> counts;
     for (int p = 0; p < 36; ++p)
         ++counts[w->game().CardValue[std::size_t(p)]];
-    EXPECT_EQ(counts[QString()], 16);
+    EXPECT_EQ(counts[QString()], 0);
     EXPECT_EQ(counts[QStringLiteral("SMITH")], 4);
     EXPECT_FALSE(w->Image2[0]->isVisibleTo(w));
     clearLauncherRegistrations();

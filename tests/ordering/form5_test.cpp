@@ -478,6 +478,49 @@ TEST_F(Form5Test, CountUpWinEntersTheHallOfFame)
     EXPECT_FALSE(w->Panel3D17->isVisible());
 }
 
+TEST_F(Form5Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
+{
+    // Five earlier entries; the disk fills up at the entry's save and at Delete All.
+    QByteArray old;
+    for (int n = 1; n <= 10; ++n)
+        old += n <= 5 ? QStringLiteral("\"01-0%1-2024\",%1,\"P%1\",\"100%\",\"9:0%1\"\r\n").arg(n).toLatin1()
+                      : QStringLiteral("\"\",%1,\"\",\"\",\"\"\r\n").arg(n).toLatin1();
+    folder.writeBytes(QStringLiteral("Preshof.Fil"), old);
+    QPointer<Form5> w = open(1);
+    w->Option3D1[1]->setValue(true);
+    ts.prompter.queueInput(QStringLiteral("0"));
+    click(w->Command2);
+    for (int i = 0; i < 30; ++i)
+        w->TimerTick();
+    placeAll(w);
+    ts.prompter.queueInput(QStringLiteral("ann"));
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        click(w->Command4);
+        EXPECT_GE(disk.failures(), 1);
+    }
+    const QString box = QStringLiteral("box Exclamation Ok '%1' 'The hall of fame could not be saved: Preshof.Fil cannot "
+                                       "be written.'")
+                            .arg(w->windowTitle());
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}), std::vector<QString>{box});
+    EXPECT_EQ(folder.readBytes(QStringLiteral("Preshof.Fil")), old);
+    EXPECT_EQ(w->Panel3D3->caption(), QStringLiteral("ALL CORRECT") + kCR + QStringLiteral("Well Done"));
+
+    // Delete All that fails keeps the file, and the view shows what it still holds.
+    click(w->Command1);
+    click(w->Command8);
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        click(w->Command9);
+    }
+    EXPECT_EQ(ts.log.count(box), 1);
+    EXPECT_EQ(folder.readBytes(QStringLiteral("Preshof.Fil")), old);
+    EXPECT_TRUE(w->Command8->isEnabled());
+}
+
 // ---------------------------------------------------------------- pictures
 
 TEST_F(Form5Test, PresidentsWinOpensTheGalleryPageByPage)

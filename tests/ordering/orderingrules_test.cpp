@@ -236,11 +236,16 @@ TEST(NameLists, ShortOrDamagedFilesCantBePlayed)
         books << QStringLiteral("Book %1").arg(k);
     QByteArray bad = prefixedRecords(books, 20);
     bad[20 * 6] = char(19); // a length the record can't hold
+    QByteArray presidents;
+    for (int k = 1; k <= 15; ++k)
+        presidents += QStringLiteral("\"P%1\",\"Age - 50\"\r\n").arg(k).toLatin1();
+    presidents.chop(6); // record 15 cut inside its last field
     const std::vector<std::pair<const char*, NameList>> cases = {
         {"empty", readBookOfMormonNames({})},
         {"short", readBookOfMormonNames(prefixedRecords(books.mid(0, 14), 20))},
         {"bad length", readBookOfMormonNames(bad)},
         {"presidents short", readPresidentNames("\"A\",\"a\"\r\n\"B\",\"b\"\r\n")},
+        {"presidents cut inside the last field", readPresidentNames(presidents)},
         {"nt short", readNewTestamentNames(prefixedRecords(books, 40))},
     };
     for (const auto& [name, list] : cases)
@@ -402,6 +407,25 @@ TEST(HallOfFame, BytesWrittenAndReadBack)
     EXPECT_EQ(back.entry(1).name, QStringLiteral("ANN"));
     EXPECT_EQ(back.entry(1).accuracy, QStringLiteral("    5%"));
     EXPECT_TRUE(back.entry(2).free());
+}
+
+TEST(HallOfFame, NamesThatShowNothingAndCutRecordsAreEmptySlots)
+{
+    // Entries 2 to 4 hold a name of a carriage return, of a no-break space, of blanks;
+    // entry 5 is cut inside its time.
+    const QByteArray bytes = "\"03-07-2026\",1,\"ANN\",\"100%\",\"2:35\"\r\n"
+                             "\"03-07-2026\",2,\"\r\",\"100%\",\"2:40\"\r\n"
+                             "\"03-07-2026\",3,\"\xA0\",\"100%\",\"2:45\"\r\n"
+                             "\"03-07-2026\",4,\"   \",\"100%\",\"2:50\"\r\n"
+                             "\"03-07-2026\",5,\"BEN\",\"100%\",\"2:5";
+    HallOfFameList hof;
+    hof.parse(bytes);
+    EXPECT_EQ(hof.entry(1).name, QStringLiteral("ANN"));
+    for (int n = 2; n <= 5; ++n) {
+        EXPECT_TRUE(hof.entry(n).free()) << n;
+        EXPECT_TRUE(hof.entry(n).date.isEmpty()) << n;
+    }
+    EXPECT_EQ(hof.placeFor(QStringLiteral("  90%"), QStringLiteral("9:00")), 2);
 }
 
 TEST(Presidents, PictureFitAndGallery)

@@ -276,6 +276,46 @@ TEST_F(Form64Test, TwoPanelsPerfectGameByClicksEntersTheHallOfFameCountingUp)
     EXPECT_EQ(w->Grid1->cellText(1, 3), QStringLiteral("100%"));
 }
 
+TEST_F(Form64Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
+{
+    ASSERT_TRUE(writeHallOfFameRecord(1, QStringLiteral("ANN#  512:30")));
+    const QByteArray old = folder.readBytes(kHallOfFameFile);
+    auto* w = open();
+    w->mOOpt2->trigger();
+    w->mOMClick->trigger();
+    w->mOT->trigger();
+    ts.prompter.queueInput(QStringLiteral("0"));
+    ts.prompter.queueInput(QStringLiteral("river"));
+    w->StartOrEndRound();
+    for (int t = 0; t < 65; ++t)
+        w->QuoteTimerTick();
+    solveTwoPanelsByClicks(w);
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        w->CheckContinueOrReport();
+        EXPECT_GE(disk.failures(), 1);
+    }
+    const QString box = QStringLiteral("box Exclamation Ok '%1' '%2 could not be saved: QuotHof.Fil cannot be written.'")
+                            .arg(w->windowTitle());
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}), std::vector<QString>{box.arg(QStringLiteral("The hall of fame entry"))});
+    EXPECT_EQ(folder.readBytes(kHallOfFameFile), old);
+    EXPECT_EQ(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
+
+    // Delete All on a failing disk deletes nothing, and the view still lists the entry.
+    w->CheckContinueOrReport();
+    w->ToggleHallOfFameView();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        w->DeleteAllHallOfFameEntries();
+    }
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}).back(), box.arg(QStringLiteral("The hall of fame")));
+    EXPECT_EQ(folder.readBytes(kHallOfFameFile), old);
+    EXPECT_EQ(w->Grid1->cellText(1, 2), QStringLiteral("ANN"));
+}
+
 TEST_F(Form64Test, ACheckPausesAndContinueRestoresTheColours)
 {
     auto* w = open();

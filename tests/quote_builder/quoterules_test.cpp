@@ -396,6 +396,7 @@ TEST(HallOfFame, NamesAsStored)
         {QStringLiteral("  starlight"), QStringLiteral("STARLI")},
         {QStringLiteral(" ann"), QStringLiteral("ANN")},
         {QStringLiteral("   "), QString()},
+        {QStringLiteral("\u00a0\u00a0"), QString()}, // no-break spaces show nothing either
         {QStringLiteral("a#b"), QStringLiteral("AB")},
         {QStringLiteral("tab\tx"), QStringLiteral("TABX")},
         {QStringLiteral("zo\u0107ie"), QStringLiteral("ZOIE")},
@@ -411,6 +412,8 @@ TEST(HallOfFame, ViewRowsAndDeleteAll)
     std::vector<QString> records(52);
     records[0] = QStringLiteral("ANN# 851:05");
     records[6] = QStringLiteral("  # 900:30"); // blank name: not listed
+    records[7] = QStringLiteral("\r# 900:30");  // nor a name that shows nothing
+    records[8] = QStringLiteral("\u00a0 \t# 900:30");
     records[51] = QStringLiteral("BO#  512:30");
     records[10] = QStringLiteral("NOHASH");
     const std::vector<HallOfFameRow> rows = hallOfFameRows(records);

@@ -558,6 +558,33 @@ TEST_F(ActivityFrame, PanelColourPathsAndTheSaveQuestion)
     }
 }
 
+TEST_F(ActivityFrame, APanelColourThatCannotBeSavedSaysSoAndHoldsForTheRun)
+{
+    QByteArray old(60 * 20, '\0');
+    old[50 * 20] = 1;
+    old[50 * 20 + 2] = '7';
+    folder.writeBytes(QString::fromLatin1(SettingsFile::GColor1), old);
+    auto w = open();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(255u);
+    w->Toolbar2->buttonAction(1)->trigger();
+    ts.log.clear();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    {
+        FailingDisk disk(1);
+        w->ExitActivity();
+        flush();
+        EXPECT_GE(disk.failures(), 1);
+    }
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}).back(),
+              QStringLiteral("box Exclamation Ok '") + kCaption
+                  + QStringLiteral("' 'The panel color could not be saved: GColor1.Fil cannot be written.\r"
+                                   "The new choice holds until the program is closed.'"));
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Exclamation")), 1);
+    EXPECT_EQ(folder.readBytes(QString::fromLatin1(SettingsFile::GColor1)), old);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::SavedPanelColorTicTacFrm), QStringLiteral("255"));
+}
+
 TEST_F(ActivityFrame, TwoChangesAreOfferedOnceAndNoKeepsTheRecord)
 {
     auto w = open();

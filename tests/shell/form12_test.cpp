@@ -105,8 +105,6 @@ TEST_F(FamilyNames, SavesACompleteSetAsEighteenRecordsOf128Bytes)
     window.Text1[0]->setText(QStringLiteral("   "));               // blanks count as a name
     window.Text1[1]->setText(QStringLiteral("Zo\u00EB"));           // in the code page
     window.Text1[2]->setText(QStringLiteral("\u0160imon"));         // also in it (0x8A)
-    window.Text1[3]->setText(QStringLiteral("\u0416ana"));          // not: "?"
-    window.Text1[4]->setText(QStringLiteral("A\U0001F600b"));       // one character, one "?"
     ts.log.clear();
     QTest::keyClick(window.Text1[5], Qt::Key_Return); // Enter anywhere saves
     EXPECT_FALSE(window.isVisible());
@@ -122,8 +120,6 @@ TEST_F(FamilyNames, SavesACompleteSetAsEighteenRecordsOf128Bytes)
     EXPECT_EQ(record(1), QByteArray("   "));
     EXPECT_EQ(record(2), QByteArray("Zo\xEB"));
     EXPECT_EQ(record(3), QByteArray("\x8Aimon"));
-    EXPECT_EQ(record(4), QByteArray("?ana"));
-    EXPECT_EQ(record(5), QByteArray("A?b"));
     EXPECT_EQ(record(6), QByteArray("Name6"));
     EXPECT_EQ(record(18), QByteArray("Name18"));
     EXPECT_LE(bytes.size(), 18 * 128);
@@ -132,6 +128,35 @@ TEST_F(FamilyNames, SavesACompleteSetAsEighteenRecordsOf128Bytes)
     Form12 again;
     EXPECT_EQ(again.Text1[1]->text(), QStringLiteral("Zo\u00EB"));
     EXPECT_EQ(again.Text1[17]->text(), QStringLiteral("Name18"));
+}
+
+TEST_F(FamilyNames, ANameTheCodePageCannotHoldIsRefusedAtSave)
+{
+    struct Case {
+        int box;
+        QString name;
+    };
+    const Case cases[] = {
+        {3, QStringLiteral("\u0418\u0432\u0430\u043d")}, // Cyrillic
+        {16, QStringLiteral("A\U0001F600b")},              // beyond the 16-bit range
+    };
+    for (const Case& c : cases) {
+        Form12 window;
+        window.show();
+        typeNames(window);
+        window.Text1[std::size_t(c.box)]->setText(c.name);
+        ts.log.clear();
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        EXPECT_EQ(ts.log.only({QStringLiteral("box")}),
+                  std::vector<QString>{QStringLiteral("box Exclamation Ok 'Save and Exit Command' 'Name %1 has "
+                                                      "characters that cannot be saved.\rPlease use only Western "
+                                                      "European letters, digits and signs.'")
+                                           .arg(c.box + 1)});
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.focusWidget(), window.Text1[std::size_t(c.box)]);
+        EXPECT_FALSE(folder.exists(QString::fromLatin1(SettingsFile::FNames))
+                     && !folder.readBytes(QString::fromLatin1(SettingsFile::FNames)).isEmpty());
+    }
 }
 
 TEST_F(FamilyNames, ASaveThatCannotBeWrittenSaysSoOnceAndTheNamesHoldForTheRun)

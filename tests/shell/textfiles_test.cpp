@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vz {
 namespace {
@@ -92,6 +93,29 @@ TEST(DelimitedTextFile, ReadingPastTheLastFieldFailsAndKeepsTheValue)
     EXPECT_EQ(single, 1.5f);
 }
 
+TEST(DelimitedTextFile, AFieldTheEndCutsInsideItsQuotesIsMarked)
+{
+    struct Case {
+        const char* bytes;
+        int fields;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"1,\"a\",\"b", 3, true},
+        {"1,\"a\",\"b\"", 3, false},
+        {"1,\"a\",\"b\"\r\n", 3, false},
+        {"1,\"a\",b", 3, false},
+        {"\"a,b", 1, true},
+    };
+    for (const Case& c : cases) {
+        DelimitedTextFile file{QByteArray(c.bytes)};
+        QString text;
+        for (int f = 0; f < c.fields; ++f)
+            ASSERT_TRUE(file.readText(text)) << c.bytes;
+        EXPECT_EQ(file.lastFieldCut(), c.cut) << c.bytes;
+    }
+}
+
 TEST(DelimitedTextFile, WrittenRecordsReadBack)
 {
     const QByteArray line = writeDelimitedRecord({DelimitedField::text(QStringLiteral("Smith, \"Jo\"")),
@@ -146,6 +170,10 @@ TEST_F(TextFilesTest, OpensByBareNameReadOnlyAndNeverCreates)
     EXPECT_EQ(missing.status, SectionedText::Status::NotOpened);
     EXPECT_EQ(missing.sections.size(), 4u);
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+
+    // A pipe in the file's place fails at once, as a missing file does.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("Wsctxt.Fil"))).constData(), 0600), 0);
+    EXPECT_FALSE(file.open(QStringLiteral("Wsctxt.Fil")));
 
     put(QStringLiteral("ntsctxt.fil"), "\"q\",\"*a*b*c*d*\"\r\n");
     ASSERT_TRUE(file.open(QStringLiteral("NTSCTXT.Fil")));
@@ -252,6 +280,12 @@ TEST(SectionedTextFile, ARecordTheFileCutsOffIsDropped)
     EXPECT_EQ(got.status, SectionedText::Status::Complete);
     EXPECT_TRUE(got.incompleteLastRecord);
     EXPECT_EQ(firsts(got.sections[1]), QStringList{"q"});
+
+    // So is one the end cuts inside its last field's quotes.
+    DelimitedTextFile inside{QByteArray("\"END\",\"x\"\r\n\"q\",\"a\"\r\n\"r\",\"cut sh")};
+    const SectionedText cut = readSectionedText(inside, 2, {5, 5});
+    EXPECT_TRUE(cut.incompleteLastRecord);
+    EXPECT_EQ(firsts(cut.sections[1]), QStringList{"q"});
 
     // An END record missing its second field takes the next line's first field.
     DelimitedTextFile shifted{QByteArray("\"a\",\"1\"\r\n\"END\"\r\n\"b\",\"2\"\r\n\"c\",\"3\"\r\n")};

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace vz {
 
@@ -268,19 +270,26 @@ TestServices::TestServices()
 
 FailingDisk::FailingDisk(int first, int last, qsizetype partial)
 {
-    m_previous = setDiskWriter([this, first, last, partial](QIODevice& device, const QByteArray& bytes) -> qint64 {
+    // At the level of the system call: the bytes that fit go down, then the disk is full.
+    DiskCalls calls = setDiskCalls({});
+    m_previous = calls;
+    calls.write = [this, first, last, partial](int fd, const char* data, qint64 size, qint64 offset) -> qint64 {
         const int call = ++m_writes;
         if (call < first || (last >= 0 && call > last))
-            return device.write(bytes);
+            return ::pwrite(fd, data, size_t(size), off_t(offset));
         ++m_failures;
-        device.write(bytes.left(std::min(partial, bytes.size())));
+        const qint64 put = std::min<qint64>(partial, size);
+        if (put > 0)
+            (void)::pwrite(fd, data, size_t(put), off_t(offset));
+        errno = ENOSPC;
         return -1;
-    });
+    };
+    setDiskCalls(std::move(calls));
 }
 
 FailingDisk::~FailingDisk()
 {
-    setDiskWriter(std::move(m_previous));
+    setDiskCalls(std::move(m_previous));
 }
 
 } // namespace vz

@@ -20,6 +20,7 @@
 //     reseed
 // Texts are logged exactly as given: a CR stays a "\r" character.
 
+#include "platform/diskfiles.h"
 #include "platform/services.h"
 #include "shell/recordfile.h"
 
@@ -199,9 +200,9 @@ public:
               const QString& layout) override;
 };
 
-// A disk that fails for the record files while it lives, as a full disk does: the
+// A disk that fails while it lives, as a full disk does, at the system's write call: the
 // writes numbered first to last (counted from 1 from its making; last -1 for every
-// write from first on) put down only their first `partial` bytes and report an error.
+// write from first on) put down only their first `partial` bytes and report ENOSPC.
 class FailingDisk {
 public:
     explicit FailingDisk(int first, int last = -1, qsizetype partial = 3);
@@ -215,7 +216,7 @@ public:
 private:
     int m_writes = 0;
     int m_failures = 0;
-    DiskWriter m_previous;
+    DiskCalls m_previous;
 };
 
 class TestServices {

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -214,6 +215,22 @@ TEST_F(DateFTest, TypedYearsAreHeldToTheirBoundsWithTheirMessages)
     QTest::keyClicks(w->Text3, QStringLiteral("19"));
     w->DayPicker->pick(30);
     EXPECT_EQ(shown(w), QStringLiteral("February 28 1753 Wednesday"));
+}
+
+TEST_F(DateFTest, ThePastedYearLosesItsControlCharacters)
+{
+    ts.clock.setNow(QDateTime(QDate(2024, 2, 29), QTime(9, 0)));
+    auto* w = open();
+    w->Text3->setFocus();
+    w->Text3->selectAll();
+    // The box holds four characters; the bell among them is dropped, not shown as a gap.
+    QGuiApplication::clipboard()->setText(QStringLiteral("20\a26"));
+    w->Text3->paste();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("202"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("\t19\r"));
+    w->Text3->selectAll();
+    w->Text3->paste();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("19"));
 }
 
 TEST_F(DateFTest, TheCalendarRefillsAllThreeBoxes)

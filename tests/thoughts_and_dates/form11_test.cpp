@@ -1,4 +1,6 @@
 #include "thoughts_and_dates/form11.h"
+#include "thoughts_and_dates/thoughts.h"
+#include "shell/textfiles.h"
 
 #include "platform/commandbutton.h"
 #include "platform/designedlayout.h"
@@ -245,6 +247,16 @@ TEST_F(Form11Test, FileReadingKeepsLineBreaksAndStopsAtTheCapacity)
     auto h = open(1);
     EXPECT_EQ(h->deck().ThoughtCount(), 100);
     EXPECT_EQ(h->deck().record(100).rest, QStringLiteral("R\r100"));
+}
+
+TEST(Thoughts, AThoughtTheEndCutsInsideItsQuotesIsDropped)
+{
+    DelimitedTextFile general{QByteArray("\"One\"\r\n\"Two is cut sh")};
+    const ThoughtList g = readThoughts(general, ThoughtKindOf::General);
+    ASSERT_EQ(g.records.size(), 1u);
+    EXPECT_EQ(g.records[0].text, QStringLiteral("One"));
+    DelimitedTextFile humorous{QByteArray("\"J1\",\"R1\"\r\n\"J2\",\"R2 cut")};
+    EXPECT_EQ(readThoughts(humorous, ThoughtKindOf::Humorous).records.size(), 1u);
 }
 
 TEST_F(Form11Test, AMissingFileLeavesTheReaderOpenWithoutThoughts)
@@ -582,6 +594,27 @@ TEST_F(Form11SettingsTest, GeneralSettingsRoundTripByteExactTouchingNoOtherRecor
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsFontName), QStringLiteral("Arial"));
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsFontSize), QStringLiteral("20"));
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsBold), QStringLiteral("True"));
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Exclamation")), 0) << "a refused name is no failed save";
+
+    // A disk that fails says so once, naming the file; the choice holds for the run.
+    w = open(0);
+    const QString title = w->windowTitle();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    ts.prompter.queueColor(rgb(0, 0, 255));
+    w->mOC->trigger();
+    flush();
+    const QByteArray before = folder.readBytes(QStringLiteral("GColor2.Fil"));
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        exitSaving(w);
+    }
+    EXPECT_EQ(ts.log.count(QStringLiteral("box Exclamation Ok '%1' 'The display settings could not be saved: "
+                                          "GColor2.Fil cannot be written.")
+                               .arg(title)),
+              1);
+    EXPECT_EQ(folder.readBytes(QStringLiteral("GColor2.Fil")), before);
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsDisplayColor), QStringLiteral("16711680"));
 }
 
 TEST_F(Form11SettingsTest, UnusableRecordsFallBack)

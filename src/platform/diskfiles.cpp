@@ -1,0 +1,208 @@
+#include "diskfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace vz {
+
+namespace {
+
+DiskCalls& installedCalls()
+{
+    static DiskCalls calls;
+    return calls;
+}
+
+qint64 systemWrite(int fd, const char* data, qint64 size, qint64 offset)
+{
+    return ::pwrite(fd, data, size_t(size), off_t(offset));
+}
+
+int systemSync(int fd)
+{
+    return ::fsync(fd);
+}
+
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool isLeftoverName(const QString& candidate, const QString& name)
+{
+    constexpr int kSuffix = 6;
+    if (candidate.size() != name.size() + 1 + kSuffix
+        || !candidate.startsWith(name, Qt::CaseInsensitive) || candidate[name.size()] != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i) {
+        const QChar c = candidate[i];
+        const bool alnum = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        if (!alnum)
+            return false;
+    }
+    return true;
+}
+
+// A new file beside target, named "<target>.XXXXXX", open for writing; -1 when the
+// folder takes none.
+int createSibling(const QString& target, QString& created)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    struct stat old {};
+    const bool exists = ::stat(nativePath(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = target + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+        const int fd = ::open(nativePath(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // The replaced file keeps its permissions.
+            if (exists)
+                ::fchmod(fd, old.st_mode & 07777);
+            created = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+DiskCalls setDiskCalls(DiskCalls calls)
+{
+    return std::exchange(installedCalls(), std::move(calls));
+}
+
+bool writeAllAt(int fd, const char* data, qint64 size, qint64 offset)
+{
+    const auto& write = installedCalls().write;
+    while (size > 0) {
+        const qint64 written = write ? write(fd, data, size, offset) : systemWrite(fd, data, size, offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A write that puts down nothing without an error would go on for ever.
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+        offset += written;
+    }
+    return true;
+}
+
+bool syncToDisk(int fd)
+{
+    const auto& sync = installedCalls().sync;
+    return (sync ? sync(fd) : systemSync(fd)) == 0;
+}
+
+int removeLeftoverSaves(const QString& path)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString name = info.fileName();
+    if (name.isEmpty())
+        return 0;
+    int removed = 0;
+    const QStringList entries = folder.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (isLeftoverName(entry, name) && QFileInfo(folder.filePath(entry)).isFile()
+            && QFile::remove(folder.filePath(entry)))
+            ++removed;
+    }
+    return removed;
+}
+
+int removeLeftoverSavesIn(const QString& folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList entries = dir.entryList({QStringLiteral("*.fil.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        const QString saved = entry.left(entry.size() - 7);
+        if (isLeftoverName(entry, saved) && saved.endsWith(QStringLiteral(".fil"), Qt::CaseInsensitive)
+            && QFile::remove(dir.filePath(entry)))
+            ++removed;
+    }
+    return removed;
+}
+
+SaveResult saveWholeFile(const QString& path, const QByteArray& bytes)
+{
+    // A link is followed, so that the file it names is replaced, not the link.
+    QString target = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(target).isSymLink())
+        target = QFileInfo(target).symLinkTarget();
+    removeLeftoverSaves(target);
+
+    QString temporary;
+    const int fd = createSibling(target, temporary);
+    if (fd < 0)
+        return errno == ENOSPC || errno == EDQUOT || errno == EIO ? SaveResult::Failed : SaveResult::FolderRefused;
+    bool written = writeAllAt(fd, bytes.constData(), bytes.size(), 0) && syncToDisk(fd);
+    written = ::close(fd) == 0 && written;
+    if (written)
+        written = ::rename(nativePath(temporary).constData(), nativePath(target).constData()) == 0;
+    if (!written) {
+        ::unlink(nativePath(temporary).constData());
+        return SaveResult::Failed;
+    }
+    // The rename itself reaches the disk with the folder's entry; where the folder can't
+    // be synced the file is still whole, old or new.
+    const int folder = ::open(nativePath(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        syncToDisk(folder);
+        ::close(folder);
+    }
+    return SaveResult::Saved;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    // Non-blocking, so that opening a pipe with no writer returns at once.
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        // A file that grows while it is read stops at the limit.
+        if (bytes.size() + got > maxSize) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(chunk, got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace vz

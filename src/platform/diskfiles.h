@@ -1,0 +1,51 @@
+#pragma once
+// Reading and writing whole files at the level of the operating system's calls, so that
+// a full disk or an I/O error is seen where it happens and never mistaken for success.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vz {
+
+// The two calls every byte we write passes through: a positioned write and the sync that
+// puts the bytes on the disk. They answer as pwrite and fsync do (-1 with errno set).
+// Tests replace them to make the disk fail at exactly these points.
+struct DiskCalls {
+    std::function<qint64(int fd, const char* data, qint64 size, qint64 offset)> write;
+    std::function<int(int fd)> sync;
+};
+// Installs calls (an empty member keeps the system's own); returns the ones replaced.
+DiskCalls setDiskCalls(DiskCalls calls);
+
+// Writes every byte at offset, going on after short writes; false at the first error.
+bool writeAllAt(int fd, const char* data, qint64 size, qint64 offset);
+bool syncToDisk(int fd);
+
+enum class SaveResult {
+    Saved,
+    Failed,          // nothing changed: the old file is as it was, byte for byte
+    FolderRefused,   // the folder takes no new file, so no replace could start
+};
+
+// Replaces the file at path with bytes in one step: a new file beside it is written,
+// synced and closed, and only then renamed over the old one. Any failure on the way
+// leaves the old file untouched and removes the new one. Leftovers of earlier saves of
+// this file that were cut off (a kill, a power cut) are removed first.
+SaveResult saveWholeFile(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files a cut-off save of path left beside it ("<name>.XXXXXX",
+// six letters or digits). Returns how many went.
+int removeLeftoverSaves(const QString& path);
+// The same for every data file of a folder ("<name>.Fil.XXXXXX"), at start-up.
+int removeLeftoverSavesIn(const QString& folder);
+
+// Far above any content file we ship; keeps a stray huge file from being read whole.
+inline constexpr qint64 kMaxContentFileSize = 64 * 1024 * 1024;
+
+// The content of a regular file, read without ever waiting in open(): a pipe, device or
+// folder in its place is no file. None when it can't be read or is larger than maxSize.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize);
+
+} // namespace vz

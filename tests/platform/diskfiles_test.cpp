@@ -1,0 +1,187 @@
+#include "platform/diskfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vz {
+namespace {
+
+class DiskFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString pathOf(const QString& name) const { return m_dir.filePath(name); }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(pathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(pathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir m_dir;
+};
+
+QByteArray pattern(qsizetype size, char first)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < size; ++i)
+        bytes.append(char(first + i % 26));
+    return bytes;
+}
+
+TEST_F(DiskFilesTest, AWholeFileSaveReplacesTheFileAndKeepsItsPermissions)
+{
+    put(QStringLiteral("Preshof.Fil"), pattern(342, 'a'));
+    ASSERT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("Preshof.Fil")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QByteArray next = pattern(2304, 'A');
+    EXPECT_EQ(saveWholeFile(pathOf(QStringLiteral("Preshof.Fil")), next), SaveResult::Saved);
+    EXPECT_EQ(contents(QStringLiteral("Preshof.Fil")), next);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(pathOf(QStringLiteral("Preshof.Fil"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Preshof.Fil")});
+
+    // A missing file is made.
+    EXPECT_EQ(saveWholeFile(pathOf(QStringLiteral("New.Fil")), "abc"), SaveResult::Saved);
+    EXPECT_EQ(contents(QStringLiteral("New.Fil")), QByteArray("abc"));
+}
+
+TEST_F(DiskFilesTest, AFailingDiskLeavesTheOldFileByteForByte)
+{
+    // Where the disk gives up: at once, after part of the bytes, or only when they are
+    // put on the disk.
+    struct Case {
+        const char* what;
+        int firstFailingWrite;
+        qsizetype partial;
+        bool syncFails;
+    };
+    const Case cases[] = {
+        {"first write", 1, 0, false},
+        {"short write, then a full disk", 1, 1000, false},
+        {"second write", 2, 0, false},
+        {"sync", -1, 0, true},
+    };
+    const QByteArray old = pattern(2304, 'a');
+    for (const Case& c : cases) {
+        put(QStringLiteral("FNames.Fil"), old);
+        DiskCalls previous = setDiskCalls({});
+        int writes = 0;
+        DiskCalls calls;
+        calls.write = [&](int fd, const char* data, qint64 size, qint64 offset) -> qint64 {
+            ++writes;
+            if (c.firstFailingWrite < 0 || writes < c.firstFailingWrite)
+                // Short writes, so that a failure can come on a later call.
+                return ::pwrite(fd, data, size_t(std::min<qint64>(size, 1024)), off_t(offset));
+            if (c.partial > 0 && writes == c.firstFailingWrite)
+                return ::pwrite(fd, data, size_t(std::min<qint64>(size, c.partial)), off_t(offset));
+            errno = ENOSPC;
+            return -1;
+        };
+        if (c.syncFails)
+            calls.sync = [](int) {
+                errno = EIO;
+                return -1;
+            };
+        setDiskCalls(calls);
+        const SaveResult result = saveWholeFile(pathOf(QStringLiteral("FNames.Fil")), pattern(2304, 'A'));
+        setDiskCalls(previous);
+        EXPECT_EQ(result, SaveResult::Failed) << c.what;
+        EXPECT_EQ(contents(QStringLiteral("FNames.Fil")), old) << c.what;
+        EXPECT_EQ(files(), QStringList{QStringLiteral("FNames.Fil")}) << c.what;
+    }
+}
+
+TEST_F(DiskFilesTest, AFileSizeLimitOfTheSystemFailsTheSaveAndKeepsTheOldFile)
+{
+    // The operating system itself refuses the bytes past the limit (EFBIG), as a full
+    // disk refuses them with ENOSPC.
+    const QByteArray old = pattern(342, 'a');
+    put(QStringLiteral("Preshof.Fil"), old);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const SaveResult result = saveWholeFile(pathOf(QStringLiteral("Preshof.Fil")), pattern(2304, 'A'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result, SaveResult::Failed);
+    EXPECT_EQ(contents(QStringLiteral("Preshof.Fil")), old);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Preshof.Fil")});
+}
+
+TEST_F(DiskFilesTest, AFolderThatTakesNoNewFileIsToldApart)
+{
+    put(QStringLiteral("FNames.Fil"), "old");
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool enforced = !QFile(pathOf(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+    const SaveResult result = saveWholeFile(pathOf(QStringLiteral("FNames.Fil")), "new");
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!enforced)
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    EXPECT_EQ(result, SaveResult::FolderRefused);
+    EXPECT_EQ(contents(QStringLiteral("FNames.Fil")), QByteArray("old"));
+}
+
+TEST_F(DiskFilesTest, LeftoversOfCutOffSavesAreRemovedAtTheNextSaveOrStart)
+{
+    const QStringList ours = {QStringLiteral("FNames.Fil.a1B2c3"), QStringLiteral("fnames.fil.ZZZZZZ")};
+    const QStringList others = {QStringLiteral("FNames.Fil.bak"), QStringLiteral("FNames.Fil.abc-12"),
+                                QStringLiteral("FNames.Fil.abcdefg"), QStringLiteral("Notes.txt.abcdef")};
+    for (const QString& name : ours + others)
+        put(name, "leftover");
+    put(QStringLiteral("FNames.Fil"), "old");
+    EXPECT_EQ(saveWholeFile(pathOf(QStringLiteral("FNames.Fil")), "new"), SaveResult::Saved);
+    QStringList expected = others;
+    expected << QStringLiteral("FNames.Fil");
+    expected.sort();
+    EXPECT_EQ(files(), expected);
+
+    // At start every data file's leftovers go, whether or not the file is there.
+    for (const QString& name : {QStringLiteral("QuotHof.Fil.Q1w2E3"), QStringLiteral("NThof.Fil.000000")})
+        put(name, "leftover");
+    EXPECT_EQ(removeLeftoverSavesIn(m_dir.path()), 2);
+    EXPECT_EQ(files(), expected);
+}
+
+TEST_F(DiskFilesTest, OnlyRegularFilesAreRead)
+{
+    put(QStringLiteral("Tln10.Fil"), "1830,\"a\",\"b\"");
+    EXPECT_EQ(readRegularFile(pathOf(QStringLiteral("Tln10.Fil")), 100), QByteArray("1830,\"a\",\"b\""));
+    EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Tln10.Fil")), 5)); // larger than allowed
+    EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Missing.Fil")), 100));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Folder.Fil")));
+    EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Folder.Fil")), 100));
+    EXPECT_FALSE(readRegularFile(QStringLiteral("/dev/zero"), 100));
+
+    // A named pipe with no writer would block a plain open for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pathOf(QStringLiteral("Pipe.Fil"))).constData(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Pipe.Fil")), 100));
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+} // namespace
+} // namespace vz
