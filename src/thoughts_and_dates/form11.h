@@ -148,6 +148,7 @@ private:
     void sideButtonBeep();
     void setDisplayFontSize(double points);
     PageSetup currentPageSetup();
+    PageSetup portraitPaper() const;
 
     ThoughtKindOf m_kind = ThoughtKindOf::General;
     ThoughtDeck m_deck;
@@ -158,8 +159,7 @@ private:
     WinColor m_printTextColor = 0;
     PrintFont m_printer;
     bool m_printMarginsZero = false;
-    bool m_pageSetupRun = false;
-    std::optional<PageSetup> m_pageSetup;
+    std::optional<PageSetup> m_pageSetup; // set by the reader's page set-up
     bool m_guideLines = false;
     bool m_enlarged = false;
     double m_previewNormalWidth = 7130;

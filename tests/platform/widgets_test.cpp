@@ -261,6 +261,57 @@ TEST(Panel3D, FloodText)
     }
 }
 
+// A bar's percentage reads over the filled part and over the empty part alike: some of
+// its pixels stand out from each ground, whatever text colour the window chose.
+TEST(Panel3D, FloodTextReadsOnBothParts)
+{
+    struct Case {
+        const char* what;
+        WinColor fore;
+        WinColor flood;
+        FloodType type;
+    };
+    const Case cases[] = {
+        {"white on navy", consoleColor(15), consoleColor(1), FloodType::BottomToTop},
+        {"black on yellow", consoleColor(0), consoleColor(14), FloodType::BottomToTop},
+        {"black on dark red", consoleColor(0), consoleColor(4), FloodType::BottomToTop},
+        {"black on blue", consoleColor(0), kBlue, FloodType::LeftToRight},
+        {"black on light green", consoleColor(0), consoleColor(10), FloodType::LeftToRight},
+    };
+    const QColor ground = toQColor(kButtonFace);
+    for (const Case& c : cases) {
+        Panel3D panel;
+        panel.resize(90, 74);
+        panel.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+        panel.setBevelOuter(Bevel::Inset);
+        panel.setForeColor(c.fore);
+        panel.setFloodType(c.type);
+        panel.setFloodColor(c.flood);
+        panel.setFloodPercent(50);
+        QImage image(panel.size(), QImage::Format_RGB32);
+        panel.render(&image);
+        const QRect area = panel.contentRect();
+        const QColor fill = toQColor(c.flood);
+        int readableOverFill = 0;
+        int readableOverEmpty = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const bool overFill = c.type == FloodType::BottomToTop ? y >= area.top() + area.height() / 2 + 1
+                                                                       : x < area.left() + area.width() / 2 - 1;
+                const bool overEmpty = c.type == FloodType::BottomToTop ? y < area.top() + area.height() / 2 - 1
+                                                                        : x > area.left() + area.width() / 2;
+                const QColor pixel = image.pixelColor(x, y);
+                if (overFill && contrastRatio(pixel, fill) >= kReadableContrast)
+                    ++readableOverFill;
+                if (overEmpty && contrastRatio(pixel, ground) >= kReadableContrast)
+                    ++readableOverEmpty;
+            }
+        }
+        EXPECT_GT(readableOverFill, 10) << c.what;
+        EXPECT_GT(readableOverEmpty, 10) << c.what;
+    }
+}
+
 // "&" in a caption is drawn as an "&" (as an access-key mark a lone "&" draws nothing).
 TEST(Panel3D, AmpersandIsDrawnNotAnAccessKey)
 {

@@ -21,6 +21,7 @@
 #include "shell/activitywindow.h"
 #include "shell/launcher.h"
 #include "platform/optionbutton.h"
+#include "platform/monthcalendar.h"
 #include "platform/panel3d.h"
 #include "platform/toolbar.h"
 #include "tictactoe/tictacfrm.h"
@@ -510,6 +511,21 @@ int main(int argc, char* argv[])
         quiz->close();
         settle();
     }
+    // The bars at half: one answer exact, one a year off.
+    if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
+        settle();
+        for (int off : {0, 1}) {
+            quiz->ShowNextEvent();
+            const int record = quiz->order().currentRecord();
+            const int year = record > 0 ? quiz->events().records[std::size_t(record - 1)].year : 1840;
+            quiz->HScroll1->setValue(year + off);
+            quiz->CheckYear();
+        }
+        settle();
+        save(quiz->grab(), QStringLiteral("church-history-bars-50.png"));
+        quiz->close();
+        settle();
+    }
     if (auto* review = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryReview))) {
         settle();
         review->ShowNextEvent();
@@ -645,6 +661,12 @@ int main(int argc, char* argv[])
         const QString name = smaller ? QStringLiteral("date-smaller-screen") : QStringLiteral("date-full-screen");
         save(date->grab(), name + QStringLiteral(".png"));
         saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        if (smaller) {
+            // The last month of the range, with the days after it in the calendar.
+            date->MonthView1->setValue(QDate(2500, 12, 31));
+            settle();
+            save(date->grab(), QStringLiteral("date-december-2500.png"));
+        }
         date->close();
         delete date;
         settle();
