@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "platform/label.h"
 #include "platform/menus.h"
+#include "platform/monthcalendar.h"
 #include "platform/panel3d.h"
 #include "platform/resizer.h"
 #include "platform/statusbar.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -310,6 +312,37 @@ TEST(Panel3D, FloodTextReadsOnBothParts)
         EXPECT_GT(readableOverFill, 10) << c.what;
         EXPECT_GT(readableOverEmpty, 10) << c.what;
     }
+}
+
+// The days after the last date look like the other months' days, not like a selection.
+TEST(MonthCalendar, DaysPastTheLastDateLookLikeOtherMonthsDays)
+{
+    MonthCalendar calendar;
+    QPalette palette = calendar.palette();
+    palette.setColor(QPalette::Window, Qt::blue); // the colour an activity window gives
+    calendar.setPalette(palette);
+    calendar.resize(300, 220);
+    ASSERT_TRUE(calendar.setValue(MonthCalendar::lastDate()));
+    calendar.show();
+    QCoreApplication::processEvents();
+    auto* view = calendar.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->viewport()->grab().toImage();
+    // The corner of the cell that shows a day number in a given row of the model.
+    const auto cornerOf = [view, &image](int row, const QString& day) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (index.data().toString() == day)
+                return image.pixelColor(view->visualRect(index).topLeft() + QPoint(2, 2));
+        }
+        ADD_FAILURE() << "no day " << day.toStdString() << " in row " << row;
+        return QColor();
+    };
+    const int lastRow = view->model()->rowCount() - 1;
+    const QColor november = cornerOf(1, QStringLiteral("28")); // before the month, inside the range
+    const QColor january = cornerOf(lastRow, QStringLiteral("8")); // 8 January 2501, past the range
+    EXPECT_EQ(january, november);
+    EXPECT_NE(january, QColor(Qt::blue));
 }
 
 // "&" in a caption is drawn as an "&" (as an access-key mark a lone "&" draws nothing).
