@@ -697,6 +697,9 @@ void Form11::activationEnd()
         Command1->setFocus();
     SetDefaultPointer();
     setDisplayFontSize(humorous() ? 14 : 18);
+    // The text grew with its new size: centre it again, at whatever scale the window has.
+    if (!Label1->isHidden())
+        CentreThought();
     SetDefaultPointer();
 }
 
@@ -1255,8 +1258,11 @@ void Form11::TogglePreviewSize()
         setDesignedLeft(VSPrinter1, 60);
         setDesignedWidth(VSPrinter1, designedTwips(SSPanel80).width() - 90);
         bringPreviewButtonsToFront();
-        if (printPanelShown())
+        showPanelColumn(false);
+        if (printPanelShown()) {
             setCancelButton(SSCommand1);
+            SSCommand1->setFocus();
+        }
         return;
     }
     m_enlarged = false;
@@ -1265,10 +1271,32 @@ void Form11::TogglePreviewSize()
     SSCommand1->setText(kEnlarge);
     setDesignedLeft(VSPrinter1, m_previewNormalLeft);
     setDesignedWidth(VSPrinter1, m_previewNormalWidth);
+    showPanelColumn(true);
     bringPreviewButtonsToFront();
     if (printPanelShown())
         setCancelButton(SSCommand80[2]);
     SSCommand80[2]->setFocus();
+}
+
+// The enlarged preview covers the panel's left column. Its controls go out of sight and
+// out of the keyboard's reach meanwhile: no access key or Tab lands on a hidden button,
+// and no edge of them shows above the preview.
+void Form11::showPanelColumn(bool shown)
+{
+    if (!shown) {
+        m_coveredByPreview.clear();
+        for (QWidget* child : SSPanel80->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == VSPrinter1 || child == SSCommand1 || child == SSCommand2 || child->isHidden())
+                continue;
+            m_coveredByPreview.emplace_back(child);
+            child->hide();
+        }
+        return;
+    }
+    for (const QPointer<QWidget>& child : m_coveredByPreview)
+        if (child)
+            child->show();
+    m_coveredByPreview.clear();
 }
 
 void Form11::SetGuideLines(int option)

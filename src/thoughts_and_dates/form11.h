@@ -9,8 +9,11 @@
 #include "shell/activitywindow.h"
 #include "thoughts_and_dates/thoughts.h"
 
+#include <QPointer>
+
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -149,6 +152,7 @@ private:
     void setDisplayFontSize(double points);
     PageSetup currentPageSetup();
     PageSetup portraitPaper() const;
+    void showPanelColumn(bool shown);
 
     ThoughtKindOf m_kind = ThoughtKindOf::General;
     ThoughtDeck m_deck;
@@ -160,6 +164,7 @@ private:
     PrintFont m_printer;
     bool m_printMarginsZero = false;
     std::optional<PageSetup> m_pageSetup; // set by the reader's page set-up
+    std::vector<QPointer<QWidget>> m_coveredByPreview;
     bool m_guideLines = false;
     bool m_enlarged = false;
     double m_previewNormalWidth = 7130;

@@ -167,6 +167,24 @@ TEST_F(Form11Test, BothReadersOpenInTheirLayoutBeforeTheFirstThought)
     EXPECT_TRUE(shown(h).isEmpty());
 }
 
+// The sample text stands in the middle of the display area in both display modes, also
+// where the window scales itself.
+TEST_F(Form11Test, TheDisplayAreaSampleIsCentredInBothDisplayModes)
+{
+    for (const std::int16_t mode : {Display::Smaller, Display::FullScreen}) {
+        SCOPED_TRACE(mode);
+        appState().DisplayMode = mode;
+        auto w = open(0);
+        ASSERT_EQ(shown(w), QStringLiteral("Display Area"));
+        const QPoint centre = w->Label1->geometry().center();
+        const QPoint area = w->Panel3D2->rect().center();
+        EXPECT_LE(std::abs(centre.x() - area.x()), 2) << centre.x() << " " << area.x();
+        EXPECT_LE(std::abs(centre.y() - area.y()), 2) << centre.y() << " " << area.y();
+        w->close();
+        flush();
+    }
+}
+
 TEST_F(Form11Test, RandomOrderWithoutRepeatAndTheRestartMessagePerReader)
 {
     auto w = open(0);
@@ -938,6 +956,12 @@ TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
     const double paperHeight = double(w->VSPrinter1->width() - scroll->width() - 30) * page.height / page.width;
     EXPECT_GE(scroll->maximum() + w->VSPrinter1->height(), int(paperHeight));
     EXPECT_EQ(scroll->value(), scroll->maximum() / 2);
+    // The covered column is out of sight and out of reach: Alt+P prints nothing.
+    for (QWidget* covered : {static_cast<QWidget*>(w->SSFrame80[0]), static_cast<QWidget*>(w->SSCommand80[4])})
+        EXPECT_FALSE(covered->isVisible()) << covered->objectName().toStdString();
+    QTest::keyClick(w.data(), Qt::Key_P, Qt::AltModifier);
+    flush();
+    EXPECT_TRUE(tp.printer.printed.empty());
 
     // While the panel shows: help is topic 1014 and the side buttons only beep.
     QTest::keyClick(w->SSCommand80[2], Qt::Key_F1);
@@ -956,6 +980,7 @@ TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
     EXPECT_EQ(w->SSCommand1->text(), QStringLiteral("Enlarge"));
     EXPECT_EQ(designedTwips(w->VSPrinter1), normal);
     EXPECT_FALSE(scroll->isVisible()); // the normal preview shows the whole page
+    EXPECT_TRUE(w->SSCommand80[4]->isVisible());
     EXPECT_TRUE(w->printPanelShown());
     key(w->SSCommand80[2], Qt::Key_Escape);
     EXPECT_FALSE(w->printPanelShown());

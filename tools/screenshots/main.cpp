@@ -226,6 +226,9 @@ void layoutShots(vz::Startfrm& window)
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
+    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
+    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
     const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
     const auto open = [&window](int code) {
         window.Toolbar1->buttonAction(code)->trigger();
@@ -249,6 +252,15 @@ void layoutShots(vz::Startfrm& window)
         if (vz::ActivityWindow* activity = open(vz::ActivityCode::LessonActivity)) {
             save(activity->grab(), QStringLiteral("lesson-%1-%2.png").arg(width, mode));
             closeActivity();
+        }
+        const std::pair<int, const char*> more[] = {{vz::ActivityCode::GeneralThoughts, "thoughts"},
+                                                    {vz::ActivityCode::WordScrambler, "scrambler"},
+                                                    {vz::ActivityCode::Twinspire2, "matching2"}};
+        for (const auto& [code, name] : more) {
+            if (vz::ActivityWindow* activity = open(code)) {
+                save(activity->grab(), QStringLiteral("%1-%2-%3.png").arg(QLatin1String(name), width, mode));
+                closeActivity();
+            }
         }
         if (auto* game = qobject_cast<vz::TicTacToeWindow*>(open(vz::ActivityCode::GospelTicTacToe))) {
             QTest::mouseClick(game->Option3D3[1], Qt::LeftButton); // no choices: the answer is revealed
