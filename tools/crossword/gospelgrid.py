@@ -174,7 +174,8 @@ class Filler:
                 best, best_c = s, c
                 if not c:
                     return False
-        order = sorted(best_c, key=lambda w: (self.usage.get(w, 0), self.rng.random()))
+        # sorted first: a set's order changes from run to run, and the seed must give one result
+        order = sorted(sorted(best_c), key=lambda w: (self.usage.get(w, 0), self.rng.random()))
         for w in order[:40]:
             if self.clash(w, placed):
                 continue
