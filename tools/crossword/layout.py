@@ -1,12 +1,7 @@
 #!/usr/bin/env python3
 """Lays crossword words into a grid and writes the program's puzzle forms.
+(The built-in "Puzzles on Any Subject" are laid by builtin.py.)
 
-    layout.py builtin anysubject.txt out.cpp
-        The built-in "Puzzles on Any Subject": the puzzles given whole in anysubject.txt
-        (PUZZLE <level> <number> FIXED, ROW "<pattern row>" lines, then
-        "D|A <number text>|WORD|CLUE|<start>" lines, END) are kept as they are; every other
-        puzzle of catalogue.txt is laid from its listed words that have a clue in
-        clues.txt, topped up with other words of clues.txt until its level's ranges hold.
     layout.py files gospel.txt <folder> <seed>
         The forty Gospel Related files, Cwpge1.Fil to Cwpgh20.Fil, from gospel.txt.
 
@@ -243,104 +238,6 @@ def entries(g):
     return pattern, [e[1:] for e in out['D']], [e[1:] for e in out['A']]
 
 
-def parse(path):
-    puzzles = []
-    cur = None
-    for raw in open(path, encoding='utf-8'):
-        line = raw.rstrip('\n')
-        if not line.strip() or line.lstrip().startswith('#'):
-            continue
-        head = line.split()
-        if head[0] == 'PUZZLE':
-            cur = {'level': int(head[1]), 'number': int(head[2]), 'fixed': len(head) > 3,
-                   'rows': [], 'A': [], 'D': []}
-        elif head[0] == 'ROW':
-            cur['rows'].append(line.split('"')[1])
-        elif head[0] == 'END':
-            puzzles.append(cur)
-            cur = None
-        else:
-            d, rest = line[0], line[2:]
-            cur[d].append(rest.split('|'))
-    return puzzles
-
-
-def cpp_text(s):
-    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
-
-
-def lay_puzzle(p, seed):
-    if p['fixed']:
-        pattern = ''.join(p['rows'])
-        return pattern, [tuple(e) for e in p['D']], [tuple(e) for e in p['A']]
-    words = [('A', w, c) for w, c in p['A']] + [('D', w, c) for w, c in p['D']]
-    rng = random.Random(seed)
-    g = fill(p['level'], words, POOL, len(p['A']), len(p['D']), rng)
-    if g is None:
-        raise SystemExit('level %d puzzle %d: no grid within the ranges' % (p['level'], p['number']))
-    kept = {w for _, _, _, w, _ in g.words}
-    lost = [w for _, w, _ in words if w not in kept]
-    sys.stderr.write('level %d puzzle %d: %d of %d listed words%s; %d runs no word\n' % (
-        p['level'], p['number'], len(words) - len(lost), len(words),
-        (' (not laid: ' + ' '.join(lost) + ')') if lost else '', runs_broken(g)))
-    why = check_ranges(g)
-    if why or not g.runs_ok():
-        sys.stderr.write('level %d puzzle %d: %s%s\n' % (p['level'], p['number'], why or '',
-                                                          '' if g.runs_ok() else ' (runs)'))
-    return entries(g)
-
-
-def read_clues(path):
-    out = []
-    for raw in open(path, encoding='utf-8'):
-        line = raw.strip()
-        if line and not line.startswith('#'):
-            w, clue = line.split('|')
-            out.append((w, clue))
-    return out
-
-
-def catalogue_puzzles(path, clues):
-    """The catalogue's rows: level, number and the listed words that have a clue."""
-    known = dict(clues)
-    out = []
-    for raw in open(path, encoding='utf-8'):
-        cells = [c.strip() for c in raw.strip().strip('|').split('|')]
-        level, number = int(cells[0]), int(cells[1])
-        p = {'level': level, 'number': number, 'fixed': False, 'rows': [], 'A': [], 'D': []}
-        for d, col in (('A', 5), ('D', 6)):
-            for w in cells[col].split():
-                if w in known:
-                    p[d].append([w, known[w]])
-        out.append(p)
-    return out
-
-
-def write_builtin(inp, out):
-    global POOL
-    here = inp.rsplit('/', 1)[0]
-    POOL = read_clues(here + '/clues.txt')
-    fixed = {(p['level'], p['number']): p for p in parse(inp)}
-    puzzles = []
-    for p in catalogue_puzzles(here + '/catalogue.txt', POOL):
-        puzzles.append(fixed.get((p['level'], p['number']), p))
-    lines = ['// Written by tools/crossword/layout.py from tools/crossword/; edit those, not this.',
-             '#include "crossword/builtinpuzzles.h"', '', 'namespace vz {', '',
-             'const std::vector<BuiltInPuzzle>& builtInPuzzles()', '{',
-             '    static const std::vector<BuiltInPuzzle> puzzles = {']
-    for p in puzzles:
-        pattern, down, across = lay_puzzle(p, seed=p['level'] * 100 + p['number'])
-        lines.append('        {%d, %d, %s,' % (p['level'] - 1, p['number'], cpp_text(pattern)))
-        for name, lst in (('down', down), ('across', across)):
-            lines.append('         {')
-            for num, w, clue, start in lst:
-                lines.append('             {%s, %s, %s, %s},' % (cpp_text(num), cpp_text(w), cpp_text(clue),
-                                                                 cpp_text(start)))
-            lines.append('         }%s' % (',' if name == 'down' else '},'))
-    lines += ['    };', '    return puzzles;', '}', '', '} // namespace vz', '']
-    open(out, 'w', encoding='latin-1', newline='\n').write('\n'.join(lines))
-
-
 def quoted(fields):
     return ','.join('"%s"' % f for f in fields) + '\r\n'
 
@@ -376,7 +273,4 @@ def write_files(poolpath, outdir, seed):
 
 
 if __name__ == '__main__':
-    if sys.argv[1] == 'builtin':
-        write_builtin(sys.argv[2], sys.argv[3])
-    else:
-        write_files(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    write_files(sys.argv[2], sys.argv[3], int(sys.argv[4]))
