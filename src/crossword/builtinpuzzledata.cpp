@@ -436,7 +436,7 @@ const std::vector<BuiltInPuzzle>& builtInPuzzles()
              {"18", "TO", "TOWARD", "76"},
              {"19", "UNITE", "TO JOIN", "82"},
              {"20", "DEFINED", "EXPLAINED THE MEANING OF", "91"},
-             {"21", "NOD", "A DIP OF THE HEAD", "101"},
+             {"21", "SAD", "UNHAPPY", "101"},
          }},
         {0, 18, "111 1 *1**1*11  * *1  1   1     * * **  * * *1**1    ***1   1 ** 1 1  * * *1*  * *** * *1  **1      * **",
          {
@@ -1042,7 +1042,7 @@ const std::vector<BuiltInPuzzle>& builtInPuzzles()
              {"23", "NIP", "A SMALL BITE", "101"},
          },
          {
-             {"  1", "EGGS", "BIRDS LAY THESE", "0"},
+             {"  1", "EBBS", "FLOWS BACK, AS THE TIDE", "0"},
              {"  4", "DOTE", "TO SHOW TOO MUCH FONDNESS", "10"},
              {"  6", "NIL", "NOTHING", "15"},
              {"  8", "LIABLE", "RESPONSIBLE", "21"},

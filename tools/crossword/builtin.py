@@ -69,17 +69,26 @@ def dictionary():
     return words, names - words
 
 
-def dash_chooser(row, clues, words):
-    """Names a word of ours for a dash's letters: a word of clues.txt first, then one of the
-    dictionary, a name of it last; never a word the row lists, an abbreviation or a word used in the row."""
+def everyday_clued(row, clues, words):
+    """The words of clues.txt a dash may take first: no name, abbreviation or listed word."""
     listed = {w for w in row['across'] + row['down'] if w}
-    ours = sorted(w for w in clues if w not in listed and w not in NOT_FOR_DASH)
+    return sorted(w for w in clues if w not in listed and w not in NOT_FOR_DASH and w not in words[1]
+                  and len(w) >= 3)
+
+
+def dash_chooser(row, clues, words, names_too):
+    """Names a word of ours for a dash's letters: a word of clues.txt first, then one of the
+    dictionary, a name of it only when names_too; never a word the row lists, an
+    abbreviation or a word too rare for the game."""
+    ours = everyday_clued(row, clues, words)
+    listed = {w for w in row['across'] + row['down'] if w}
     plain = sorted(w for w in words[0] if w not in listed and w not in NOT_FOR_DASH and len(w) >= 3)
     names = sorted(w for w in words[1] if w not in listed and w not in NOT_FOR_DASH and len(w) >= 3)
+    clued_names = [w for w in names if w in clues]
 
     def choose(pattern):
         fit = lambda w: len(w) == len(pattern) and all(p in ('.', x) for p, x in zip(pattern, w))
-        for group in (ours, plain, names):
+        for group in (ours, plain) + ((clued_names, names) if names_too else ()):
             hit = [w for w in group if fit(w)]
             if hit:
                 return hit[0]
@@ -91,11 +100,25 @@ def lay_row(row):
     clues = read_clues()
     words = dictionary()
     lvl, num = row['level'], row['number']
-    listed = {w for w in row['across'] + row['down'] if w}
-    ours = sorted(w for w in clues if w not in listed and w not in NOT_FOR_DASH and len(w) >= 3)
-    laid, info = gridsat.solve(COLS[lvl], row['across'], row['down'], row['numbered'], OPEN[lvl],
-                               UNCLUED.get((lvl, num), 0), dash_chooser(row, clues, words),
-                               seed=lvl * 100 + num, time_limit=900, dash_pool=ours)
+    ours = everyday_clued(row, clues, words)
+    notes = []
+    for names_too in (False, True):
+        # a name of the dictionary only where the search proves no other word fits
+        laid, info = gridsat.solve(COLS[lvl], row['across'], row['down'], row['numbered'], OPEN[lvl],
+                                   UNCLUED.get((lvl, num), 0), dash_chooser(row, clues, words, names_too),
+                                   seed=lvl * 100 + num, time_limit=900, dash_pool=ours)
+        proof = info.get('pool proof')
+        if proof and not names_too:
+            notes.append('no clued everyday word fits the dash in any grid (proved, %.1f s, %d conflicts)'
+                         % (proof['seconds'], proof['conflicts']))
+        if laid or None not in row['across'] + row['down']:
+            break
+        notes.append('%s with any everyday word: the grids give the dash only the letters %s (%.1f s, '
+                     '%d conflicts); so a name of the dictionary is taken'
+                     % ('proved' if info.get('exhaustive') else 'found', ' or '.join(info.get('refused', [])),
+                        info['seconds'], info['conflicts']))
+    if notes:
+        info['result'] += ' (' + '; '.join(notes) + ')'
     return row, laid, info
 
 

@@ -243,6 +243,11 @@ def solve(cols, across, down, numbered, open_range, unclued_runs=0, words_for_da
                                 time_limit, tries, dash_pool)
         if laid or not info.get('exhaustive'):
             return laid, info
+        first = info
+        laid, info = solve_with(cols, across, down, numbered, open_range, unclued_runs, words_for_dash, seed,
+                                time_limit, tries, ())
+        info['pool proof'] = first
+        return laid, info
     return solve_with(cols, across, down, numbered, open_range, unclued_runs, words_for_dash, seed,
                       time_limit, tries, ())
 
@@ -271,9 +276,6 @@ def solve_with(cols, across, down, numbered, open_range, unclued_runs, words_for
         if 's SATISFIABLE' not in text:
             proof = 's UNSATISFIABLE' in text
             info['result'] = 'proved impossible' if proof else 'gave up at the time limit'
-            if proof and info.get('refused'):
-                info['result'] += (' with a word of ours for the dash: every grid gives it the letters '
-                                   + ' or '.join(info['refused']) + ', which no word fits')
             info['exhaustive'] = proof
             return None, info
         true = set()
