@@ -8,7 +8,8 @@ together, so the row's count of numbered cells fixes how many cells start two wo
 
 Variables: a cell is open or a block; it holds at most one letter; entry k of a list
 starts at cell s (one variable per start that fits the grid; a dash, a word of ours, has
-one per pool word and start). The clauses say:
+one per pool word and start, or a blank of each length whose letters the crossings give).
+The clauses say:
 
 - a word's cells are open and hold its letters; the cell before and after it is a block;
 - every open cell belongs to a word; two open cells side by side lie in one Across word,
@@ -29,7 +30,6 @@ import tempfile
 import time
 
 ROWS = 8
-LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'
 
 
 class Cnf:
@@ -79,13 +79,6 @@ class Cnf:
                 cur[m] = v
             prev = cur
         return prev
-
-    def at_least(self, xs, k, top):
-        if k > 0:
-            r = self.count(xs, top)
-            self.add(r[k]) if r[k] is not None else self.add()
-            return r
-        return None
 
     def between(self, xs, lo, hi):
         r = self.count(xs, hi + 1)
