@@ -425,24 +425,42 @@ TEST_F(Form25Test, EveryKeyTypedAfterACheckViewWordsOrWordHelpReachesTheAnswerBo
              click(w->Command4);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QPointer<Form25> w = open();
-        play(w, 2);
-        // A key that arrives while the window waits is dropped.
-        ts.clock.afterSleep = [&](FakeClock&) {
-            if (QWidget* target = QApplication::focusWidget()) {
-                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                    QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Q, Qt::NoModifier, "q"));
+    // The first key goes through the clue list, which hands it to the answer box; the
+    // box must have taken it before the second arrives: typed in one burst, or into a
+    // window that is not the active one (no focus-in events come then).
+    for (const bool active : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (active ? ", in a burst" : ", window not active"));
+            QPointer<Form25> w = open();
+            play(w, 2);
+            // A key that arrives while the window waits is dropped.
+            ts.clock.afterSleep = [&](FakeClock&) {
+                if (QWidget* target = QApplication::focusWidget()) {
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Q, Qt::NoModifier, "q"));
+                }
+            };
+            c.before(w);
+            ts.clock.afterSleep = nullptr;
+            flush();
+            QWidget elsewhere;
+            if (active) {
+                QTest::keyClicks(w->focusWidget(), "abc");
+            } else {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                flush();
+                ASSERT_FALSE(w->isActiveWindow());
+                for (const char key : {'a', 'b', 'c'}) {
+                    QTest::keyClick(w->focusWidget(), key);
+                    flush();
+                }
             }
-        };
-        c.before(w);
-        ts.clock.afterSleep = nullptr;
-        flush();
-        type("abc");
-        EXPECT_EQ(w->Command3D1->text(), "ABC");
-        w->close();
-        flush();
+            flush();
+            EXPECT_EQ(w->Command3D1->text(), "ABC");
+            w->close();
+            flush();
+        }
     }
 }
 
