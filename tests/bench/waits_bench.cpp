@@ -19,13 +19,14 @@ void BM_OneSecondWait(benchmark::State& state)
     ServicesScope scope(replacement);
     QLabel window(QStringLiteral("Waiting"));
     window.show();
+    pauseMs(100); // the first showing and its fonts, outside the measure
     int n = 0;
     for (auto _ : state) {
         window.setText(QString::number(++n));
         pauseMs(1000);
     }
 }
-BENCHMARK(BM_OneSecondWait)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OneSecondWait)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 } // namespace vz
