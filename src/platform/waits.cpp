@@ -153,14 +153,12 @@ void paintPending()
 {
     if (!QCoreApplication::instance())
         return;
-    // Widgets post what makes them paint (layout and polish requests, update requests);
-    // sending it all now paints them. The wait's event loop would do the same at once.
+    // Widgets post what makes them paint (polish and layout requests, then update
+    // requests); sending those now paints them.
     for (QEvent::Type type : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater,
                               QEvent::UpdateRequest}) {
         QCoreApplication::sendPostedEvents(nullptr, type);
     }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 bool closeHeld(const QWidget* window)
@@ -190,9 +188,13 @@ void whenNotWaiting(QObject* context, std::function<void()> work)
 }
 
 WaitScope::WaitScope()
+    : m_active(QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
 {
+    // Windows and their events belong to the user-interface thread alone.
+    if (!m_active)
+        return;
     WaitState& s = state();
-    if (s.depth++ == 0 && QCoreApplication::instance()) {
+    if (s.depth++ == 0) {
         s.dropper = std::make_unique<InputDropper>();
         QCoreApplication::instance()->installEventFilter(s.dropper.get());
     }
@@ -201,6 +203,8 @@ WaitScope::WaitScope()
 
 WaitScope::~WaitScope()
 {
+    if (!m_active)
+        return;
     WaitState& s = state();
     if (--s.depth > 0)
         return;

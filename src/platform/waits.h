@@ -39,6 +39,9 @@ public:
     ~WaitScope();
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    bool m_active;
 };
 
 // Runs the event loop, as a wait, for ms of real time.

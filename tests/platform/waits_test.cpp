@@ -114,6 +114,7 @@ TEST(Waits, TicksDeferredWorkAndATitleBarCloseComeAfterTheWait)
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(deferred, 0);
     EXPECT_TRUE(window.isVisible());
+    timer.setInterval(60 * 1000); // no fresh tick from here on, however slow the machine
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1) << "the ticks of the wait come as one";
     EXPECT_EQ(deferred, 1);
