@@ -16,6 +16,8 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include "shotsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -32,29 +34,6 @@
 namespace {
 
 QString g_out;
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        vz::letPendingEventsRun();
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 void saveScreen(const QString& name)
 {
