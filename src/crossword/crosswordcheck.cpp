@@ -19,6 +19,14 @@ CrosswordCheck checkCrossword(const CrosswordPuzzle& puzzle, const std::array<QS
         check.letterColor[std::size_t(i)] = 1;
     }
     auto inGrid = [&](int cell) { return cell >= 0 && cell <= lastCell && cell < Crossword::kAllCells; };
+    std::array<int, 3> written{};
+    auto writeBar = [&](int bar, int count) {
+        const int percent = barPercent(count, puzzle.EntryCount);
+        if (puzzle.EntryCount > 0 && percent != written[std::size_t(bar)]) {
+            written[std::size_t(bar)] = percent;
+            check.barSteps.push_back({bar, percent});
+        }
+    };
     auto verdictOf = [&](int direction, int k) -> Verdict& {
         return direction == Crossword::Across ? check.across[std::size_t(k)] : check.down[std::size_t(k)];
     };
@@ -38,6 +46,7 @@ CrosswordCheck checkCrossword(const CrosswordPuzzle& puzzle, const std::array<QS
             verdictOf(direction, k) = isBlank ? Verdict::Blank : Verdict::Right;
             if (isBlank) {
                 ++check.blank;
+                writeBar(2, check.blank);
                 for (int cell : cells) {
                     if (inGrid(cell) && !letters[std::size_t(cell)].isEmpty())
                         check.letterColor[std::size_t(cell)] = 13;
@@ -58,10 +67,12 @@ CrosswordCheck checkCrossword(const CrosswordPuzzle& puzzle, const std::array<QS
             if (word != entry.Answer) {
                 verdict = Verdict::Wrong;
                 ++check.wrong;
+                writeBar(1, check.wrong);
                 for (int cell : cells)
                     check.letterColor[std::size_t(cell)] = 12;
             } else {
                 ++check.correct;
+                writeBar(0, check.correct);
                 for (int cell : cells) {
                     if (check.letterColor[std::size_t(cell)] != 12)
                         check.letterColor[std::size_t(cell)] = 1;

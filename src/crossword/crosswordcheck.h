@@ -5,10 +5,18 @@
 #include "crossword/crosswordpuzzle.h"
 
 #include <array>
+#include <vector>
 
 namespace vz {
 
 enum class Verdict { Right, Wrong, Blank };
+
+// One value written to a percentage bar while the passes run: 0 Correct, 1 Wrong, 2 Blank.
+struct BarStep {
+    int bar = 0;
+    int percent = 0;
+    bool operator==(const BarStep&) const = default;
+};
 
 struct CrosswordCheck {
     std::array<Verdict, Crossword::kAcrossSlots> across{};
@@ -20,6 +28,8 @@ struct CrosswordCheck {
     // empty cell of a blank word) and the colour of each letter.
     std::array<int, Crossword::kAllCells> background{};
     std::array<int, Crossword::kAllCells> letterColor{};
+    // The bars' values in the order the passes reach them, each a change of its bar.
+    std::vector<BarStep> barSteps;
 };
 
 // letters[i] is the letter shown in cell i (empty when none); blocks[i] marks blocks.

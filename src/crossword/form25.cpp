@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "platform/toolbar.h"
 #include "platform/units.h"
+#include "platform/waits.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/procedures.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <algorithm>
 #include <cmath>
 
 namespace vz {
@@ -39,6 +41,8 @@ const QString kWordHelp = QStringLiteral("&Word Help");
 constexpr WinColor kBlock = 0x00404040u;
 constexpr int kSideCheck = 1;
 constexpr int kSideViewWords = 3;
+// About how long the bars take to reach their values in a check.
+constexpr int kBarFillMs = 600;
 
 // A label placed later by the layout.
 Label* makeTextLabel(QWidget* parent, const QString& name, double points, bool bold)
@@ -1283,13 +1287,15 @@ void Form25::CheckPuzzle()
     CorrectCount = check.correct;
     WrongCount = check.wrong;
     BlankCount = check.blank;
-    const int entries = m_puzzle.EntryCount;
-    if (entries > 0) {
-        const int correct = barPercent(CorrectCount, entries);
-        Panel3D15[0]->setForeColor(consoleColor(correct > 50 ? 15 : 0));
-        Panel3D15[0]->setFloodPercent(correct);
-        Panel3D15[1]->setFloodPercent(barPercent(WrongCount, entries));
-        Panel3D15[2]->setFloodPercent(barPercent(BlankCount, entries));
+    // The bars step up as the passes reach each word, paced so the eye can follow.
+    const int steps = int(check.barSteps.size());
+    const int stepMs = steps > 0 ? std::clamp(kBarFillMs / steps, 15, 60) : 0;
+    for (const BarStep& step : check.barSteps) {
+        Panel3D* bar = Panel3D15[std::size_t(step.bar)];
+        if (step.bar == 0)
+            bar->setForeColor(consoleColor(step.percent > 50 ? 15 : 0));
+        bar->setFloodPercent(step.percent);
+        pauseMs(stepMs);
     }
     const bool unsolved = WrongCount > 0 || BlankCount > 0;
     if (unsolved)

@@ -1102,8 +1102,6 @@ void Form3::resolveMatch()
     Panel3D19->setCaption(QStringLiteral(" "));
     Panel3D19->show();
     Panel3D19->raise();
-    // Paints now without dispatching any input, so the sign shows while the sound plays.
-    repaint();
 
     for (std::int16_t card : m_game.SelectedCard) {
         const auto i = std::size_t(card);
@@ -1163,7 +1161,6 @@ void Form3::resolveMiss()
             services().sound->beep();
         SetBusyPointer();
         showStatus(MatchStatus::Exchanging);
-        repaint();
         WaitOneSecond();
         showStatus(MatchStatus::Select);
         SetDefaultPointer();

@@ -1,6 +1,7 @@
 #include "deferred.h"
 
 #include "reentry.h"
+#include "waits.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,7 +19,9 @@ void DeferredQueue::post(std::function<void()> work)
     m_queue.push_back(std::move(work));
     if (!m_scheduled && QCoreApplication::instance()) {
         m_scheduled = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        // Focus handlers and keys sent by code belong after the handler that raised
+        // them, so a wait inside that handler holds them.
+        whenNotWaiting(QCoreApplication::instance(), [this] {
             m_scheduled = false;
             drain();
         });

@@ -123,6 +123,8 @@ protected:
         case QEvent::KeyRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 auto* key = static_cast<QKeyEvent*>(event);
+                if (event->spontaneous() && event->type() != QEvent::KeyRelease)
+                    form->catchUpBeforeKey();
                 if (form->refusesButtonKey(widget, key)) {
                     // Taking the override keeps shortcuts off; the press and release that
                     // follow are swallowed.
@@ -374,6 +376,17 @@ bool Form::hasFocusableControl() const
             return true;
     }
     return false;
+}
+
+void Form::catchUpBeforeKey()
+{
+    // A focus change made by code in a window that is not active brings no focus-in
+    // event, and the handlers of one that did may still wait in the deferred queue;
+    // either way the user's next key would overtake them (a key handed on to the
+    // answer box, say, and lost there). They run first.
+    if (QWidget* focus = focusWidget(); focus && focus != m_activeControl)
+        focusMovedTo(focus);
+    DeferredQueue::instance().drain();
 }
 
 void Form::focusMovedTo(QWidget* widget)

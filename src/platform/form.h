@@ -98,6 +98,8 @@ private:
     void raiseActivation();
     bool hasFocusableControl() const;
     void focusMovedTo(QWidget* widget);
+    // Before a key typed by the user: the focus handlers due by now have run.
+    void catchUpBeforeKey();
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;

@@ -1,6 +1,7 @@
 #include "pulsesound.h"
 
 #include "programfolder.h"
+#include "waits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -127,12 +128,13 @@ struct PulseSound::Job {
     enum class Stage { Connecting, Playing, Done };
 
     std::mutex mutex;
-    std::condition_variable changed;
     Stage stage = Stage::Connecting;
     bool connected = false;
     bool ok = true;
     int error = 0;
     PcmSound pcm;
+    // Tells the waiting user-interface thread to look again.
+    std::shared_ptr<WaitWaker> waker = std::make_shared<WaitWaker>();
 
     void run()
     {
@@ -147,7 +149,7 @@ struct PulseSound::Job {
             error = err;
             stage = stream ? Stage::Playing : Stage::Done;
         }
-        changed.notify_all();
+        waker->wake();
         if (!stream)
             return;
 
@@ -161,7 +163,7 @@ struct PulseSound::Job {
             error = err;
             stage = Stage::Done;
         }
-        changed.notify_all();
+        waker->wake();
     }
 
     bool finished()
@@ -214,24 +216,34 @@ bool PulseSound::play(PcmSound pcm)
         return true; // no thread to spare: stay silent
     }
 
-    std::unique_lock lock(job->mutex);
-    const auto connectedOrFailed = [&] { return job->stage != Job::Stage::Connecting; };
-    if (!job->changed.wait_for(lock, kConnectTimeout, connectedOrFailed)) {
+    // The windows keep painting while the sound plays; the user's input is dropped.
+    const auto stageIs = [&job](auto test) {
+        return [&job, test] {
+            std::lock_guard lock(job->mutex);
+            return test(job->stage);
+        };
+    };
+    const auto connectedOrFailed = stageIs([](Job::Stage stage) { return stage != Job::Stage::Connecting; });
+    if (!waitUntil(connectedOrFailed, int(std::chrono::milliseconds(kConnectTimeout).count()), job->waker)) {
         m_stuck = job;
         m_retryAfter = std::chrono::steady_clock::now() + kRetryPause;
         return true;
     }
-    if (!job->connected) {
-        if (isServerFailure(job->error))
-            m_retryAfter = std::chrono::steady_clock::now() + kRetryPause;
-        return true;
+    {
+        std::lock_guard lock(job->mutex);
+        if (!job->connected) {
+            if (isServerFailure(job->error))
+                m_retryAfter = std::chrono::steady_clock::now() + kRetryPause;
+            return true;
+        }
     }
-    const auto done = [&] { return job->stage == Job::Stage::Done; };
-    if (!job->changed.wait_for(lock, length + kDrainMargin, done)) {
+    const auto done = stageIs([](Job::Stage stage) { return stage == Job::Stage::Done; });
+    if (!waitUntil(done, int(std::chrono::milliseconds(length + kDrainMargin).count()), job->waker)) {
         m_stuck = job;
         m_retryAfter = std::chrono::steady_clock::now() + kRetryPause;
         return false;
     }
+    std::lock_guard lock(job->mutex);
     if (!job->ok && isServerFailure(job->error))
         m_retryAfter = std::chrono::steady_clock::now() + kRetryPause;
     return job->ok;

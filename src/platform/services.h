@@ -50,9 +50,9 @@ public:
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Plays a file of the program folder synchronously, whatever its extension; a file
-    // that is missing or unreadable plays the default sound. False when the play call
-    // itself failed. With no sound server it returns at once.
+    // Plays a file of the program folder to its end, whatever its extension, as a wait
+    // (waits.h); a file that is missing or unreadable plays the default sound. False
+    // when the play call itself failed. With no sound server it returns at once.
     virtual bool playFile(const QString& bareName) = 0;
     virtual void beep() = 0;
 };
@@ -62,7 +62,9 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;       // wall-clock time with seconds
     virtual qint64 elapsedMs() const = 0;    // monotonic, for bounding waits
-    virtual void sleepMs(int ms) = 0;        // blocks without handling events
+    // Lets ms pass. Callers go through pauseMs (waits.h), which makes it a wait: the
+    // computer's clock runs the event loop meanwhile, windows paint, input is dropped.
+    virtual void sleepMs(int ms) = 0;
 };
 
 class RandomSource {

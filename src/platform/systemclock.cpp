@@ -1,6 +1,6 @@
 #include "systemclock.h"
 
-#include <QThread>
+#include "waits.h"
 
 namespace vz {
 
@@ -21,8 +21,7 @@ qint64 SystemClock::elapsedMs() const
 
 void SystemClock::sleepMs(int ms)
 {
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    idleEventLoop(ms);
 }
 
 } // namespace vz

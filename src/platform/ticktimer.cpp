@@ -1,5 +1,7 @@
 #include "ticktimer.h"
 
+#include "waits.h"
+
 #include <algorithm>
 
 namespace vz {
@@ -8,7 +10,7 @@ TickTimer::TickTimer(QObject* parent)
     : QObject(parent)
 {
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &TickTimer::timeout);
+    connect(&m_timer, &QTimer::timeout, this, &TickTimer::tick);
 }
 
 void TickTimer::setEnabled(bool enabled)
@@ -24,6 +26,23 @@ void TickTimer::setInterval(int ms)
     m_timer.setInterval(std::max(0, ms));
     m_timer.stop();
     update();
+}
+
+void TickTimer::tick()
+{
+    if (!waitInProgress()) {
+        emit timeout();
+        return;
+    }
+    // One tick, however many fell in the wait, once the wait is over.
+    if (m_tickHeld)
+        return;
+    m_tickHeld = true;
+    whenNotWaiting(this, [this] {
+        m_tickHeld = false;
+        if (m_enabled)
+            emit timeout();
+    });
 }
 
 void TickTimer::update()

@@ -1,6 +1,6 @@
 #pragma once
 // A timer control: ticks every interval (1000 ms unless set) while enabled. An
-// interval of 0 never ticks.
+// interval of 0 never ticks. Ticks that fall in a wait come as one tick after it.
 
 #include <QObject>
 #include <QTimer>
@@ -25,9 +25,11 @@ signals:
 
 private:
     void update();
+    void tick();
 
     QTimer m_timer;
     bool m_enabled = false;
+    bool m_tickHeld = false;
 };
 
 } // namespace vz

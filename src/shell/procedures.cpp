@@ -1,6 +1,10 @@
 #include "procedures.h"
 
 #include "platform/services.h"
+#include "platform/waits.h"
+
+#include <QTime>
+#include <algorithm>
 
 namespace vz {
 
@@ -31,15 +35,20 @@ void waitSeconds(int seconds)
     Clock* clock = services().clock;
     if (!clock)
         return;
-    constexpr int kStepMs = 10;
     const qint64 limitMs = seconds * 1000 + 100;
     const int start = clock->now().time().second();
     const qint64 started = clock->elapsedMs();
     for (;;) {
-        clock->sleepMs(kStepMs);
-        const int advanced = (clock->now().time().second() - start + 60) % 60;
+        // Up to the second change the wait is for, read afresh each time round, so a
+        // clock set meanwhile costs at most one more step.
+        const QTime time = clock->now().time();
+        const int advanced = (time.second() - start + 60) % 60;
+        const int toTarget = std::max(1, (seconds - advanced) * 1000 - time.msec());
+        const qint64 left = limitMs - (clock->elapsedMs() - started);
+        pauseMs(int(std::min<qint64>(toTarget, std::max<qint64>(left, 1))));
+        const int now = (clock->now().time().second() - start + 60) % 60;
         // A second skipped over between two readings still ends the wait.
-        if (advanced >= seconds)
+        if (now >= seconds)
             return;
         if (clock->elapsedMs() - started >= limitMs)
             return;

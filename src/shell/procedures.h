@@ -20,9 +20,9 @@ void SetDefaultPointer();
 void SetBusyPointer();
 void SetNoDropPointer();
 
-// Block, handling no events, until the clock's second has moved on by one (two) from
-// the call; never longer than 1.1 (2.1) seconds of real time, so a clock set back or
-// forward cannot stretch them.
+// Wait (waits.h: windows paint, input is dropped) until the clock's second has moved on
+// by one (two) from the call; never longer than 1.1 (2.1) seconds of real time, so a
+// clock set back or forward cannot stretch them.
 void WaitOneSecond();
 void WaitTwoSeconds();
 

@@ -5,6 +5,7 @@
 
 #include "platform/deferred.h"
 #include "platform/services.h"
+#include "platform/waits.h"
 
 #include <array>
 #include <cstdint>
@@ -22,16 +23,22 @@ constexpr int kMaxRedraws = 1000;
 
 using Marks = std::array<std::int16_t, 31>;
 
+// A sound plays to its end as a wait: what the window changed shows while it plays.
 bool playFile(const QString& name)
 {
     SoundPlayer* player = services().sound;
-    return player ? player->playFile(name) : true;
+    if (!player)
+        return true;
+    WaitScope wait;
+    return player->playFile(name);
 }
 
 void beep()
 {
-    if (SoundPlayer* player = services().sound)
+    if (SoundPlayer* player = services().sound) {
+        WaitScope wait;
         player->beep();
+    }
 }
 
 int drawOne(int setSize)

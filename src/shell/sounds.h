@@ -1,7 +1,8 @@
 #pragma once
 // Every sound of the system: the answer sounds as the user set them, the random answer
 // sets that play each file once per cycle, and the main window's welcome and exit
-// sounds. All play synchronously through the installed sound player.
+// sounds. Each plays to its end through the installed sound player, as a wait (windows
+// paint meanwhile; the user's input is dropped).
 
 #include <QString>
 

@@ -13,6 +13,7 @@
 #include "platform/reentry.h"
 #include "platform/services.h"
 #include "platform/units.h"
+#include "platform/waits.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/procedures.h"
@@ -579,11 +580,20 @@ void Hangman::ResetBoard()
     m_game.clearStages();
 }
 
+bool Hangman::carriesOn(const QPointer<Hangman>& self)
+{
+    return self && !self->m_closing && !closeHeld(self);
+}
+
 bool Hangman::pump()
 {
     QPointer<Hangman> self(this);
-    letPendingEventsRun();
-    return self && !self->m_closing;
+    {
+        // The window paints and its events run; the player's keys and clicks stay out.
+        WaitScope wait;
+        letPendingEventsRun();
+    }
+    return carriesOn(self);
 }
 
 bool Hangman::wait(int seconds)
@@ -593,7 +603,7 @@ bool Hangman::wait(int seconds)
         WaitTwoSeconds();
     else
         WaitOneSecond();
-    return self && !self->m_closing;
+    return carriesOn(self);
 }
 
 void Hangman::StartNextWord()
@@ -784,8 +794,8 @@ bool Hangman::animate(int steps, int durationMs, const std::function<void(int st
             return false;
         if (applied >= steps - 1)
             return true;
-        clock->sleepMs(frameMs);
-        if (!self || self->m_closing)
+        pauseMs(frameMs);
+        if (!carriesOn(self))
             return false;
     }
 }

@@ -141,10 +141,13 @@ private:
     // Moves through steps 0 .. steps - 1 over about durationMs of the clock, one frame
     // at a time; false when the window closed meanwhile.
     bool animate(int steps, int durationMs, const std::function<void(int step)>& applyStep);
-    // Lets pending events run; false when the window has closed meanwhile.
+    // Lets pending events run, the player's input left out; false when the window has
+    // closed, or been asked to close, meanwhile.
     bool pump();
-    // WaitOneSecond or WaitTwoSeconds; false when the window has closed meanwhile.
+    // WaitOneSecond or WaitTwoSeconds; false when the window has closed, or been asked
+    // to close, meanwhile.
     bool wait(int seconds);
+    static bool carriesOn(const QPointer<Hangman>& self);
     void handleGuess(int index);
     bool handleMiss();
 

@@ -221,6 +221,7 @@ TEST_F(Form7Test, MarkerClicksAreGatedBeforeStartAndAfterAnAnswer)
 
 TEST_F(Form7Test, RevealsOfRightAndWrongAnswers)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     struct Case {
         int markerNumber; // of the question
         int clicked;      // marker index
@@ -284,6 +285,8 @@ TEST_F(Form7Test, RevealsOfRightAndWrongAnswers)
         delete w.data();
         flush();
     }
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(Form7Test, EveryQuestionOnceBeforeTheRestartAndScoresKeptAcrossIt)

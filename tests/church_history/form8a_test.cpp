@@ -272,6 +272,7 @@ TEST_F(Form8aTest, EveryEventOnceBeforeTheRestartAndScoresKeptAcrossIt)
 
 TEST_F(Form8aTest, CheckShowsTheTierInTextsColoursBarsGaugeAndSound)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     struct Step {
         int entered;
         const char* caption;
@@ -347,6 +348,8 @@ TEST_F(Form8aTest, CheckShowsTheTierInTextsColoursBarsGaugeAndSound)
     EXPECT_EQ(w->checkButtonForeColor(), consoleColor(0));
     EXPECT_EQ(w->Panel3D1[0]->foreColor(), consoleColor(0));
     EXPECT_EQ(w->Panel3D4->backColor(), w->Frame1->backColor());
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(Form8aTest, WrongAnswersOnlyAndAGaugeStepsDown)

@@ -16,11 +16,15 @@
 #include "shell/appstate.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
+#include "support/screengrab.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -361,6 +365,103 @@ TEST_F(Form25Test, CheckJudgesColoursCountsAndPlaysTheAnswerSound)
     // Empty cells of blank words are light magenta.
     EXPECT_EQ(w->Panel3D14[13]->backColor(), consoleColor(13));
     EXPECT_EQ(w->StatusBar1->panelText(1), "Crossword Puzzles");
+}
+
+TEST_F(Form25Test, TheBarsStepUpOnScreenWhileTheCheckRuns)
+{
+    QPointer<Form25> w = open();
+    play(w, 2);
+    type("APPLE");
+    key(Qt::Key_Return); // right
+    type("NORTHPOLX");
+    key(Qt::Key_Return); // wrong; 19 words blank
+    using Bars = std::array<int, 3>;
+    std::vector<Bars> seen;
+    int stale = 0;
+    int linesShown = 0;
+    int linesAfterBars = 0;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (!w->Panel3D15[0]->isVisible()) {
+            // Then the counts, on the screen for the pause after the sound.
+            if (w->Panel3D20->isVisible() && onScreen(w->Panel3D20) == drawnNow(w->Panel3D20))
+                ++linesAfterBars;
+            return;
+        }
+        seen.push_back({w->Panel3D15[0]->floodPercent(), w->Panel3D15[1]->floodPercent(),
+                        w->Panel3D15[2]->floodPercent()});
+        // What the screen shows, not what the panel would draw if asked.
+        if (onScreen(w->Panel3D12) != drawnNow(w->Panel3D12))
+            ++stale;
+        if (w->Panel3D19->isVisible())
+            ++linesShown;
+    };
+    click(w->Command3);
+    ts.clock.afterSleep = nullptr;
+    ASSERT_GE(seen.size(), 21u) << "one step per change of a bar, then the pause";
+    EXPECT_EQ(seen.front(), (Bars{0, 0, 5}));
+    EXPECT_EQ(seen.back(), (Bars{5, 5, 90}));
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        for (std::size_t bar = 0; bar < 3; ++bar)
+            EXPECT_LE(seen[i - 1][bar], seen[i][bar]) << i;
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(linesShown, 0);
+    EXPECT_GT(linesAfterBars, 0);
+    EXPECT_FALSE(w->Panel3D15[0]->isVisible());
+}
+
+TEST_F(Form25Test, EveryKeyTypedAfterACheckViewWordsOrWordHelpReachesTheAnswerBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form25*)> before;
+    };
+    const std::vector<Case> cases = {
+        {"an unsolved check", [](Form25* w) { click(w->Command3); }},
+        {"No to View Puzzle Words", [](Form25* w) { w->mOEnd->trigger(); flush(); }},
+        {"Word Help answered No", [](Form25* w) { click(w->Command4); }},
+        {"Word Help answered Yes", [this](Form25* w) {
+             ts.prompter.queueAnswer(MsgAnswer::Yes);
+             click(w->Command4);
+         }},
+    };
+    // The first key goes through the clue list, which hands it to the answer box; the
+    // box must have taken it before the second arrives: typed in one burst, or into a
+    // window that is not the active one (no focus-in events come then).
+    for (const bool active : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (active ? ", in a burst" : ", window not active"));
+            QPointer<Form25> w = open();
+            play(w, 2);
+            // A key that arrives while the window waits is dropped.
+            ts.clock.afterSleep = [&](FakeClock&) {
+                if (QWidget* target = QApplication::focusWidget()) {
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Q, Qt::NoModifier, "q"));
+                }
+            };
+            c.before(w);
+            ts.clock.afterSleep = nullptr;
+            flush();
+            QWidget elsewhere;
+            if (active) {
+                QTest::keyClicks(w->focusWidget(), "abc");
+            } else {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                flush();
+                ASSERT_FALSE(w->isActiveWindow());
+                for (const char key : {'a', 'b', 'c'}) {
+                    QTest::keyClick(w->focusWidget(), key);
+                    flush();
+                }
+            }
+            flush();
+            EXPECT_EQ(w->Command3D1->text(), "ABC");
+            w->close();
+            flush();
+        }
+    }
 }
 
 TEST_F(Form25Test, TheAnswerSoundFollowsTheCounts)

@@ -22,6 +22,7 @@
 #include "support/activityfixture.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
+#include "support/screengrab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -490,6 +491,35 @@ TEST_F(Form3Test, ExchangeSwapsTheMissedCardsAlwaysOrOnADrawOfTwo)
         flush();
         main->show();
     }
+}
+
+TEST_F(Form3Test, AMissShowsTheSecondFaceAndNoMatchOnScreenForTheWholePause)
+{
+    auto w = open(1);
+    start(w);
+    const auto [a, b] = differentPair(w);
+    card(w, a);
+    QWidget* second = w->Panel3D6[std::size_t(b)];
+    int pauses = 0;
+    QImage midPause;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        ++pauses;
+        midPause = onScreen(second);
+        // The screen, not a fresh drawing, shows the open pair and the verdict.
+        EXPECT_EQ(w->Panel3D2->caption(), QStringLiteral("No Match"));
+        EXPECT_EQ(onScreen(w->Panel3D2), drawnNow(w->Panel3D2));
+        EXPECT_FALSE(w->cmdCommand[std::size_t(b)]->isVisibleTo(w));
+        EXPECT_EQ(onScreen(second), drawnNow(second));
+    };
+    const QImage closed = onScreen(second);
+    card(w, b);
+    ts.clock.afterSleep = nullptr;
+    EXPECT_EQ(pauses, 1);
+    EXPECT_NE(midPause, closed) << "the face differs from the closed card";
+    EXPECT_EQ(drawnNow(second), closed);
+    EXPECT_EQ(w->Panel3D2->caption(), QStringLiteral("Select"));
+    EXPECT_TRUE(w->cmdCommand[std::size_t(a)]->isVisibleTo(w));
+    EXPECT_TRUE(w->cmdCommand[std::size_t(b)]->isVisibleTo(w));
 }
 
 TEST_F(Form3Test, CardInputWhileAPairResolvesIsDropped)

@@ -241,6 +241,7 @@ TEST_F(Form5Test, GameWonByKeyboardAlone)
 
 TEST_F(Form5Test, CheckMarksPlaysAndContinues)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     QPointer<Form5> w = open(2);
     click(w->Command2);
     EXPECT_FALSE(w->Command3D1[15]->isVisible());
@@ -280,6 +281,8 @@ TEST_F(Form5Test, CheckMarksPlaysAndContinues)
     EXPECT_EQ(w->Panel3D18->caption(), QStringLiteral("Correct = 1"));
     EXPECT_EQ(w->Panel3D19->caption(), QStringLiteral("Wrong = 1"));
     EXPECT_EQ(w->Panel3D20->caption(), QStringLiteral("Blank = 13"));
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(Form5Test, AllNamesModeStartsNoNameAtItsPlace)

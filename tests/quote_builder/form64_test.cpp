@@ -318,6 +318,7 @@ TEST_F(Form64Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
 
 TEST_F(Form64Test, ACheckPausesAndContinueRestoresTheColours)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     auto* w = open();
     w->mOOpt2->trigger();
     w->mOMClick->trigger();
@@ -360,6 +361,8 @@ TEST_F(Form64Test, ACheckPausesAndContinueRestoresTheColours)
     w->CheckContinueOrReport();
     EXPECT_EQ(w->Command3->text(), QStringLiteral("&Cont."));
     EXPECT_EQ(ts.log.count(QStringLiteral("play")), 0);
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(Form64Test, EndingUnfinishedRevealsTheAnswerAndReportsDidntFinish)

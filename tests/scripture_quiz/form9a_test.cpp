@@ -286,6 +286,7 @@ TEST_F(Form9aTest, OnePlayerScoresPointsPossibleAndThePercentageBar)
 
 TEST_F(Form9aTest, RightAndWrongAnswersColourTheChoicesAndNameTheCorrectAnswer)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     Form9a& w = open(ActivityCode::NewTestament);
     queue(deal(1, 3, {1, 0, 2, 3})); // Bethlehem at B
     next();
@@ -330,6 +331,8 @@ TEST_F(Form9aTest, RightAndWrongAnswersColourTheChoicesAndNameTheCorrectAnswer)
     EXPECT_EQ(ts.log.only({QStringLiteral("pointer"), QStringLiteral("play")}),
               (std::vector<QString>{QStringLiteral("play Chime.wav"), QStringLiteral("pointer Default")}));
     EXPECT_EQ(appState().AnswerFlag, 0);
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(Form9aTest, AWrongAnswerWithoutASoundFileWaitsOneSecondUnderTheNoDropSign)

@@ -101,6 +101,7 @@ TEST_F(FamilyNames, SavesACompleteSetAsEighteenRecordsOf128Bytes)
 {
     Form12 window;
     window.show();
+    settle(); // the window's activation has run before anything is typed
     typeNames(window);
     window.Text1[0]->setText(QStringLiteral("   "));               // blanks count as a name
     window.Text1[1]->setText(QStringLiteral("Zo\u00EB"));           // in the code page

@@ -1,8 +1,12 @@
 #include "doubles.h"
 
 #include "platform/qtprompter.h"
+#include "platform/waits.h"
+#include "screengrab.h"
 
+#include <QApplication>
 #include <QIODevice>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,8 +176,25 @@ std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice& start)
     return answer;
 }
 
+void ScreenWatch::look()
+{
+    if (!on)
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
+            continue;
+        ++looks;
+        if (onScreen(window) != drawnNow(window))
+            ++stale;
+    }
+}
+
 bool RecordingSound::playFile(const QString& bareName)
 {
+    // Like the real player, a sound is a wait.
+    WaitScope wait;
+    if (m_screen)
+        m_screen->look();
     m_log.add(QStringLiteral("play ") + bareName);
     played.push_back(bareName);
     return playResult;
@@ -181,12 +202,15 @@ bool RecordingSound::playFile(const QString& bareName)
 
 void RecordingSound::beep()
 {
+    WaitScope wait;
+    if (m_screen)
+        m_screen->look();
     m_log.add(QStringLiteral("beep"));
     ++beeps;
 }
 
-FakeClock::FakeClock(EventLog& log)
-    : m_log(log), m_now(QDate(2024, 1, 1), QTime(12, 0, 0, 0))
+FakeClock::FakeClock(EventLog& log, ScreenWatch* screen)
+    : m_log(log), m_screen(screen), m_now(QDate(2024, 1, 1), QTime(12, 0, 0, 0))
 {
 }
 
@@ -211,8 +235,13 @@ void FakeClock::sleepMs(int ms)
     } else {
         m_log.add(prefix + QString::number(ms));
     }
+    if (m_screen)
+        m_screen->look();
     if (afterSleep)
         afterSleep(*this);
+    // Input that came during the wait is taken, and dropped, as the real wait does.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }
 
 float ScriptedRandom::next()

@@ -99,9 +99,19 @@ private:
     std::deque<std::optional<FontChoice>> m_fonts;
 };
 
+// While on, every sound and every sleep compares each shown window as the screen holds
+// it with what the window would draw now: a change made before a wait must be on the
+// screen during it.
+struct ScreenWatch {
+    bool on = false;
+    int looks = 0; // windows compared
+    int stale = 0; // of them, those the screen showed out of date
+    void look();
+};
+
 class RecordingSound : public SoundPlayer {
 public:
-    explicit RecordingSound(EventLog& log) : m_log(log) {}
+    explicit RecordingSound(EventLog& log, ScreenWatch* screen = nullptr) : m_log(log), m_screen(screen) {}
     bool playResult = true;
     std::vector<QString> played;
     int beeps = 0;
@@ -111,18 +121,21 @@ public:
 
 private:
     EventLog& m_log;
+    ScreenWatch* m_screen;
 };
 
 // Starts at 2024-01-01 12:00:00.000 local time, elapsed 0. Time moves only by
-// sleepMs(), advance() and setNow().
+// sleepMs(), advance() and setNow(). A sleep runs afterSleep, then takes the events
+// pending (input posted meanwhile is dropped inside a wait, as on the real clock).
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(EventLog& log);
+    explicit FakeClock(EventLog& log, ScreenWatch* screen = nullptr);
 
     void setNow(const QDateTime& when) { m_now = when; }
     // Moves both the time and the elapsed count on.
     void advance(qint64 ms);
-    // Runs after every sleep: a test can make the clock jump here.
+    // Runs after every sleep, inside the wait: a test can make the clock jump, type or
+    // look at the screen here.
     std::function<void(FakeClock&)> afterSleep;
     qint64 totalSleptMs = 0;
 
@@ -132,6 +145,7 @@ public:
 
 private:
     EventLog& m_log;
+    ScreenWatch* m_screen;
     QDateTime m_now;
     qint64 m_elapsed = 0;
 };
@@ -226,9 +240,10 @@ public:
     TestServices& operator=(const TestServices&) = delete;
 
     EventLog log;
+    ScreenWatch screen;
     ScriptedPrompter prompter{log};
-    RecordingSound sound{log};
-    FakeClock clock{log};
+    RecordingSound sound{log, &screen};
+    FakeClock clock{log, &screen};
     ScriptedRandom random{log};
     RecordingPointer pointer{log};
     RecordingHelp help{log};

@@ -324,6 +324,7 @@ TEST_F(TicTacToeWindowTest, ACatsGameColoursEverySquareAndXStartsNext)
 
 TEST_F(TicTacToeWindowTest, AWrongAnswerShowsTheRightOneAndPassesTheTurn)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     // The wrong "twenty-seven" ends with the right "seven": judged by its slot, it is wrong.
     writeBanks(gospelTicTacToe(), [](int) {
         Levels l = levels(QStringLiteral("Bank"), 2);
@@ -376,6 +377,8 @@ TEST_F(TicTacToeWindowTest, AWrongAnswerShowsTheRightOneAndPassesTheTurn)
     EXPECT_EQ(ts.log.last(), kWarnTopic) << "one answer per question";
     EXPECT_EQ(w->SSPanel1[4]->caption(), topic);
     EXPECT_EQ(w->SSPanel2->caption(), QStringLiteral("Player O Select A Topic"));
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(TicTacToeWindowTest, AnswerKeysGoThroughExitWhileEnterAndSpaceCannotEndTheGame)

@@ -150,6 +150,7 @@ TEST_F(Form6Test, TheDifficultyOptionsDoNotTouch)
 
 TEST_F(Form6Test, AWordPlayedByKeyboardAlone)
 {
+    ts.screen.on = true; // what changed before each sound and pause is on the screen during it
     QPointer<Form6> w = open();
     key(w->Command2, Qt::Key_Return);
     EXPECT_EQ(w->game().TargetWord, QStringLiteral("ALMA"));
@@ -208,6 +209,8 @@ TEST_F(Form6Test, AWordPlayedByKeyboardAlone)
     key(w->Command2, Qt::Key_Escape);
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(main->isVisible());
+    EXPECT_GT(ts.screen.looks, 0);
+    EXPECT_EQ(ts.screen.stale, 0);
 }
 
 TEST_F(Form6Test, LevelsWithoutWordsArePassedOverAndLevelSixWrapsToOne)

@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QImage>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -560,6 +562,37 @@ TEST_F(HangmanTest, InRandomOrderTheStagesFollowTheDrawnStage)
 
 // ---------------------------------------------------------------- one guess at a time, closing
 
+TEST_F(HangmanTest, KeysThatArriveDuringAGuessAreDroppedNotTakenAfterIt)
+{
+    // Keys the window system hands over while the guess waits (its sound, its pause)
+    // must not turn into guesses once the guess has ended, whatever the timing.
+    for (const char* second : {"z", "s"}) {
+        SCOPED_TRACE(second);
+        auto w = open();
+        onlyWord(w, 1, QStringLiteral("SEED"));
+        start(w);
+        int waits = 0;
+        ts.clock.afterSleep = [&](FakeClock&) {
+            if (waits++ > 0 || !w)
+                return;
+            QWidget* target = w->focusWidget() ? w->focusWidget() : w.data();
+            const QString text = QString::fromLatin1(second);
+            const auto code = Qt::Key(Qt::Key_A + (second[0] - 'a'));
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(target, new QKeyEvent(type, code, Qt::NoModifier, text));
+        };
+        type(w, "a");
+        ts.clock.afterSleep = nullptr;
+        flush();
+        EXPECT_GE(waits, 1);
+        EXPECT_EQ(w->game().MissCount, 1);
+        EXPECT_EQ(cells(w), QStringLiteral("____"));
+        EXPECT_TRUE(w->SSCommand1[std::size_t(second[0] - 'a')]->isEnabled());
+        w->close();
+        flush();
+    }
+}
+
 TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
 {
     auto w = open();
@@ -605,16 +638,18 @@ TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
     EXPECT_TRUE(w->SSPanel4->isVisible());
 }
 
-TEST_F(HangmanTest, ClosingDuringTheDropOrTheWalkStopsItAndTheWindowClosesAsUsual)
+TEST_F(HangmanTest, ClosingFromTheTitleBarDuringTheDropOrTheWalkStopsItAndTheWindowClosesAsUsual)
 {
     struct Case {
         const char* name;
         const char* letters; // the last one ends the word
         std::function<bool(Hangman*)> running;
+        bool titleBar; // else Esc, which like every key is dropped while the guess runs
     };
     const Case cases[] = {
-        {"drop", "abcfghijkm", [](Hangman* w) { return designedTwips(w->SSPanel1).y() > 1000; }},
-        {"walk", "sed", [](Hangman* w) { return designedTwips(w->SSPanel1).x() > 0.375 * 4020 + 500; }},
+        {"drop", "abcfghijkm", [](Hangman* w) { return designedTwips(w->SSPanel1).y() > 1000; }, true},
+        {"walk", "sed", [](Hangman* w) { return designedTwips(w->SSPanel1).x() > 0.375 * 4020 + 500; }, true},
+        {"walk, Esc", "sed", [](Hangman* w) { return designedTwips(w->SSPanel1).x() > 0.375 * 4020 + 500; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -633,8 +668,12 @@ TEST_F(HangmanTest, ClosingDuringTheDropOrTheWalkStopsItAndTheWindowClosesAsUsua
                 return;
             closed = true;
             ts.log.clear();
-            ts.prompter.queueAnswer(MsgAnswer::No);
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+            if (c.titleBar) {
+                w->windowHandle()->close();
+            } else {
+                ts.prompter.queueAnswer(MsgAnswer::No); // for the close after the walk
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+            }
         };
         const std::string letters = c.letters;
         for (char ch : letters) {
@@ -643,13 +682,21 @@ TEST_F(HangmanTest, ClosingDuringTheDropOrTheWalkStopsItAndTheWindowClosesAsUsua
             key(w, ch);
             flush();
         }
+        flush();
         EXPECT_TRUE(closed);
+        ts.clock.afterSleep = nullptr;
+        if (!c.titleBar) {
+            ASSERT_TRUE(w);
+            EXPECT_TRUE(w->SSPanel10->isVisible()) << "the walk ran to its end";
+            w->close();
+            flush();
+            continue;
+        }
         EXPECT_FALSE(w);
         EXPECT_TRUE(main->isVisible());
-        // The colour question, then nothing more of the window: no wait, no sound.
+        // Nothing more of the window: no wait, no sound, and from the title bar no colour question.
         EXPECT_EQ(ts.log.only({QStringLiteral("box"), QStringLiteral("play"), QStringLiteral("sleep")}),
-                  std::vector<QString>{QStringLiteral("box Question YesNo 'Color Changes' 'Save changes made to Panel Color?'")});
-        ts.clock.afterSleep = nullptr;
+                  std::vector<QString>{});
     }
 }
 

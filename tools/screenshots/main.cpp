@@ -37,6 +37,8 @@
 #include "platform/printing.h"
 #include "thoughts_and_dates/form11.h"
 
+#include "shotsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -57,29 +59,6 @@
 namespace {
 
 QString g_out;
-
-void settle(int ms = 300)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        vz::letPendingEventsRun();
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 void save(const QPixmap& picture, const QString& name)
 {

@@ -1,0 +1,187 @@
+// Pictures of the whole screen taken in the middle of waits, on the computer's own clock:
+// the matching game's miss and the crossword's check. Then keys typed through the X
+// server (xdotool, when installed) after a check and after No to View Puzzle Words, and
+// what reached the answer box. Usage: vz_waitshots <output folder>
+// Run under Xvfb (take.sh shows how).
+
+#include "crossword/form25.h"
+#include "matching/form3.h"
+#include "platform/cluelistbox.h"
+#include "platform/commandbutton.h"
+#include "platform/deferred.h"
+#include "platform/programfolder.h"
+#include "platform/realservices.h"
+#include "platform/services.h"
+#include "shell/appstate.h"
+#include "shell/startfrm.h"
+
+#include <QAction>
+#include "shotsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+QString g_out;
+
+void saveScreen(const QString& name)
+{
+    const QString path = g_out + QLatin1Char('/') + name;
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+// Takes the screen after ms, whatever the program is doing then (a wait runs timers).
+void screenAfter(int ms, const QString& name)
+{
+    QTimer::singleShot(ms, [name] { saveScreen(name); });
+}
+
+void matchingMiss()
+{
+    vz::appState().MatchLevelFlag = 1;
+    auto* w = new vz::Form3;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->activateWindow();
+    settle(500);
+    QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
+    settle(300);
+    const auto& values = w->game().CardValue;
+    const int a = 0;
+    int b = 1;
+    while (b + 1 < int(values.size()) && values[std::size_t(b)] == values[std::size_t(a)])
+        ++b;
+    QTest::mouseClick(w->cmdCommand[std::size_t(a)], Qt::LeftButton);
+    settle(300);
+    // No sound is chosen: the miss pauses two seconds.
+    screenAfter(700, QStringLiteral("matching-miss-mid-pause.png"));
+    QElapsedTimer took;
+    took.start();
+    QTest::mouseClick(w->cmdCommand[std::size_t(b)], Qt::LeftButton);
+    std::printf("cards %d and %d (%s, %s): the miss took %lld ms\n", a, b, qPrintable(values[std::size_t(a)]),
+                qPrintable(values[std::size_t(b)]), took.elapsed());
+    settle(300);
+    saveScreen(QStringLiteral("matching-miss-after.png"));
+    w->close();
+    settle(300);
+}
+
+vz::Form25* crosswordInPlay()
+{
+    auto* w = new vz::Form25;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->activateWindow();
+    settle(500);
+    QTest::mouseClick(w->Command1, Qt::LeftButton); // Start
+    settle(300);
+    QTest::mouseClick(w->Command5, Qt::LeftButton); // Use Puzzle
+    settle(300);
+    return w;
+}
+
+// Types text through the X server, as a player would, and says what the box holds.
+void typeAndReport(vz::Form25* w, const char* after)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty()) {
+        std::printf("xdotool not found: no typing after %s\n", after);
+        return;
+    }
+    for (const char* key : {"a", "b", "c"}) {
+        QProcess::startDetached(xdotool, {QStringLiteral("type"), QString::fromLatin1(key)});
+        settle(500);
+    }
+    std::printf("typed abc after %s: the answer box shows \"%s\"\n", after, qPrintable(w->Command3D1->text()));
+}
+
+// Presses Enter through the X server in the box of that title, once it is shown.
+bool answerLater(const QString& title)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        return false;
+    return QProcess::startDetached(
+        xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+                  QStringLiteral("^%1$").arg(title), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                  QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+void crosswordCheck()
+{
+    vz::Form25* w = crosswordInPlay();
+    // The first word right, the second wrong, the rest blank.
+    const vz::CrosswordPuzzle& p = w->puzzle();
+    for (int k = 1; k <= 2; ++k) {
+        QString word = p.entry(vz::Crossword::Across, k).Answer;
+        if (k == 2)
+            word[0] = word[0] == u'X' ? u'Y' : u'X';
+        QTest::keyClicks(w->Command3D1, word.toLower());
+        QTest::keyClick(w->Command3D1, Qt::Key_Return);
+        settle(200);
+    }
+    screenAfter(250, QStringLiteral("crossword-check-bars-rising.png"));
+    screenAfter(1300, QStringLiteral("crossword-check-bars.png"));
+    screenAfter(3400, QStringLiteral("crossword-check-counts.png"));
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    settle(300);
+    typeAndReport(w, "an unsolved check");
+
+    // The box asks with No as its default answer, which Enter gives.
+    if (answerLater(QStringLiteral("View Puzzle Words"))) {
+        w->mOEnd->trigger();
+        settle(300);
+        typeAndReport(w, "No to View Puzzle Words");
+    }
+    w->close();
+    settle(300);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    g_out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(g_out);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !copyTree(QStringLiteral(VZ_SOURCE_DIR "/data"), folder.path())) {
+        std::fprintf(stderr, "could not fill a scratch program folder\n");
+        return 1;
+    }
+    vz::ProgramFolder::setPath(folder.path());
+    vz::RealServices real;
+    vz::installRealServices(real);
+    vz::services().toolbarStore = nullptr;
+    // The activity windows place themselves by the main window.
+    vz::appState().SplashShown = 99;
+    vz::Startfrm main;
+    main.show();
+    settle(500);
+    // The main window has read the saved sound settings: no sounds here, so a miss
+    // pauses its full two seconds.
+    vz::appState().CorrectSound = QStringLiteral("99");
+    vz::appState().IncorrectSound = QStringLiteral("99");
+    matchingMiss();
+    crosswordCheck();
+    return 0;
+}
