@@ -1,6 +1,6 @@
 // Pictures of the crossword window: Ready, the puzzle choice panel, both levels in play
 // (a highlighted word, typed letters, the result lines of a check), the smiley and the
-// Word Help Option panel.
+// Word Help Option panel, and a Gospel Related puzzle of each level.
 #include "crossword/form25.h"
 #include "platform/cluelistbox.h"
 #include "platform/commandbutton.h"
@@ -83,4 +83,18 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
     w->close();
     settle(300);
     appState() = saved;
+
+    // A Gospel Related puzzle of each level, from the files in the program folder.
+    for (int level : {0, 1}) {
+        w = new Form25;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        w->activateWindow();
+        settle(500);
+        w->Option3D1[0]->setValue(true);
+        settle(100);
+        play(w, level, QStringLiteral("crossword-gospel-level%1").arg(level + 1));
+        w->close();
+        settle(300);
+    }
 }
