@@ -1,5 +1,10 @@
 #include "commandbutton.h"
 
+#include "fonts.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include <QKeyEvent>
 
 namespace vz {
@@ -25,6 +30,18 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    // A caption too long for the control is drawn smaller, so that it is read whole.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont caption = buttonCaptionFont(this);
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 } // namespace vz
