@@ -34,7 +34,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Crossword Puzzles");
 const QString kInformationPanel = QStringLiteral("Information Panel");
-const QString kWordHelpOp = QStringLiteral("&Word Help Op");
+const QString kWordHelpOp = QStringLiteral("&Word Help Option");
 const QString kWordHelp = QStringLiteral("&Word Help");
 constexpr WinColor kBlock = 0x00404040u;
 constexpr int kSideCheck = 1;
@@ -67,7 +67,7 @@ struct StateRow {
     bool nextMenuEnabled;
     bool choosing;       // mOUse, mONew enabled; choice panel shown
     bool checking;       // Check and View Puzzle Words
-    bool playingHelp;    // "&Word Help" with mOWH, else "&Word Help Op" with mOW
+    bool playingHelp;    // "&Word Help" with mOWH, else "&Word Help Option" with mOW
     bool helpButtonEnabled;
     bool optionsEnabled; // subject and level frames, "Puzzle &Level"
     bool soundEntry;     // top-toolbar entry 27
@@ -317,7 +317,7 @@ void Form25::buildControls()
     Command5 = makeButton(Panel3D16, QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), 200, 3520, 1200, 560);
     Command6 = makeButton(Panel3D16, QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), 1450, 3520, 1200, 560);
     Command10
-        = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), 200, 4150, 1200, 560);
+        = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Option"), 200, 4150, 1200, 560);
     Command11
         = makeButton(Panel3D16, QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), 1450, 4150, 1200, 560);
     Panel3D16->hide();

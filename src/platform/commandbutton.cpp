@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include <QKeyEvent>
@@ -41,7 +42,21 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QFont caption = buttonCaptionFont(this);
     painter.setFont(caption);
     option.fontMetrics = QFontMetrics(caption);
-    painter.drawControl(QStyle::CE_PushButton, option);
+    if (!icon().isNull()) {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    // A caption too wide for one line goes on as many as it needs.
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 } // namespace vz

@@ -73,7 +73,8 @@ QFont buttonCaptionFont(const QAbstractButton* button)
     option.initFrom(button);
     option.text = button->text();
     QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    // A command button's caption may take a second line where the button is tall enough.
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
     QRect visible = button->rect().adjusted(2, 2, -2, -2); // inside the bevel
     if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) {
         element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents

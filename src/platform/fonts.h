@@ -28,7 +28,8 @@ QFont desktopFont();
 QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible);
 
 // The font a button's caption is drawn in: its own, made smaller where the caption
-// would not fit whole inside the button (command, option and check buttons).
+// would not fit whole inside the button (command, option and check buttons; a command
+// button's caption may wrap onto more lines first).
 QFont buttonCaptionFont(const QAbstractButton* button);
 
 } // namespace vz

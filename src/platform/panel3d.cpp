@@ -156,7 +156,7 @@ QFont Panel3D::captionFont() const
     // A caption too long for the panel is drawn smaller, so that it is read whole.
     const QRect area = contentRect();
     if (m_floodType != FloodType::None)
-        return fittedFont(font(), floodText(), area, Qt::AlignCenter, area);
+        return fittedFont(font(), floodText(), rect(), Qt::AlignCenter, rect());
     const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     return fittedFont(font(), shownCaption(), textArea, int(m_alignment) | kWrapFlags, area);
 }
@@ -198,16 +198,17 @@ void Panel3D::paintEvent(QPaintEvent*)
     const QString text = floodText();
     if (text.isEmpty())
         return;
-    // Over the bar the text takes the panel colour, elsewhere the text colour.
+    // Over the bar the text takes the panel colour, elsewhere the text colour. It is
+    // centred on the whole panel: in a thin bar it may cross the bevels, never be cut.
     painter.save();
-    painter.setClipRegion(QRegion(area).subtracted(QRegion(filled)));
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(filled)));
     painter.setPen(fore);
-    painter.drawText(area, Qt::AlignCenter, text);
+    painter.drawText(rect(), Qt::AlignCenter, text);
     painter.restore();
     if (m_floodPercent > 0) {
         painter.setClipRect(filled);
         painter.setPen(toQColor(m_backColor));
-        painter.drawText(area, Qt::AlignCenter, text);
+        painter.drawText(rect(), Qt::AlignCenter, text);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/programfolder.h"
 #include "platform/units.h"
 #include "quote_builder/form64.h"
+#include "quote_builder/wordbox.h"
 #include "scripture_quiz/form9a.h"
 #include "shell/activitycodes.h"
 #include "shell/activitywindow.h"
@@ -55,6 +56,14 @@ namespace {
 // Controls the windows lay over each other on purpose: window class, the two controls
 // (array elements by their array's name), and why.
 const StackedOnPurpose kStacked[] = {
+    {"*", "Panel3D12|Panel3D16|SSPanel5", "Image2",
+     "the activity's picture in the window's corner lies behind the main panel where the window has no room beside it"},
+    {"Form5", "Panel3D17", "Panel3D5|Panel3D10|Panel3D11", "the report lies over the location columns while it is open"},
+    {"Form5", "Panel3D22", "Panel3D5|Panel3D10|Panel3D11",
+     "the scene picture lies over the location columns until it is dismissed"},
+    {"Form8a", "Panel3D8", "Gauge1", "the gauge's percentage lies on the gauge"},
+    {"Form8a", "Line1", "Line1", "the two lines dividing the four year buttons cross"},
+    {"DateF", "Text1|Text2|Text3", "Combo1|Combo2|Combo3", "each picker's typing box lies over its list's own box"},
     {"Form3", "Image3", "", "the wallpaper fills the whole window, behind its bars"},
     {"Form9a", "Command2", "", "off the visible area, it holds the focus while a question waits, so that Enter or Space "
                                "presses no answer"},
@@ -251,11 +260,14 @@ TEST_F(LayoutAuditTest, QuoteBuilding)
                               {QStringLiteral("article 13 at one word a box"),
                                [](Form64& w) {
                                    w.CloseDisplayOptions();
+                                   w.mOOpt2->trigger(); // two panels
                                    w.Option3D4[2]->setValue(true);
                                    w.Option3D2[0]->setValue(true);
                                    while (w.CurrentArticle != 13)
                                        w.DecreaseArticleNumber();
                                    w.StartOrEndRound();
+                                   EXPECT_EQ(w.CurrentArticle, 13);
+                                   EXPECT_EQ(w.WordsPerBox, 1);
                                }},
                           });
 }

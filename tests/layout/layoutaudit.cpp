@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QToolBar>
 
 namespace vz {
@@ -79,7 +81,7 @@ QString captionMisfit(const QWidget* w)
 {
     if (auto* panel = qobject_cast<const Panel3D*>(w)) {
         if (panel->floodType() != FloodType::None)
-            return misfit(panel->captionFont(), panel->contentRect(), Qt::AlignCenter, panel->floodText(), panel->contentRect());
+            return misfit(panel->captionFont(), panel->rect(), Qt::AlignCenter, panel->floodText(), panel->rect());
         return misfit(panel->captionFont(), panel->contentRect().adjusted(2, 2, -2, -2),
                       int(panel->alignment()) | Qt::TextWordWrap, panel->shownCaption(), panel->contentRect());
     }
@@ -95,7 +97,7 @@ QString captionMisfit(const QWidget* w)
         option.initFrom(button);
         option.text = button->text();
         QFont font = buttonCaptionFont(button);
-        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
         QStyle::SubElement element = QStyle::SE_PushButtonContents;
         QRect visible = button->rect().adjusted(2, 2, -2, -2); // inside the bevel
         if (qobject_cast<const QRadioButton*>(w)) {
@@ -107,7 +109,6 @@ QString captionMisfit(const QWidget* w)
             flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
             visible = button->rect();
         } else if (auto* command = qobject_cast<const Command3D*>(w)) {
-            flags |= Qt::TextWordWrap;
             if (command->emphasised())
                 font.setBold(true);
         } else if (!qobject_cast<const QPushButton*>(w)) {
@@ -129,9 +130,17 @@ QString captionMisfit(const QWidget* w)
     return {};
 }
 
+// A pattern is "*", a name, or names separated by "|".
 bool matches(const char* pattern, const QString& name)
 {
-    return QLatin1String(pattern) == QLatin1String("*") || name == QLatin1String(pattern);
+    const QString text = QString::fromLatin1(pattern);
+    return text == QLatin1String("*") || text.split(QLatin1Char('|')).contains(name);
+}
+
+bool isPanel(const QWidget* w)
+{
+    return qobject_cast<const Panel3D*>(w) || qobject_cast<const Frame3D*>(w) || qobject_cast<const ImageBox*>(w)
+           || qobject_cast<const Shape*>(w) || qobject_cast<const Line*>(w);
 }
 
 bool isBackdrop(const QWidget* w)
@@ -144,10 +153,10 @@ bool isBackdrop(const QWidget* w)
     return label && label->text().trimmed().isEmpty();
 }
 
-// One pixel either way is the rounding of designed units to pixels.
+// Two pixels either way are the rounding of designed units to pixels at the resizer's scale.
 bool holds(const QRect& outer, const QRect& inner)
 {
-    return outer.adjusted(-1, -1, 1, 1).contains(inner);
+    return outer.adjusted(-2, -2, 2, 2).contains(inner);
 }
 
 } // namespace
@@ -214,6 +223,22 @@ void LayoutAudit::check(QWidget* window, const QString& where)
         else if (QWidget* parent = w->parentWidget(); parent && parent != window && !holds(parent->rect(), w->geometry()))
             note(where, w, QStringLiteral("cut by its parent ") + describe(parent));
     }
+    // A grid scrolls only to rows that hold something.
+    for (QWidget* w : shown) {
+        auto* grid = qobject_cast<QTableWidget*>(w);
+        if (!grid || !grid->verticalScrollBar()->isVisible())
+            continue;
+        int lastFilled = -1;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                if (const QTableWidgetItem* item = grid->item(r, c); item && !item->text().trimmed().isEmpty())
+                    lastFilled = r;
+            }
+        }
+        grid->verticalScrollBar()->setValue(0);
+        if (lastFilled < 0 || grid->rowViewportPosition(lastFilled) + grid->rowHeight(lastFilled) <= grid->viewport()->height())
+            note(where, w, QStringLiteral("shows a scroll bar though every row holding text is in view"));
+    }
     // Siblings lying over each other.
     for (qsizetype i = 0; i < shown.size(); ++i) {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
@@ -222,8 +247,10 @@ void LayoutAudit::check(QWidget* window, const QString& where)
             if (a->parentWidget() != b->parentWidget())
                 continue;
             const QRect overlap = a->geometry().intersected(b->geometry());
-            // Neighbours may share their bevels' edges.
-            if (overlap.width() <= 4 || overlap.height() <= 4 || stackedOnPurpose(window, a, b))
+            // Panels side by side may share their bevels' edges; anything else may touch
+            // only where units round to pixels.
+            const int edge = isPanel(a) && isPanel(b) ? 4 : 1;
+            if (overlap.width() <= edge || overlap.height() <= edge || stackedOnPurpose(window, a, b))
                 continue;
             // Later siblings are drawn over earlier ones.
             const bool aOnTop = a->parentWidget()->children().indexOf(a) > a->parentWidget()->children().indexOf(b);

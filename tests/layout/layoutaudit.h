@@ -12,9 +12,9 @@ class QWidget;
 
 namespace vz {
 
-// Two controls a window lays over each other on purpose. Names are objectNames; an
-// array's elements go by the array's name ("Label3" for "Label3(5)"); "*" matches any
-// window class. An empty lower name lets the upper control reach past its parent and
+// Two controls a window lays over each other on purpose. Names are objectNames, several
+// separated by "|"; an array's elements go by the array's name ("Label3" for
+// "Label3(5)"); "*" matches any window class. An empty lower name lets the upper control reach past its parent and
 // its window, and hold the focus there.
 struct StackedOnPurpose {
     const char* windowClass;
