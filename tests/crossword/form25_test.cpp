@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -432,6 +433,14 @@ TEST_F(Form25Test, AWholePuzzlePlayedByKeyboardAloneEndsWithTheSmileyAndNext)
     EXPECT_FALSE(w->Panel3D20->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->Command1);
     EXPECT_TRUE(w->Toolbar1->buttonEnabled(ActivityCode::SoundInformation));
+    EXPECT_FALSE(w->Command3D1->isVisible()) << "no empty answer box is left once the puzzle is solved";
+
+    // The next puzzle shows its clues from the first, wherever the last lists stood.
+    w->List1->scrollToBottom();
+    w->List2->scrollToBottom();
+    play(w, 3);
+    EXPECT_EQ(w->List1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w->List2->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Form25Test, ViewPuzzleWordsAskedNoKeepsThePuzzleAndYesWritesEveryWord)
