@@ -1074,7 +1074,9 @@ void Form5::OpenReport()
     Panel3D17->show();
     Panel3D17->raise();
     setCheckCommandsEnabled(false);
+    // The gallery waits until the report is closed, its button too.
     mOV->setEnabled(false);
+    Command7->setEnabled(false);
     Command5->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1095,8 +1097,10 @@ void Form5::closeReportPanel(bool focusStart)
     }
     // Start closes an open panel too; the game it starts keeps Start and the gallery
     // unavailable.
-    if (m_variant->presidents && focusStart)
+    if (m_variant->presidents && focusStart) {
         mOV->setEnabled(true);
+        Command7->setEnabled(true);
+    }
     GalleryState = 0;
     if (focusStart) {
         Command2->setEnabled(true);

@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -405,6 +406,51 @@ TEST_F(LayoutAuditTest, ThoughtsAndDates)
                                          }},
                                     });
     auditActivity<DateF>(ActivityCode::DateFunction);
+}
+
+// An access key goes to the control the user sees, never to one a panel hides.
+TEST_F(LayoutAuditTest, AccessKeysReachWhatIsSeen)
+{
+    const auto targets = [](Form& w, Qt::Key key) {
+        QStringList names;
+        for (const QWidget* target : w.accessKeyTargets(QKeyEvent(QEvent::KeyPress, key, Qt::AltModifier)))
+            names << target->objectName();
+        return names;
+    };
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(modeName(full).toStdString());
+        selectDisplay(full);
+        auto* quote = qobject_cast<Form64*>(OpenActivity(ActivityCode::ArticlesOfFaith));
+        ASSERT_NE(quote, nullptr);
+        settle();
+        quote->StartOrEndRound();
+        quote->StartOrEndRound();
+        quote->CheckContinueOrReport();
+        quote->ToggleHallOfFameView();
+        settle();
+        ASSERT_TRUE(quote->Command10->isVisible());
+        EXPECT_EQ(targets(*quote, Qt::Key_D), QStringList{QStringLiteral("Command10")}) << "Alt+D deletes, the display option is hidden";
+        quote->close();
+        settle();
+
+        auto* ordering = qobject_cast<Form5*>(OpenActivity(ActivityCode::Presidents));
+        ASSERT_NE(ordering, nullptr);
+        settle();
+        ordering->StartOrderingGame();
+        placeAllNames(*ordering);
+        ordering->CheckCommand();
+        settle();
+        ASSERT_TRUE(ordering->Command7->isVisible());
+        EXPECT_EQ(targets(*ordering, Qt::Key_V), QStringList{QStringLiteral("Command7")});
+        ordering->OpenReport();
+        settle();
+        EXPECT_FALSE(targets(*ordering, Qt::Key_V).contains(QStringLiteral("Command7"))) << "the gallery waits for the report";
+        ordering->CloseReport();
+        settle();
+        EXPECT_EQ(targets(*ordering, Qt::Key_V), QStringList{QStringLiteral("Command7")});
+        ordering->close();
+        settle();
+    }
 }
 
 } // namespace
