@@ -397,12 +397,15 @@ void Form7::CheckMapAnswer(int index)
     if (index < 0 || index >= kMapMarkerCount)
         return;
     const MapVerdict verdict = m_quiz.answer(index);
+    // Either warning sends the focus back to Start/Next, so Enter does what it asks.
     if (verdict.gate == MapGate::NotStarted) {
         ShowDirectionsWarning(QStringLiteral("Please Click Start to Begin"), true, kMapActivity);
+        Command2[0]->setFocus();
         return;
     }
     if (verdict.gate == MapGate::AlreadyAnswered) {
         ShowDirectionsWarning(QStringLiteral("Please Click Next to Continue"), true, kMapActivity);
+        Command2[0]->setFocus();
         return;
     }
     const MapQuestionRecord* asked = m_quiz.record(verdict.recordNumber);

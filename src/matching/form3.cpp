@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -41,6 +42,8 @@ const QString kPlayer1Starts = QStringLiteral("Player 1 Starts");
 constexpr double kPlaceHeight = 692;
 constexpr double kButtonInset = 75;
 constexpr double kPictureWidth = 480;
+constexpr double kCardLetterPoints = 12;  // the letters on the cards
+constexpr double kCardWordPoints = 9.75;  // the smallest size of an opened card's word
 constexpr double kPictureHeight = 515;
 
 struct PlaceRect {
@@ -307,7 +310,7 @@ void Form3::buildControls()
         placeDesigned(label, r.left, r.top + 190, r.width, 231);
         Label2[std::size_t(i)] = label;
 
-        Panel3D* place = makePanel(Panel3D1, indexedName("Panel3D6", i), 9.75, true);
+        Panel3D* place = makePanel(Panel3D1, indexedName("Panel3D6", i), kCardWordPoints, true);
         placeDesigned(place, r.left, r.top, r.width, kPlaceHeight);
         place->setBevelOuter(Bevel::Inset);
         Panel3D6[std::size_t(i)] = place;
@@ -322,7 +325,7 @@ void Form3::buildControls()
 
         auto* button = new CommandButton(MatchingGame::cardCaption(i), place);
         button->setObjectName(indexedName("cmdCommand", i));
-        button->setFont(legacyFont(kDesignFace, 12, true));
+        button->setFont(legacyFont(kDesignFace, kCardLetterPoints, true));
         placeDesigned(button, kButtonInset, kButtonInset, r.width - 2 * kButtonInset, kPlaceHeight - 2 * kButtonInset);
         button->setEnabled(false);
         cmdCommand[std::size_t(i)] = button;
@@ -711,6 +714,21 @@ void Form3::ActivationLayout()
         centreIn(cmdCommand[std::size_t(i)], Panel3D6[std::size_t(i)]);
         centreIn(Image2[std::size_t(i)], Panel3D6[std::size_t(i)]);
     }
+    FitPicturesCaption();
+}
+
+// The pictures option spells its caption out wherever the option has room for it, and
+// keeps the short designed caption where the long one would be cut off.
+void Form3::FitPicturesCaption()
+{
+    OptionButton* option = Option3D3[2];
+    // The option may take the width of its frame: nothing stands beside it there.
+    const double frameRoom = twips(Frame3D1[2]).width() - twips(option).x() - 60;
+    if (frameRoom > twips(option).width())
+        setWidthTwips(option, frameRoom);
+    option->setText(QStringLiteral("Pictures (Icons)"));
+    if (option->sizeHint().width() > option->width())
+        option->setText(QStringLiteral("Pict (Icons)"));
 }
 
 void Form3::ClearMatchState()
@@ -977,9 +995,26 @@ void Form3::OpenCard(int index)
         return;
     cmdCommand[std::size_t(index)]->hide();
     Panel3D* place = Panel3D6[std::size_t(index)];
-    place->setCaption(m_game.FilesToUse == MatchSource::Pictures ? QStringLiteral(" ")
-                                                                  : m_game.CardValue[std::size_t(index)]);
+    if (m_game.FilesToUse == MatchSource::Pictures)
+        place->setCaption(QStringLiteral(" "));
+    else
+        ShowCardWord(index);
     place->show();
+}
+
+// An opened card's word stands in the size of the card letters where it fits the card,
+// else in the largest size down to the designed one that does.
+void Form3::ShowCardWord(int index)
+{
+    Panel3D* place = Panel3D6[std::size_t(index)];
+    const QString& word = m_game.CardValue[std::size_t(index)];
+    const double room = twips(place).width() - 120;
+    double points = kCardLetterPoints;
+    while (points > kCardWordPoints
+           && pixelsToTwips(QFontMetrics(legacyFont(kDesignFace, points, true)).horizontalAdvance(word)) > room)
+        points -= 0.75;
+    setDesignedFontPoints(place, std::max(points, kCardWordPoints));
+    place->setCaption(word);
 }
 
 void Form3::CardClick(int index)
@@ -1075,7 +1110,7 @@ void Form3::resolveMatch()
         cmdCommand[i]->hide();
         if (m_game.FilesToUse != MatchSource::Pictures) {
             Label2[i]->setCaption(m_game.CardValue[i]);
-            Panel3D6[i]->setCaption(m_game.CardValue[i]);
+            ShowCardWord(int(i));
             Panel3D6[i]->setForeColor(consoleColor(9));
         }
     }

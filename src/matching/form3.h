@@ -121,6 +121,8 @@ public:
     void PlaceLevel2ControlPanel();
     void ArrangeScoreArea();
     void ActivationLayout();
+    void FitPicturesCaption();
+    void ShowCardWord(int index);
     void ResetForNewGame();
     void ClearMatchState();
 

@@ -28,4 +28,11 @@ WinColor consoleColor(int index);
 QColor toQColor(WinColor color);
 WinColor fromQColor(const QColor& color);
 
+// How far apart two colours are in lightness: 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+// Text reads on a ground from this contrast up.
+inline constexpr double kReadableContrast = 3.0;
+// The wanted text colour where it reads on the ground, else black or white, whichever reads better.
+QColor readableOn(const QColor& wanted, const QColor& ground);
+
 } // namespace vz

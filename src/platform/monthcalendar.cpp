@@ -1,6 +1,7 @@
 #include "monthcalendar.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -36,6 +37,22 @@ void MonthCalendar::changeEvent(QEvent* event)
     QCalendarWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitTitleFont();
+}
+
+void MonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const
+{
+    if (date >= firstDate() && date <= lastDate()) {
+        QCalendarWidget::paintCell(painter, rect, date);
+        return;
+    }
+    // Left to itself the calendar fills these with the window colour, a block that
+    // looks like a selection.
+    painter->save();
+    painter->fillRect(rect, palette().brush(QPalette::Active, QPalette::Base));
+    painter->setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter->setFont(font());
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
 }
 
 void MonthCalendar::fitTitleFont()

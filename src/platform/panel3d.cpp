@@ -111,6 +111,12 @@ void Panel3D::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void Panel3D::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    update();
+}
+
 void Panel3D::setFloodType(FloodType type)
 {
     m_floodType = type;
@@ -164,7 +170,8 @@ QFont Panel3D::captionFont() const
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_backColor));
+    if (!m_transparent)
+        painter.fillRect(rect(), toQColor(m_backColor));
     QRect area = rect();
     drawBevel(painter, area, m_bevelOuter, m_bevelWidth);
     if (m_bevelInner != Bevel::None) {
@@ -198,18 +205,26 @@ void Panel3D::paintEvent(QPaintEvent*)
     const QString text = floodText();
     if (text.isEmpty())
         return;
-    // Over the bar the text takes the panel colour, elsewhere the text colour. It is
-    // centred on the whole panel: in a thin bar it may cross the bevels, never be cut.
+    // The text keeps its colour wherever that reads on what lies under it; where it
+    // would not (white over the empty part, say) it turns black or white, so the
+    // percentage reads at every fill. It is centred on the whole panel: in a thin bar it
+    // may cross the bevels, never be cut.
     painter.save();
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(filled)));
-    painter.setPen(fore);
+    painter.setPen(floodTextColor(false));
     painter.drawText(rect(), Qt::AlignCenter, text);
     painter.restore();
     if (m_floodPercent > 0) {
         painter.setClipRect(filled);
-        painter.setPen(toQColor(m_backColor));
+        painter.setPen(floodTextColor(true));
         painter.drawText(rect(), Qt::AlignCenter, text);
     }
+}
+
+QColor Panel3D::floodTextColor(bool overFill) const
+{
+    const QColor fore = textColor(this, m_foreColor);
+    return readableOn(fore, toQColor(overFill ? m_floodColor : m_backColor));
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event)

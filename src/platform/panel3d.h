@@ -41,6 +41,9 @@ public:
     WinColor foreColor() const { return m_foreColor; }
     void setBackColor(WinColor color);
     WinColor backColor() const { return m_backColor; }
+    // A see-through panel paints no background: what lies behind it shows.
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return m_transparent; }
     // Where the caption goes inside the bevels; centred by default. The caption wraps
     // at word boundaries.
     void setAlignment(Qt::Alignment alignment);
@@ -57,6 +60,8 @@ public:
     bool showFloodPct() const { return m_showFloodPct; }
     // "40%" while a flood bar shows its percentage, else empty.
     QString floodText() const;
+    // The colour of that text over the filled part and over the empty part.
+    QColor floodTextColor(bool overFill) const;
 
     // The area inside both bevels.
     QRect contentRect() const;
@@ -81,6 +86,7 @@ private:
     int m_borderWidth = 3;
     WinColor m_foreColor = 0x80000012u; // button text
     WinColor m_backColor = kButtonFace;
+    bool m_transparent = false;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     FloodType m_floodType = FloodType::None;
     int m_floodPercent = 0;

@@ -1,7 +1,10 @@
 #include "printing.h"
 
 #include "fonts.h"
+#include "panel3d.h"
+#include "services.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -236,9 +239,57 @@ PrintingScope::~PrintingScope()
     printingServices() = m_saved;
 }
 
+namespace {
+
+PageSetup setupOf(const QPageLayout& layout)
+{
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    PageSetup setup;
+    if (paper.width() > 0 && paper.height() > 0) {
+        setup.width = qRound(paper.width() * kTwipsPerPoint);
+        setup.height = qRound(paper.height() * kTwipsPerPoint);
+    }
+    setup.orientation = layout.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                       : PageOrientation::Portrait;
+    return setup;
+}
+
+// The printer's layout with the paper and orientation of setup; its margins stay, as
+// pages are drawn full-page with their own margins.
+QPageLayout layoutOf(const PageSetup& setup, QPageLayout layout)
+{
+    const bool landscape = setup.orientation == PageOrientation::Landscape;
+    const QSizeF portrait = landscape ? QSizeF(setup.height, setup.width) : QSizeF(setup.width, setup.height);
+    layout.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    layout.setPageSize(QPageSize(portrait / kTwipsPerPoint, QPageSize::Point), layout.margins());
+    return layout;
+}
+
+// Asks before a print replaces an existing file. The print dialog asks on its own for
+// a file chosen in it; this covers a file chosen anywhere else.
+bool mayReplaceFile(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return true;
+    Prompter* prompter = services().prompter;
+    if (!prompter)
+        return false;
+    MessageBoxSpec box;
+    box.icon = MsgIcon::Question;
+    box.buttons = MsgButtons::YesNo;
+    box.defaultButton = 2;
+    box.title = QStringLiteral("Print to File");
+    box.text = QFileInfo(path).fileName() + QStringLiteral(" already exists.") + kCR
+               + QStringLiteral("Do you want to replace it?");
+    return prompter->message(box) == MsgAnswer::Yes;
+}
+
+} // namespace
+
 struct QtPrinterService::Impl {
     QString pdfFile;
     std::unique_ptr<QPrinter> printer;
+    QPageLayout defaultLayout; // the printer's own, put back after every set-up and print
 
     QPrinter& get()
     {
@@ -249,6 +300,7 @@ struct QtPrinterService::Impl {
                 printer->setOutputFormat(QPrinter::PdfFormat);
             if (!pdfFile.isEmpty())
                 printer->setOutputFileName(pdfFile);
+            defaultLayout = printer->pageLayout();
         }
         return *printer;
     }
@@ -266,22 +318,24 @@ QtPrinterService::~QtPrinterService()
 
 PageSetup QtPrinterService::pageSetup()
 {
-    const QPageLayout layout = m_impl->get().pageLayout();
-    const QRectF paper = layout.fullRect(QPageLayout::Point);
-    PageSetup setup;
-    if (paper.width() > 0 && paper.height() > 0) {
-        setup.width = qRound(paper.width() * kTwipsPerPoint);
-        setup.height = qRound(paper.height() * kTwipsPerPoint);
-    }
-    setup.orientation = layout.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
-                                                                       : PageOrientation::Portrait;
-    return setup;
+    m_impl->get();
+    return setupOf(m_impl->defaultLayout);
 }
 
-bool QtPrinterService::runPageSetup(QWidget* parent)
+bool QtPrinterService::runPageSetup(QWidget* parent, PageSetup& setup)
 {
-    QPageSetupDialog dialog(&m_impl->get(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    QPrinter& printer = m_impl->get();
+    printer.setPageLayout(layoutOf(setup, m_impl->defaultLayout));
+    QPageSetupDialog dialog(&printer, parent);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) {
+        const PageSetup chosen = setupOf(printer.pageLayout());
+        setup.width = chosen.width;
+        setup.height = chosen.height;
+        setup.orientation = chosen.orientation;
+    }
+    printer.setPageLayout(m_impl->defaultLayout);
+    return accepted;
 }
 
 QString QtPrinterService::matchFont(const QString& name)
@@ -299,8 +353,11 @@ QString QtPrinterService::matchFont(const QString& name)
 PrintResult QtPrinterService::print(const PageModel& page, QWidget* parent)
 {
     QPrinter& printer = m_impl->get();
-    printer.setPageOrientation(page.setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                    : QPageLayout::Portrait);
+    printer.setPageLayout(layoutOf(page.setup, m_impl->defaultLayout));
+    const auto result = [this, &printer](PrintResult r) {
+        printer.setPageLayout(m_impl->defaultLayout);
+        return r;
+    };
     if (m_impl->pdfFile.isEmpty()) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (!defaultPrinter.isNull()) {
@@ -310,15 +367,17 @@ PrintResult QtPrinterService::print(const PageModel& page, QWidget* parent)
             QPrintDialog dialog(&printer, parent);
             dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
             if (dialog.exec() != QDialog::Accepted)
-                return PrintResult::Cancelled;
+                return result(PrintResult::Cancelled);
         }
+    } else if (!mayReplaceFile(printer.outputFileName())) {
+        return result(PrintResult::Cancelled);
     }
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        return PrintResult::Failed;
+        return result(PrintResult::Failed);
     paintPage(painter, page, printer.paperRect(QPrinter::DevicePixel), PaintTarget::Output);
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    return result(painter.end() ? PrintResult::Printed : PrintResult::Failed);
 }
 
 } // namespace vz

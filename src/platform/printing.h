@@ -149,16 +149,19 @@ enum class PrintResult { Printed, Cancelled, Failed };
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    // Paper and orientation of the printer as now set up (its default paper before any
-    // set-up); the margins are the 1440-twip defaults.
+    // The printer's own paper and orientation, with the 1440-twip default margins. A
+    // window's page set-up and its prints never change it: each window keeps its own.
     virtual PageSetup pageSetup() = 0;
-    // The page set-up dialog on the same printer. False when it was cancelled.
-    virtual bool runPageSetup(QWidget* parent) = 0;
+    // The page set-up dialog, started from setup. Accepted: setup takes the paper and
+    // orientation chosen (its margins stay) and the answer is true.
+    virtual bool runPageSetup(QWidget* parent, PageSetup& setup) = 0;
     // The name the printer reports for a font asked for by name: the name itself when the
     // font system can match it (aliases included), the empty text when it cannot.
     virtual QString matchFont(const QString& name) = 0;
-    // Prints one page on the default printer; where there is none, through the print
-    // dialog (installed printers and a PDF file). Cancelled when the user cancelled it.
+    // Prints one page, on its own paper and orientation, on the default printer; where
+    // there is none, through the print dialog (installed printers and a PDF file). A PDF
+    // file that exists is replaced only when the user says so. Cancelled when the user
+    // cancelled it.
     virtual PrintResult print(const PageModel& page, QWidget* parent) = 0;
 };
 
@@ -189,7 +192,7 @@ public:
     ~QtPrinterService() override;
 
     PageSetup pageSetup() override;
-    bool runPageSetup(QWidget* parent) override;
+    bool runPageSetup(QWidget* parent, PageSetup& setup) override;
     QString matchFont(const QString& name) override;
     PrintResult print(const PageModel& page, QWidget* parent) override;
 

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace vz {
@@ -257,6 +259,13 @@ QString QtPrompter::input(const QString& prompt, const QString& title, const QSt
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayText(prompt));
     dialog.setTextValue(defaultText);
+    // A long prompt wraps, as a message box's text does, instead of one line across the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        const QFontMetrics metrics(label->font());
+        const int widest = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text()).width();
+        label->setFixedWidth(std::min(widest + 2, 60 * metrics.averageCharWidth()));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

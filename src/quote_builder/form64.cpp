@@ -943,6 +943,9 @@ void Form64::ClearGameOptionChecks()
     mOOpt1->setChecked(false);
     mOOpt2->setChecked(false);
     mOOpt3->menuAction()->setChecked(false);
+    // Only the option in force shows a check: the word groupings belong to Word Entry.
+    for (QAction* entry : mOOpt3Entries)
+        entry->setChecked(false);
     Panel3D6->hide();
 }
 
@@ -1110,6 +1113,7 @@ void Form64::StartOrEndRound()
         CurrentArticle = 1;
     Panel3D26->setCaption(QString::number(CurrentArticle));
     setWindowTitle(QStringLiteral("Articles of Faith - Article ") + QString::number(CurrentArticle));
+    setStatusText(windowTitle()); // the status bar names the article the caption names
 
     const QStringList words = splitArticle(CurrentArticle);
     HallOfFameRecordNumber = std::int16_t(hallOfFameRecordNumber(CurrentArticle, WordsPerBox));

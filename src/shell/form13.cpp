@@ -12,11 +12,12 @@
 #include "platform/units.h"
 
 #include <QMenu>
-#include <QStyle>
 
 namespace vz {
 
 namespace {
+
+constexpr double kLineTop = 2640;
 
 QFont aboutFont(bool bold = true, bool underline = false)
 {
@@ -55,11 +56,9 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     setWindowTitle(QStringLiteral("About Velor Zozuroduzo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    // 4575 x 3855 twips is the whole box, its title bar and borders included, as the
-    // window system of the design counted it; the client area is what remains.
-    const int border = 4;
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    setFixedSize(twipsToPixels(4575) - 2 * border, twipsToPixels(3855) - title - 2 * border);
+    // The designed width holds the banner picture and the OK button with a margin to
+    // spare; below its line the box holds nothing, so it ends a little under it.
+    setFixedSize(twipsToPixels(4575), twipsToPixels(kLineTop + 120));
     setFont(aboutFont());
 
     auto* area = new QWidget(this);
@@ -88,7 +87,8 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     Image2->loadPicture(QStringLiteral("About2.jpg"));
     placeTwips(Image2, 2190, 90, 2310, 915);
 
-    Label1 = aboutLabel(area, QStringLiteral("Label1"), 975, 75, 4185, 2340);
+    // The text block ends inside the frame and above the address row.
+    Label1 = aboutLabel(area, QStringLiteral("Label1"), 975, 75, 3525, 2200);
     Label1->setFont(aboutFont(false));
     Label1->setCaption(aboutText());
 
@@ -99,7 +99,7 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
 
     Line1 = new Line(area);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setPoints(twipsToPixels(30), twipsToPixels(2640), twipsToPixels(4545), twipsToPixels(2640));
+    Line1->setPoints(twipsToPixels(30), twipsToPixels(kLineTop), twipsToPixels(4545), twipsToPixels(kLineTop));
 
     Label5 = aboutLabel(area, QStringLiteral("Label5"), 955, 2310, 750, 270);
     Label5->setAutoSize(true);
@@ -108,7 +108,8 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     Label6 = aboutLabel(area, QStringLiteral("Label6"), 1705, 2310, 1800, 270);
     Label6->setForeColor(kBlue);
     Label6->setFont(aboutFont(true, true));
-    Label6->setCaption(QString::fromLatin1(kAboutAddress));
+    Label6->setCaption(QString::fromLatin1(kAboutAddressCaption));
+    Label6->setAutoSize(true);
     connect(Label6, &Label::clicked, this, [this] { runGuarded([this] { openAddress(); }); });
     // Our sans face runs a little wider than the designed one: keep the two labels apart.
     const int gap = twipsToPixels(60);

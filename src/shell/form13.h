@@ -44,7 +44,8 @@ private:
     QPointer<QWidget> m_mainWindow;
 };
 
-// What Label6 shows and opens: the contents page of the help in the program folder.
+// What Label6 opens: the start page of the help in the program folder, under its title.
 inline constexpr const char* kAboutAddress = "help/index.html";
+inline constexpr const char* kAboutAddressCaption = "Program Help";
 
 } // namespace vz

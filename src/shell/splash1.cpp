@@ -19,6 +19,7 @@ namespace {
 
 constexpr WinColor kSplashBack = 0xFFFF80u;
 constexpr WinColor kDarkBlue = 0xC00000u;
+constexpr double kSideMargin = 120; // twips between a word and the picture's edge
 
 // The designed point size, made smaller only when a word of the caption would not fit
 // the label's width or the wrapped lines its height: the name is longer than the
@@ -26,7 +27,9 @@ constexpr WinColor kDarkBlue = 0xC00000u;
 QFont fittedFont(const QString& caption, double points, const QSize& box)
 {
     QFont font = legacyFont(QStringLiteral("Liberation Serif"), points, true, true);
-    const int room = box.width() - twipsToPixels(90);
+    // The label runs a little past the picture it stands on: keep every word clear of
+    // the picture's edges by a margin on each side.
+    const int room = box.width() - twipsToPixels(kSideMargin * 2 + 60);
     const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (double size = points; size > 6.0; size -= 0.75) {
         font.setPointSizeF(size);

@@ -23,13 +23,18 @@
 #include "shell/storedcolor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <QPointer>
 
 namespace vz {
@@ -109,31 +114,87 @@ QString boxed(const QString& value)
     return QLatin1Char(' ') + value;
 }
 
-// The preview: the whole page at its normal size; enlarged, the page fills the width and
-// its middle, where the thought stands, fills the view.
+// The preview: the whole page at its normal size. Enlarged, the page fills the width and
+// a scroll bar runs it up and down; it opens on the middle, where the thought stands.
 class ThoughtPreview : public PagePreview {
 public:
-    using PagePreview::PagePreview;
-    bool enlarged = false;
+    explicit ThoughtPreview(QWidget* parent) : PagePreview(parent), m_scroll(new QScrollBar(Qt::Vertical, this))
+    {
+        m_scroll->setObjectName(QStringLiteral("VSPrinter1Scroll"));
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        m_scroll->hide();
+        QObject::connect(m_scroll, &QScrollBar::valueChanged, this, [this] { update(); });
+        // Until the user scrolls, the view stays on the page's middle through resizes.
+        QObject::connect(m_scroll, &QScrollBar::actionTriggered, this, [this] { m_keepMiddle = false; });
+    }
+
+    void setEnlarged(bool on)
+    {
+        m_enlarged = on;
+        m_keepMiddle = on;
+        fitScrollBar();
+        update();
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        PagePreview::resizeEvent(event);
+        fitScrollBar();
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (m_scroll->isVisible()) {
+            m_keepMiddle = false;
+            QCoreApplication::sendEvent(m_scroll, event);
+        }
+    }
     void paintEvent(QPaintEvent* event) override
     {
         const PageSetup& s = page().setup;
-        if (!enlarged || s.width <= 0 || s.height <= 0) {
+        if (!m_enlarged || s.width <= 0 || s.height <= 0) {
             PagePreview::paintEvent(event);
             return;
         }
+        fitScrollBar(); // a new page may be longer or shorter
         QPainter painter(this);
         painter.fillRect(rect(), toQColor(surroundColor()));
-        const double width = std::max(1, this->width() - 24);
-        const double scale = width / s.width;
+        const double scale = paperWidth() / s.width;
         const QSizeF size(s.width * scale, s.height * scale);
-        const QRectF paper(QPointF(12, this->height() / 2.0 - size.height() / 2), size);
+        const QRectF paper(QPointF(kMargin, kMargin - m_scroll->value()), size);
         paintPage(painter, page(), paper, PaintTarget::Preview);
         painter.setPen(QColor(0, 0, 0));
         painter.drawRect(paper);
     }
+
+private:
+    static constexpr int kMargin = 12;
+
+    int barWidth() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+    double paperWidth() const { return std::max(1, width() - barWidth() - 2 * kMargin); }
+
+    void fitScrollBar()
+    {
+        const PageSetup& s = page().setup;
+        if (!m_enlarged || s.width <= 0 || s.height <= 0) {
+            m_scroll->hide();
+            return;
+        }
+        const double whole = paperWidth() * s.height / s.width + 2 * kMargin;
+        const int overflow = std::max(0, int(std::ceil(whole - height())));
+        m_scroll->setGeometry(width() - barWidth(), 0, barWidth(), height());
+        m_scroll->setRange(0, overflow);
+        m_scroll->setPageStep(std::max(1, height()));
+        m_scroll->setSingleStep(std::max(1, height() / 20));
+        if (m_keepMiddle)
+            m_scroll->setValue(overflow / 2);
+        if (m_scroll->isHidden() == (overflow > 0))
+            m_scroll->setVisible(overflow > 0);
+    }
+
+    QScrollBar* m_scroll;
+    bool m_enlarged = false;
+    bool m_keepMiddle = false;
 };
 
 } // namespace
@@ -478,6 +539,9 @@ void Form11::loadSteps()
     if (ProgramFolder::exists(QStringLiteral("2.ico")))
         setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("2.ico"))));
     LoadHumorousThoughts();
+    // Humorous thoughts are never printed, even when their file failed to load; the
+    // Print button would only lie under the widened middle button.
+    Command2->hide();
     for (int b = 1; b <= 5; ++b)
         Toolbar2->setButtonVisible(b, false);
 }
@@ -633,6 +697,9 @@ void Form11::activationEnd()
         Command1->setFocus();
     SetDefaultPointer();
     setDisplayFontSize(humorous() ? 14 : 18);
+    // The text grew with its new size: centre it again, at whatever scale the window has.
+    if (!Label1->isHidden())
+        CentreThought();
     SetDefaultPointer();
 }
 
@@ -1021,14 +1088,7 @@ void Form11::sideButtonBeep()
 
 PageSetup Form11::currentPageSetup()
 {
-    PageSetup setup;
-    if (PrinterService* printer = printingServices().printer)
-        setup = printer->pageSetup();
-    // Each opening starts in portrait; a set-up made in this opening holds until it closes.
-    if (!m_pageSetupRun && setup.orientation == PageOrientation::Landscape) {
-        std::swap(setup.width, setup.height);
-        setup.orientation = PageOrientation::Portrait;
-    }
+    PageSetup setup = m_pageSetup ? *m_pageSetup : portraitPaper();
     const int margin = m_printMarginsZero ? 0 : 1440;
     setup.marginLeft = setup.marginRight = setup.marginTop = setup.marginBottom = margin;
     return setup;
@@ -1121,14 +1181,30 @@ void Form11::ChoosePrintFont()
     BuildPrintPage();
 }
 
+// The reader's own paper until its page set-up is run: the printer's, in portrait.
+PageSetup Form11::portraitPaper() const
+{
+    PageSetup setup;
+    if (PrinterService* printer = printingServices().printer)
+        setup = printer->pageSetup();
+    if (setup.orientation == PageOrientation::Landscape) {
+        std::swap(setup.width, setup.height);
+        setup.orientation = PageOrientation::Portrait;
+    }
+    return setup;
+}
+
 void Form11::RunPageSetup()
 {
+    // The choice is the reader's alone and lasts while the window is open.
     PrinterService* printer = printingServices().printer;
     if (printer) {
-        printer->runPageSetup(this);
-        m_pageSetupRun = true;
+        PageSetup setup = m_pageSetup ? *m_pageSetup : portraitPaper();
+        if (printer->runPageSetup(this, setup))
+            m_pageSetup = setup;
     }
-    const bool portrait = printer && printer->pageSetup().orientation == PageOrientation::Portrait;
+    // With no printer the orientation cannot be read: the box says Landscape then.
+    const bool portrait = printer && currentPageSetup().orientation == PageOrientation::Portrait;
     Panel3D80[2]->setCaption(portrait ? QStringLiteral(" Portrait") : QStringLiteral(" Landscape"));
     letPendingEventsRun();
     BuildPrintPage();
@@ -1176,26 +1252,51 @@ void Form11::TogglePreviewSize()
 {
     if (!m_enlarged) {
         m_enlarged = true;
-        static_cast<ThoughtPreview*>(VSPrinter1)->enlarged = true;
+        static_cast<ThoughtPreview*>(VSPrinter1)->setEnlarged(true);
         VSPrinter1->update();
         SSCommand1->setText(kNormal);
         setDesignedLeft(VSPrinter1, 60);
         setDesignedWidth(VSPrinter1, designedTwips(SSPanel80).width() - 90);
         bringPreviewButtonsToFront();
-        if (printPanelShown())
+        showPanelColumn(false);
+        if (printPanelShown()) {
             setCancelButton(SSCommand1);
+            SSCommand1->setFocus();
+        }
         return;
     }
     m_enlarged = false;
-    static_cast<ThoughtPreview*>(VSPrinter1)->enlarged = false;
+    static_cast<ThoughtPreview*>(VSPrinter1)->setEnlarged(false);
     VSPrinter1->update();
     SSCommand1->setText(kEnlarge);
     setDesignedLeft(VSPrinter1, m_previewNormalLeft);
     setDesignedWidth(VSPrinter1, m_previewNormalWidth);
+    showPanelColumn(true);
     bringPreviewButtonsToFront();
     if (printPanelShown())
         setCancelButton(SSCommand80[2]);
     SSCommand80[2]->setFocus();
+}
+
+// The enlarged preview covers the panel's left column. Its controls go out of sight and
+// out of the keyboard's reach meanwhile: no access key or Tab lands on a hidden button,
+// and no edge of them shows above the preview.
+void Form11::showPanelColumn(bool shown)
+{
+    if (!shown) {
+        m_coveredByPreview.clear();
+        for (QWidget* child : SSPanel80->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == VSPrinter1 || child == SSCommand1 || child == SSCommand2 || child->isHidden())
+                continue;
+            m_coveredByPreview.emplace_back(child);
+            child->hide();
+        }
+        return;
+    }
+    for (const QPointer<QWidget>& child : m_coveredByPreview)
+        if (child)
+            child->show();
+    m_coveredByPreview.clear();
 }
 
 void Form11::SetGuideLines(int option)

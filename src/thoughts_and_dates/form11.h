@@ -9,8 +9,11 @@
 #include "shell/activitywindow.h"
 #include "thoughts_and_dates/thoughts.h"
 
+#include <QPointer>
+
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -148,6 +151,8 @@ private:
     void sideButtonBeep();
     void setDisplayFontSize(double points);
     PageSetup currentPageSetup();
+    PageSetup portraitPaper() const;
+    void showPanelColumn(bool shown);
 
     ThoughtKindOf m_kind = ThoughtKindOf::General;
     ThoughtDeck m_deck;
@@ -158,8 +163,8 @@ private:
     WinColor m_printTextColor = 0;
     PrintFont m_printer;
     bool m_printMarginsZero = false;
-    bool m_pageSetupRun = false;
-    std::optional<PageSetup> m_pageSetup;
+    std::optional<PageSetup> m_pageSetup; // set by the reader's page set-up
+    std::vector<QPointer<QWidget>> m_coveredByPreview;
     bool m_guideLines = false;
     bool m_enlarged = false;
     double m_previewNormalWidth = 7130;

@@ -252,10 +252,13 @@ void Form6::buildControls()
     Frame3D1[2] =
 
         makeFrame(Panel3D5, indexedName("Frame3D1", 2), QStringLiteral("&Difficulty Level"), 180, 1303, 2460, 722);
-    const std::array<double, 6> levelLefts = {30, 420, 810, 1215, 1605, 2025};
-    for (int i = 0; i < 6; ++i)
+    // Six in one row, evenly spaced and clear of the frame's edge, with a narrower gap
+    // between circle and digit than usual, so each digit keeps clear of the next circle.
+    for (int i = 0; i < 6; ++i) {
         Option3D3[std::size_t(i)] = makeOption(Frame3D1[2], indexedName("Option3D3", i), QString::number(i + 1),
-                                               levelLefts[std::size_t(i)], 317, 390, 259);
+                                               75 + 390 * i, 317, 390, 259);
+        Option3D3[std::size_t(i)]->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+    }
 
     Panel3D6[0] = makePanel(Panel3D5, indexedName("Panel3D6", 0), QString(), 2700, 81, 1530, 2012, 8.25, false);
     Command1 = makeButton(Panel3D6[0], QStringLiteral("Command1"), QStringLiteral("&Check"), 115, 141, 1290, 476);

@@ -286,6 +286,8 @@ void Hangman::buildScene()
     SSPanel1->setBevelOuter(Bevel::None);
     SSPanel1->setBorderWidth(0);
     SSPanel1->setFocusPolicy(Qt::ClickFocus);
+    // The rope runs on down to the head through the man's panel, which lies over it.
+    SSPanel1->setTransparent(true);
     struct ShapeSpec {
         double left, top, width, height;
         ShapeKind kind;
@@ -297,7 +299,7 @@ void Hangman::buildScene()
         {930, 279, 150, 139, ShapeKind::Oval, false},
         {840, 453, 60, 139, ShapeKind::Rectangle, false},  // 8 nose
         {705, 662, 315, 69, ShapeKind::Rectangle, false},  // 9 mouth
-        {825, 900, 75, 1986, ShapeKind::Rectangle, true},  // 10 body
+        {825, 818, 75, 2068, ShapeKind::Rectangle, true},  // 10 body, reaching into the round head at any scale
         {225, 1144, 615, 122, ShapeKind::Rectangle, true}, // 11, 12 arms
         {900, 1144, 615, 122, ShapeKind::Rectangle, true},
         {90, 1080, 150, 192, ShapeKind::Oval, false},      // 13, 14 hands

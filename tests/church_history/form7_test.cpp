@@ -195,12 +195,15 @@ TEST_F(Form7Test, MarkerClicksAreGatedBeforeStartAndAfterAnAnswer)
     writeMap({1, 2});
     QPointer<Form7> w = open(2);
     ts.log.clear();
+    w->Command3D1[0]->setFocus(); // as a click or a Tab onto the marker leaves it
     marker(w, 0);
     EXPECT_EQ(ts.log.only({QStringLiteral("box"), QStringLiteral("beep")}),
               (std::vector<QString>{QStringLiteral("beep"), kStartBox}));
     EXPECT_EQ(w->quiz().answeredCount(), 0);
+    EXPECT_TRUE(w->Command2[0]->hasFocus()); // Enter now starts
 
-    click(w->Command2[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    flush();
     EXPECT_FALSE(w->Command2[0]->isEnabled());
     EXPECT_FALSE(w->Command2[1]->isEnabled());
     EXPECT_FALSE(w->mON->isEnabled());
@@ -213,6 +216,7 @@ TEST_F(Form7Test, MarkerClicksAreGatedBeforeStartAndAfterAnAnswer)
               (std::vector<QString>{QStringLiteral("beep"), kNextBox}));
     EXPECT_EQ(w->quiz().answeredCount(), 1);
     EXPECT_EQ(w->Panel3D13->caption(), QStringLiteral(" 1"));
+    EXPECT_TRUE(w->Command2[0]->hasFocus());
 }
 
 TEST_F(Form7Test, RevealsOfRightAndWrongAnswers)

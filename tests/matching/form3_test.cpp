@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -171,12 +172,35 @@ TEST_F(Form3Test, BothLevelsOpenWithTheirCaptionPlacesAndDefaults)
         EXPECT_FALSE(w->Option3D3[0]->isEnabled()); // no family names yet
         EXPECT_FALSE(w->mONFam->isEnabled());
         EXPECT_FALSE(w->cmdCommand[0]->isEnabled());
-        EXPECT_EQ(w->Option3D3[2]->text(),
-                  c.flag == 1 ? QStringLiteral("Pictures (Icons)") : QStringLiteral("Pict (Icons)"));
+        // The pictures option spells its caption out where it has room, and is never cut off.
+        const OptionButton* pictures = w->Option3D3[2];
+        EXPECT_LE(pictures->sizeHint().width(), pictures->width()) << pictures->text().toStdString();
+        if (c.flag == 1)
+            EXPECT_EQ(pictures->text(), QStringLiteral("Pictures (Icons)"));
         EXPECT_EQ(ts.prompter.boxes.size(), 0u);
         w->close();
         flush();
         EXPECT_EQ(appState().MatchLevelFlag, 0);
+        main->show();
+    }
+}
+
+// The pictures option is never cut off, and spells out "Pictures (Icons)" whenever its
+// frame has room for that, in either display mode.
+TEST_F(Form3Test, ThePicturesOptionSpellsItselfOutWhereItsFrameHasRoom)
+{
+    for (const std::int16_t mode : {Display::Smaller, Display::FullScreen}) {
+        SCOPED_TRACE(mode);
+        appState().DisplayMode = mode;
+        auto w = open(0);
+        const OptionButton* pictures = w->Option3D3[2];
+        EXPECT_LE(pictures->sizeHint().width(), pictures->width()) << pictures->text().toStdString();
+        OptionButton full(QStringLiteral("Pictures (Icons)"));
+        full.setFont(pictures->font());
+        if (full.sizeHint().width() <= w->Frame3D1[2]->width() - pictures->x() - 4)
+            EXPECT_EQ(pictures->text(), full.text());
+        w->close();
+        flush();
         main->show();
     }
 }
@@ -333,6 +357,12 @@ TEST_F(Form3Test, AOnePlayerGameOfMissesAndMatchesWithItsTextsColoursAndReportRo
     EXPECT_EQ(w->Panel3D2->foreColor(), consoleColor(5));
     EXPECT_FALSE(w->cmdCommand[std::size_t(a)]->isVisibleTo(w));
     EXPECT_EQ(w->Panel3D6[std::size_t(a)]->caption(), w->game().CardValue[std::size_t(a)]);
+    // The opened word stands whole, in the card letters' size where a short word fits.
+    const Panel3D* opened = w->Panel3D6[std::size_t(a)];
+    EXPECT_LE(QFontMetrics(opened->font()).horizontalAdvance(opened->caption()), opened->width());
+    EXPECT_GE(opened->font().pointSizeF(), 9.75);
+    if (opened->caption().size() <= 8)
+        EXPECT_DOUBLE_EQ(opened->font().pointSizeF(), 12) << opened->caption().toStdString();
 
     // The card just opened again: a beep, "Select", the pair stays half open.
     const int beeps = ts.sound.beeps;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -74,10 +75,12 @@ TEST(Printing, DoublesRecordPagesAndFontsAndScriptedSetUp)
     EXPECT_EQ(printer.matchFont(QStringLiteral("Arial")), QStringLiteral("Arial"));
     EXPECT_EQ(printer.matchFont(QStringLiteral("No Such Face")), QString());
     tp.printer.setupAnswers = {PageOrientation::Landscape, std::nullopt};
-    EXPECT_TRUE(printer.runPageSetup(nullptr));
-    EXPECT_EQ(printer.pageSetup().orientation, PageOrientation::Landscape);
-    EXPECT_EQ(printer.pageSetup().width, 15840);
-    EXPECT_FALSE(printer.runPageSetup(nullptr));
+    PageSetup mine = printer.pageSetup();
+    EXPECT_TRUE(printer.runPageSetup(nullptr, mine));
+    EXPECT_EQ(mine.orientation, PageOrientation::Landscape);
+    EXPECT_EQ(mine.width, 15840);
+    EXPECT_EQ(printer.pageSetup().orientation, PageOrientation::Portrait); // the caller's alone
+    EXPECT_FALSE(printer.runPageSetup(nullptr, mine));
     tp.clipboard.works = false;
     EXPECT_FALSE(printingServices().clipboard->setText(QStringLiteral("x")));
     EXPECT_EQ(ts.log.dump(), QStringLiteral("page setup ok\npage setup cancel\nclipboard refused"));
@@ -102,6 +105,54 @@ TEST(Printing, RealServiceMatchesAliasesAndPrintsToPdf)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Kindness is never wasted")));
+}
+
+// Each page prints on its own orientation and leaves the printer's own set-up alone; a
+// file that exists is replaced only after a Yes.
+TEST(Printing, RealServiceKeepsItsOwnSetUpAndAsksBeforeReplacingAFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    TestServices ts;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    const auto pageSize = [&pdf] {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(20000);
+        const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+) pts"));
+        return size.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1);
+    };
+    QtPrinterService toPdf(pdf);
+    const PageSetup own = toPdf.pageSetup();
+    ASSERT_EQ(own.orientation, PageOrientation::Portrait);
+    PageSetup turned = own;
+    std::swap(turned.width, turned.height);
+    turned.orientation = PageOrientation::Landscape;
+    PageBuilder landscape(turned);
+    landscape.paragraph(QStringLiteral("Wide"));
+
+    ASSERT_EQ(toPdf.print(landscape.page(), nullptr), PrintResult::Printed);
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0); // a new file needs no question
+    const QString wide = pageSize();
+    EXPECT_EQ(toPdf.pageSetup(), own);
+
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    PageBuilder portrait(toPdf.pageSetup());
+    portrait.paragraph(QStringLiteral("Tall"));
+    EXPECT_EQ(toPdf.print(portrait.page(), nullptr), PrintResult::Cancelled);
+    EXPECT_EQ(ts.log.last(), QStringLiteral("box Question YesNo 'Print to File' "
+                                            "'page.pdf already exists.\rDo you want to replace it?' default 2"));
+    EXPECT_EQ(pageSize(), wide); // the file is untouched
+
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    EXPECT_EQ(toPdf.print(portrait.page(), nullptr), PrintResult::Printed);
+    const QString tall = pageSize();
+    const auto sides = [](const QString& size) { return size.split(QStringLiteral(" x ")); };
+    ASSERT_EQ(sides(wide).size(), 2);
+    ASSERT_EQ(sides(tall).size(), 2);
+    EXPECT_GT(sides(wide)[0].toDouble(), sides(wide)[1].toDouble()) << wide.toStdString();
+    EXPECT_LT(sides(tall)[0].toDouble(), sides(tall)[1].toDouble()) << tall.toStdString();
 }
 
 } // namespace

@@ -233,6 +233,29 @@ TEST(QtPrompter, InputBoxGivesTheTextOrEmptyOnCancel)
     EXPECT_EQ(prompter.input(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("Ann")), QString());
 }
 
+// A long prompt wraps inside a box of ordinary width.
+TEST(QtPrompter, InputBoxWrapsALongPrompt)
+{
+    QtPrompter prompter;
+    int boxWidth = 0;
+    int labelHeight = 0;
+    int lineHeight = 0;
+    whenModalShows([&](QWidget* dialog) {
+        if (auto* label = dialog->findChild<QLabel*>()) {
+            labelHeight = label->height();
+            lineHeight = label->fontMetrics().height();
+        }
+        boxWidth = dialog->width();
+        pressEnter(dialog);
+    });
+    const QString prompt = QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
+                                          "enter total number of Seconds (From 10 to 300) and click OK or press "
+                                          "Enter. To just keep tract of time enter 0 and click OK or press Enter.");
+    prompter.input(prompt, QStringLiteral("Timer Options"), QStringLiteral("0"));
+    EXPECT_LT(boxWidth, 700);
+    EXPECT_GE(labelHeight, 3 * lineHeight);
+}
+
 TEST(QtPrompter, ColorDialogReportsCancelDistinctly)
 {
     QtPrompter prompter;

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/label.h"
 #include "platform/menus.h"
+#include "platform/monthcalendar.h"
 #include "platform/panel3d.h"
 #include "platform/resizer.h"
 #include "platform/statusbar.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -263,6 +265,88 @@ TEST(Panel3D, FloodText)
         panel.setShowFloodPct(c.show);
         EXPECT_EQ(panel.floodText(), QString::fromLatin1(c.text)) << c.percent;
     }
+}
+
+// A bar's percentage reads over the filled part and over the empty part alike: some of
+// its pixels stand out from each ground, whatever text colour the window chose.
+TEST(Panel3D, FloodTextReadsOnBothParts)
+{
+    struct Case {
+        const char* what;
+        WinColor fore;
+        WinColor flood;
+        FloodType type;
+    };
+    const Case cases[] = {
+        {"white on navy", consoleColor(15), consoleColor(1), FloodType::BottomToTop},
+        {"black on yellow", consoleColor(0), consoleColor(14), FloodType::BottomToTop},
+        {"black on dark red", consoleColor(0), consoleColor(4), FloodType::BottomToTop},
+        {"black on blue", consoleColor(0), kBlue, FloodType::LeftToRight},
+        {"black on light green", consoleColor(0), consoleColor(10), FloodType::LeftToRight},
+    };
+    const QColor ground = toQColor(kButtonFace);
+    for (const Case& c : cases) {
+        Panel3D panel;
+        panel.resize(90, 74);
+        panel.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+        panel.setBevelOuter(Bevel::Inset);
+        panel.setForeColor(c.fore);
+        panel.setFloodType(c.type);
+        panel.setFloodColor(c.flood);
+        panel.setFloodPercent(50);
+        QImage image(panel.size(), QImage::Format_RGB32);
+        panel.render(&image);
+        const QRect area = panel.contentRect();
+        const QColor fill = toQColor(c.flood);
+        int readableOverFill = 0;
+        int readableOverEmpty = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const bool overFill = c.type == FloodType::BottomToTop ? y >= area.top() + area.height() / 2 + 1
+                                                                       : x < area.left() + area.width() / 2 - 1;
+                const bool overEmpty = c.type == FloodType::BottomToTop ? y < area.top() + area.height() / 2 - 1
+                                                                        : x > area.left() + area.width() / 2;
+                const QColor pixel = image.pixelColor(x, y);
+                if (overFill && contrastRatio(pixel, fill) >= kReadableContrast)
+                    ++readableOverFill;
+                if (overEmpty && contrastRatio(pixel, ground) >= kReadableContrast)
+                    ++readableOverEmpty;
+            }
+        }
+        EXPECT_GT(readableOverFill, 10) << c.what;
+        EXPECT_GT(readableOverEmpty, 10) << c.what;
+    }
+}
+
+// The days after the last date look like the other months' days, not like a selection.
+TEST(MonthCalendar, DaysPastTheLastDateLookLikeOtherMonthsDays)
+{
+    MonthCalendar calendar;
+    QPalette palette = calendar.palette();
+    palette.setColor(QPalette::Window, Qt::blue); // the colour an activity window gives
+    calendar.setPalette(palette);
+    calendar.resize(300, 220);
+    ASSERT_TRUE(calendar.setValue(MonthCalendar::lastDate()));
+    calendar.show();
+    QCoreApplication::processEvents();
+    auto* view = calendar.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->viewport()->grab().toImage();
+    // The corner of the cell that shows a day number in a given row of the model.
+    const auto cornerOf = [view, &image](int row, const QString& day) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (index.data().toString() == day)
+                return image.pixelColor(view->visualRect(index).topLeft() + QPoint(2, 2));
+        }
+        ADD_FAILURE() << "no day " << day.toStdString() << " in row " << row;
+        return QColor();
+    };
+    const int lastRow = view->model()->rowCount() - 1;
+    const QColor november = cornerOf(1, QStringLiteral("28")); // before the month, inside the range
+    const QColor january = cornerOf(lastRow, QStringLiteral("8")); // 8 January 2501, past the range
+    EXPECT_EQ(january, november);
+    EXPECT_NE(january, QColor(Qt::blue));
 }
 
 // "&" in a caption is drawn as an "&" (as an access-key mark a lone "&" draws nothing).

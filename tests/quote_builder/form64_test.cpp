@@ -559,6 +559,41 @@ TEST_F(Form64Test, OptionChoicesResetTheGameAndTwoPanelsAgainDoesNothing)
     EXPECT_FALSE(w->mOT->isEnabled());
 }
 
+// Game Options shows a check on the option in force only, the word groupings included.
+TEST_F(Form64Test, OnlyTheGameOptionInForceShowsChecked)
+{
+    auto* w = open();
+    const auto checked = [w] {
+        QStringList names;
+        for (QAction* a : {w->mOOpt1, w->mOOpt2})
+            if (a->isChecked())
+                names << a->objectName();
+        for (QAction* a : w->mOOpt3Entries)
+            if (a->isChecked())
+                names << a->objectName();
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(checked(), QStringLiteral("mOOpt1"));
+    w->mOOpt2->trigger();
+    EXPECT_EQ(checked(), QStringLiteral("mOOpt2"));
+    w->mOOpt3Entries[2]->trigger();
+    EXPECT_EQ(checked(), QStringLiteral("mOOpt3A35"));
+    w->mOOpt1->trigger();
+    EXPECT_EQ(checked(), QStringLiteral("mOOpt1"));
+}
+
+// After Next the status bar names the article the caption names.
+TEST_F(Form64Test, TheStatusBarFollowsTheCaptionsArticle)
+{
+    auto* w = open();
+    for (int article = 1; article <= 2; ++article) {
+        w->StartOrEndRound();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Articles of Faith - Article %1").arg(article));
+        EXPECT_EQ(w->statusText(), w->windowTitle());
+        w->StartOrEndRound();
+    }
+}
+
 TEST_F(Form64Test, ShowErrorsOnlyActsOnOnePanelDragDropsAndItsTooltipFollows)
 {
     auto* w = open();

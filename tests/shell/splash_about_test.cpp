@@ -53,13 +53,20 @@ TEST_F(SplashAbout, AboutBoxCentresOnTheMainWindowNotOnTheScreen)
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Velor Zozuroduzo"));
     EXPECT_TRUE(about.Image1->hasPicture());
     EXPECT_TRUE(about.Image2->hasPicture());
-    // The designed 3855 twips include the title bar: the box ends a little below its
-    // line, the frame and the controls within it.
-    EXPECT_LT(about.height(), twipsToPixels(3855) - 15);
-    EXPECT_LT(about.height() - about.Line1->geometry().center().y(), 60) << "an empty band below the line";
-    for (const QWidget* control : {static_cast<QWidget*>(about.Command1), static_cast<QWidget*>(about.Label6),
-                                   static_cast<QWidget*>(about.Shape1)})
-        EXPECT_TRUE(about.rect().contains(control->geometry())) << control->objectName().toStdString();
+    // The box ends a little below its line; every shown control lies inside the frame,
+    // and none covers another but the frame and the right-click catcher.
+    EXPECT_LT(about.height() - about.Line1->geometry().center().y(), 15) << "an empty band below the line";
+    const QRect frame = about.Shape1->geometry();
+    EXPECT_TRUE(about.rect().contains(frame));
+    const std::vector<QWidget*> shown = {about.Image1, about.Image2, about.Label1, about.Label5, about.Label6,
+                                         about.Command1};
+    for (QWidget* control : shown) {
+        EXPECT_TRUE(frame.contains(control->geometry())) << control->objectName().toStdString();
+        for (QWidget* other : shown)
+            if (other != control && other != about.Label1 && control != about.Label1)
+                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                    << control->objectName().toStdString() << " " << other->objectName().toStdString();
+    }
 }
 
 TEST_F(SplashAbout, AboutBoxClosesOnEscOkAndThePopupsOk)
@@ -89,7 +96,7 @@ TEST_F(SplashAbout, AddressLabelOpensTheHelpContentsInTheBrowser)
     Form13 about(&main);
     about.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(about.Label6->text(), QStringLiteral("help/index.html"));
+    EXPECT_EQ(about.Label6->text(), QStringLiteral("Program Help")); // a caption, not a file path
 
     QTest::mouseClick(about.Label6, Qt::LeftButton);
     EXPECT_EQ(ts.browser.opened, std::vector<QString>{QStringLiteral("help/index.html")});
@@ -108,6 +115,13 @@ TEST_F(SplashAbout, SplashShowsCentredWaitsTwiceAndClosesItself)
     EXPECT_EQ(splash.Label1[0]->text(), QStringLiteral(" Velor Zozuroduzo"));
     EXPECT_EQ(splash.Label2->text(), QStringLiteral("Version 9.0"));
     EXPECT_EQ(splash.Label1[1]->text(), QStringLiteral("Quillmark Software"));
+    // Every word of the captions stands clear of the picture's edges.
+    const QRect picture = splash.Image2->geometry();
+    for (Label* label : {splash.Label1[0], splash.Label2, splash.Label1[1]}) {
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), picture.width() - 2 * twipsToPixels(90)) << word.toStdString();
+    }
 
     bool shownWhileWaiting = true;
     ts.clock.afterSleep = [&](FakeClock&) { shownWhileWaiting = shownWhileWaiting && splash.isVisible(); };

@@ -18,7 +18,7 @@ QString resultName(PrintResult result)
 
 } // namespace
 
-bool RecordingPrinter::runPageSetup(QWidget*)
+bool RecordingPrinter::runPageSetup(QWidget*, PageSetup& setup)
 {
     ++setupDialogs;
     std::optional<PageOrientation> answer = setup.orientation;

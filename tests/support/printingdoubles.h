@@ -34,8 +34,8 @@ public:
     QSet<QString> fonts{QStringLiteral("times new roman"), QStringLiteral("arial"),
                         QStringLiteral("courier"), QStringLiteral("courier new"),
                         QStringLiteral("liberation sans"), QStringLiteral("liberation serif")};
-    // Each page set-up dialog takes the next entry: an orientation to turn the paper to,
-    // or nullopt for Cancel. An empty script accepts without a change.
+    // Each page set-up dialog takes the next entry: an orientation to turn the caller's
+    // paper to, or nullopt for Cancel. An empty script accepts without a change.
     std::deque<std::optional<PageOrientation>> setupAnswers;
     PrintResult printResult = PrintResult::Printed;
 
@@ -44,7 +44,7 @@ public:
     int setupDialogs = 0;
 
     PageSetup pageSetup() override { return setup; }
-    bool runPageSetup(QWidget* parent) override;
+    bool runPageSetup(QWidget* parent, PageSetup& setup) override;
     QString matchFont(const QString& name) override;
     PrintResult print(const PageModel& page, QWidget* parent) override;
 

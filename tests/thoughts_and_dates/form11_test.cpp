@@ -1,3 +1,4 @@
+#include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
 
 #include "platform/commandbutton.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -165,6 +167,24 @@ TEST_F(Form11Test, BothReadersOpenInTheirLayoutBeforeTheFirstThought)
     EXPECT_TRUE(shown(h).isEmpty());
 }
 
+// The sample text stands in the middle of the display area in both display modes, also
+// where the window scales itself.
+TEST_F(Form11Test, TheDisplayAreaSampleIsCentredInBothDisplayModes)
+{
+    for (const std::int16_t mode : {Display::Smaller, Display::FullScreen}) {
+        SCOPED_TRACE(mode);
+        appState().DisplayMode = mode;
+        auto w = open(0);
+        ASSERT_EQ(shown(w), QStringLiteral("Display Area"));
+        const QPoint centre = w->Label1->geometry().center();
+        const QPoint area = w->Panel3D2->rect().center();
+        EXPECT_LE(std::abs(centre.x() - area.x()), 2) << centre.x() << " " << area.x();
+        EXPECT_LE(std::abs(centre.y() - area.y()), 2) << centre.y() << " " << area.y();
+        w->close();
+        flush();
+    }
+}
+
 TEST_F(Form11Test, RandomOrderWithoutRepeatAndTheRestartMessagePerReader)
 {
     auto w = open(0);
@@ -266,6 +286,10 @@ TEST_F(Form11Test, AMissingFileLeavesTheReaderOpenWithoutThoughts)
             EXPECT_EQ(w->Command4->text(), QStringLiteral("S&earch"));
             EXPECT_FALSE(w->Panel3D5->isVisible());
             EXPECT_FALSE(w->Toolbar2->buttonVisible(1));
+            // The widened middle button has the row to itself: no Print under it.
+            EXPECT_FALSE(w->Command2->isVisible());
+            for (QWidget* other : {static_cast<QWidget*>(w->Command1), static_cast<QWidget*>(w->Command3)})
+                EXPECT_FALSE(w->Command4->geometry().intersects(other->geometry())) << other->objectName().toStdString();
         }
 
         // Start shows the restart message, then nothing; Print and Copy stay off.
@@ -873,6 +897,30 @@ TEST_F(Form11PrintTest, EachOpeningStartsInPortraitWhateverTheLastSetUp)
     EXPECT_EQ(w->VSPrinter1->page().setup.orientation, PageOrientation::Portrait);
 }
 
+// The reader's page set-up is its own: the date utility, printed later in the same run,
+// prints on the printer's own portrait page.
+TEST_F(Form11PrintTest, TheReadersSetUpDoesNotCarryIntoTheDatePrintout)
+{
+    auto w = openOnThought(1);
+    click(w->Command2);
+    tp.printer.setupAnswers = {PageOrientation::Landscape};
+    click(w->SSCommand80[1]);
+    click(w->SSCommand80[4]);
+    ASSERT_EQ(tp.printer.printed.size(), 1u);
+    EXPECT_EQ(tp.printer.printed[0].setup.orientation, PageOrientation::Landscape);
+    w->close();
+    flush();
+
+    QPointer<DateF> date = new DateF;
+    date->show();
+    flush();
+    date->PrintDatePage();
+    ASSERT_EQ(tp.printer.printed.size(), 2u);
+    EXPECT_EQ(tp.printer.printed[1].setup, PageSetup{});
+    date->close();
+    flush();
+}
+
 TEST_F(Form11PrintTest, GuideLinesAreKeptInRecord10ForTheNextOpening)
 {
     auto w = openOnThought(1);
@@ -899,6 +947,21 @@ TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
     EXPECT_EQ(w->SSCommand1->text(), QStringLiteral("Normal"));
     EXPECT_DOUBLE_EQ(designedTwips(w->VSPrinter1).left(), 60);
     EXPECT_DOUBLE_EQ(designedTwips(w->VSPrinter1).width(), designedTwips(w->SSPanel80).width() - 90);
+    // The whole page can be reached: a scroll bar runs it from its top to its foot,
+    // and it opens on the middle.
+    auto* scroll = w->VSPrinter1->findChild<QScrollBar*>(QStringLiteral("VSPrinter1Scroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isVisible());
+    const PageSetup& page = w->VSPrinter1->page().setup;
+    const double paperHeight = double(w->VSPrinter1->width() - scroll->width() - 30) * page.height / page.width;
+    EXPECT_GE(scroll->maximum() + w->VSPrinter1->height(), int(paperHeight));
+    EXPECT_EQ(scroll->value(), scroll->maximum() / 2);
+    // The covered column is out of sight and out of reach: Alt+P prints nothing.
+    for (QWidget* covered : {static_cast<QWidget*>(w->SSFrame80[0]), static_cast<QWidget*>(w->SSCommand80[4])})
+        EXPECT_FALSE(covered->isVisible()) << covered->objectName().toStdString();
+    QTest::keyClick(w.data(), Qt::Key_P, Qt::AltModifier);
+    flush();
+    EXPECT_TRUE(tp.printer.printed.empty());
 
     // While the panel shows: help is topic 1014 and the side buttons only beep.
     QTest::keyClick(w->SSCommand80[2], Qt::Key_F1);
@@ -916,6 +979,8 @@ TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
     key(w->SSCommand80[2], Qt::Key_Escape);
     EXPECT_EQ(w->SSCommand1->text(), QStringLiteral("Enlarge"));
     EXPECT_EQ(designedTwips(w->VSPrinter1), normal);
+    EXPECT_FALSE(scroll->isVisible()); // the normal preview shows the whole page
+    EXPECT_TRUE(w->SSCommand80[4]->isVisible());
     EXPECT_TRUE(w->printPanelShown());
     key(w->SSCommand80[2], Qt::Key_Escape);
     EXPECT_FALSE(w->printPanelShown());

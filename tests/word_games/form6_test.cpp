@@ -132,6 +132,22 @@ TEST_F(Form6Test, OpensOnTheGospelListWithItsFirstState)
     flush();
 }
 
+// The six level options stand in one row: each one's circle and digit (with the small
+// margin the style keeps after the digit) end before the next circle.
+TEST_F(Form6Test, TheDifficultyOptionsDoNotTouch)
+{
+    auto w = open();
+    for (int i = 0; i < 6; ++i) {
+        const OptionButton* option = w->Option3D3[std::size_t(i)];
+        EXPECT_LE(option->sizeHint().width(), option->width()) << "digit cut off at " << i + 1;
+        EXPECT_GE(option->x(), 2) << "circle on the frame's edge at " << i + 1;
+        if (i + 1 < 6)
+            EXPECT_LE(option->x() + option->sizeHint().width(), w->Option3D3[std::size_t(i + 1)]->x()) << i + 1;
+        else
+            EXPECT_LE(option->x() + option->sizeHint().width(), w->Frame3D1[2]->width() - 2);
+    }
+}
+
 TEST_F(Form6Test, AWordPlayedByKeyboardAlone)
 {
     QPointer<Form6> w = open();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -308,6 +309,35 @@ TEST_F(HangmanTest, LevelAndDisplayChoicesKeepOptionsMenusAndLevelPanelInStep)
 }
 
 // ---------------------------------------------------------------- guessing
+
+// What the scene shows once a word has started: the rope runs down to the top of the
+// round head, and the body hangs from the head without a gap.
+TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
+{
+    auto w = open();
+    onlyWord(w, 1, QStringLiteral("ZION"));
+    start(w);
+    Shape* head = w->ManShapes[0];
+    Shape* body = w->ManShapes[5];
+    head->show();
+    body->show();
+    flush();
+    const QImage scene = w->SSPanel7->grab().toImage();
+    const QRect headBox(head->mapTo(w->SSPanel7, QPoint(0, 0)), head->size());
+    const int side = std::min(headBox.width(), headBox.height());
+    const int headTop = headBox.top() + (headBox.height() - side) / 2;
+    const int headBottom = headTop + side - 1;
+    const int ropeX = w->Line1->mapTo(w->SSPanel7, w->Line1->rect().center()).x();
+    const int bodyX = body->mapTo(w->SSPanel7, body->rect().center()).x();
+    const auto dark = [&scene](int x, int y) { return qGray(scene.pixel(x, y)) < 96; };
+    // Every row from the beam's end down to the head is rope, and every row from the
+    // head down to the body's middle is neck or body.
+    const QRect beamEnd(w->Shape3->mapTo(w->SSPanel7, QPoint(0, 0)), w->Shape3->size());
+    for (int y = beamEnd.bottom() + 1; y <= headTop; ++y)
+        EXPECT_TRUE(dark(ropeX, y)) << "no rope at row " << y << " above the head at " << headTop;
+    for (int y = headBottom - 1; y <= body->mapTo(w->SSPanel7, body->rect().center()).y(); ++y)
+        EXPECT_TRUE(dark(bodyX, y)) << "a gap at row " << y << " below the head at " << headBottom;
+}
 
 TEST_F(HangmanTest, LettersBeforeStartAskForStartAndUpperCaseLettersGuessNothing)
 {

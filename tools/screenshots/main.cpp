@@ -21,6 +21,7 @@
 #include "shell/activitywindow.h"
 #include "shell/launcher.h"
 #include "platform/optionbutton.h"
+#include "platform/monthcalendar.h"
 #include "platform/panel3d.h"
 #include "platform/toolbar.h"
 #include "tictactoe/tictacfrm.h"
@@ -225,6 +226,9 @@ void layoutShots(vz::Startfrm& window)
     vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
     for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
         vz::registerActivityWindow(code, [] { return new vz::Form9a; });
+    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
+    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
     const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
     const auto open = [&window](int code) {
         window.Toolbar1->buttonAction(code)->trigger();
@@ -248,6 +252,15 @@ void layoutShots(vz::Startfrm& window)
         if (vz::ActivityWindow* activity = open(vz::ActivityCode::LessonActivity)) {
             save(activity->grab(), QStringLiteral("lesson-%1-%2.png").arg(width, mode));
             closeActivity();
+        }
+        const std::pair<int, const char*> more[] = {{vz::ActivityCode::GeneralThoughts, "thoughts"},
+                                                    {vz::ActivityCode::WordScrambler, "scrambler"},
+                                                    {vz::ActivityCode::Twinspire2, "matching2"}};
+        for (const auto& [code, name] : more) {
+            if (vz::ActivityWindow* activity = open(code)) {
+                save(activity->grab(), QStringLiteral("%1-%2-%3.png").arg(QLatin1String(name), width, mode));
+                closeActivity();
+            }
         }
         if (auto* game = qobject_cast<vz::TicTacToeWindow*>(open(vz::ActivityCode::GospelTicTacToe))) {
             QTest::mouseClick(game->Option3D3[1], Qt::LeftButton); // no choices: the answer is revealed
@@ -510,6 +523,21 @@ int main(int argc, char* argv[])
         quiz->close();
         settle();
     }
+    // The bars at half: one answer exact, one a year off.
+    if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
+        settle();
+        for (int off : {0, 1}) {
+            quiz->ShowNextEvent();
+            const int record = quiz->order().currentRecord();
+            const int year = record > 0 ? quiz->events().records[std::size_t(record - 1)].year : 1840;
+            quiz->HScroll1->setValue(year + off);
+            quiz->CheckYear();
+        }
+        settle();
+        save(quiz->grab(), QStringLiteral("church-history-bars-50.png"));
+        quiz->close();
+        settle();
+    }
     if (auto* review = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryReview))) {
         settle();
         review->ShowNextEvent();
@@ -645,6 +673,12 @@ int main(int argc, char* argv[])
         const QString name = smaller ? QStringLiteral("date-smaller-screen") : QStringLiteral("date-full-screen");
         save(date->grab(), name + QStringLiteral(".png"));
         saveScreen(QStringLiteral("screen-") + name + QStringLiteral(".png"));
+        if (smaller) {
+            // The last month of the range, with the days after it in the calendar.
+            date->MonthView1->setValue(QDate(2500, 12, 31));
+            settle();
+            save(date->grab(), QStringLiteral("date-december-2500.png"));
+        }
         date->close();
         delete date;
         settle();
