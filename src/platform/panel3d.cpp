@@ -164,7 +164,19 @@ QFont Panel3D::captionFont() const
     if (m_floodType != FloodType::None)
         return fittedFont(font(), floodText(), rect(), Qt::AlignCenter, rect());
     const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
-    return fittedFont(font(), shownCaption(), textArea, int(m_alignment) | kWrapFlags, area);
+    const QString caption = shownCaption();
+    // A caption given in lines keeps them: where one would wrap (leaving a word alone on
+    // a line), a slightly smaller font that holds every line whole is taken instead.
+    if (caption.contains(QLatin1Char('\n'))) {
+        QFont f = font();
+        const double least = f.pointSizeF() * 0.8;
+        for (int step = 0; step < 6 && f.pointSizeF() >= least; ++step) {
+            if (area.contains(QFontMetrics(f).boundingRect(textArea, int(m_alignment), caption)))
+                return step == 0 ? fittedFont(font(), caption, textArea, int(m_alignment) | kWrapFlags, area) : f;
+            f.setPointSizeF(f.pointSizeF() * 0.96);
+        }
+    }
+    return fittedFont(font(), caption, textArea, int(m_alignment) | kWrapFlags, area);
 }
 
 void Panel3D::paintEvent(QPaintEvent*)

@@ -390,6 +390,17 @@ TEST(Captions, ALongCaptionIsDrawnSmallerUntilItFitsWhole)
     command->resize(60, 40);
     command->setText(QStringLiteral("Word Help"));
     EXPECT_DOUBLE_EQ(buttonCaptionFont(command).pointSizeF(), 8.25) << "two lines in a tall button";
+
+    // A caption given in lines keeps them, a little smaller, rather than leave a word
+    // alone on a line of its own.
+    const QString middle = QStringLiteral("Select correct location by Button or Panel to move");
+    panel->setCaption(QStringLiteral("A name will appear here.") + kCR + middle + kCR + QStringLiteral("to that location"));
+    const int wide = QFontMetrics(font).horizontalAdvance(middle);
+    panel->setGeometry(0, 0, wide - 4, 80);
+    const QFont lines = panel->captionFont();
+    EXPECT_LT(lines.pointSizeF(), 8.25);
+    EXPECT_GE(lines.pointSizeF(), 8.25 * 0.8);
+    EXPECT_LE(QFontMetrics(lines).horizontalAdvance(middle), panel->contentRect().width() - 4);
 }
 
 TEST(Panel3D, AmpersandIsDrawnNotAnAccessKey)
