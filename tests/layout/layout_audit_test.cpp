@@ -2,7 +2,10 @@
 // the run is given (1024 x 768 or 1600 x 1200). For every control shown it checks that
 // its caption fits inside it in its font, that it lies inside its window and its parent,
 // that it does not lie over a sibling unless the window stacks them on purpose, and that
-// a control lying under another takes no access key and no focus.
+// a control lying under another takes no access key and no focus. Besides the list
+// below, three kinds of stacking are taken as meant (see layoutaudit.cpp): panels sharing
+// a bevel's edge, a panel that hides the whole of what it is shown over, and controls
+// on a picture or a blank backdrop behind them.
 
 #include "church_history/form7.h"
 #include "church_history/form8a.h"
@@ -374,8 +377,12 @@ TEST_F(LayoutAuditTest, ScriptureQuizzes)
 
 TEST_F(LayoutAuditTest, TicTacToe)
 {
-    auditActivity<TicTacFrm>(ActivityCode::GospelTicTacToe);
-    auditActivity<Form9>(ActivityCode::KnowledgeTicTacToe);
+    const auto question = [](TicTacToeWindow& w) {
+        w.StartGame();
+        w.AskQuestion(4);
+    };
+    auditActivity<TicTacFrm>(ActivityCode::GospelTicTacToe, {{QStringLiteral("a question"), question}});
+    auditActivity<Form9>(ActivityCode::KnowledgeTicTacToe, {{QStringLiteral("a question"), question}});
 }
 
 TEST_F(LayoutAuditTest, ChurchHistory)
