@@ -36,7 +36,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Crossword Puzzles");
 const QString kInformationPanel = QStringLiteral("Information Panel");
-const QString kWordHelpOp = QStringLiteral("&Word Help Op");
+const QString kWordHelpOp = QStringLiteral("&Word Help Option");
 const QString kWordHelp = QStringLiteral("&Word Help");
 constexpr WinColor kBlock = 0x00404040u;
 constexpr int kSideCheck = 1;
@@ -71,7 +71,7 @@ struct StateRow {
     bool nextMenuEnabled;
     bool choosing;       // mOUse, mONew enabled; choice panel shown
     bool checking;       // Check and View Puzzle Words
-    bool playingHelp;    // "&Word Help" with mOWH, else "&Word Help Op" with mOW
+    bool playingHelp;    // "&Word Help" with mOWH, else "&Word Help Option" with mOW
     bool helpButtonEnabled;
     bool optionsEnabled; // subject and level frames, "Puzzle &Level"
     bool soundEntry;     // top-toolbar entry 27
@@ -321,7 +321,7 @@ void Form25::buildControls()
     Command5 = makeButton(Panel3D16, QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), 200, 3520, 1200, 560);
     Command6 = makeButton(Panel3D16, QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), 1450, 3520, 1200, 560);
     Command10
-        = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), 200, 4150, 1200, 560);
+        = makeButton(Panel3D16, QStringLiteral("Command10"), QStringLiteral("&Word Help Option"), 200, 4150, 1200, 560);
     Command11
         = makeButton(Panel3D16, QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), 1450, 4150, 1200, 560);
     Panel3D16->hide();
@@ -814,6 +814,9 @@ void Form25::fillListsAndGrid()
 {
     List2->addItems(clueListItems(m_puzzle, Crossword::Down));
     List1->addItems(clueListItems(m_puzzle, Crossword::Across));
+    // A new puzzle's clues are shown from the first.
+    List1->scrollToTop();
+    List2->scrollToTop();
     m_puzzle.EntryCount = m_puzzle.DownEntryCount + m_puzzle.AcrossEntryCount;
     const auto numbers = cellNumbers(m_puzzle.GridPattern, LastCellIndex);
     for (int i = 0; i <= LastCellIndex && i < Crossword::kAllCells; ++i) {
@@ -859,7 +862,8 @@ void Form25::LayoutGrid(int level)
         letter->setCaption(QString());
         setCellBack(i, 15);
         const double letterWidth = PuzzleLevel == 1 ? 0.5 * cellWidth : 0.8 * cellHeight;
-        setDesignedGeometry(letter, 0.2 * cellWidth, 0.3 * cellHeight, letterWidth, 0.8 * cellHeight);
+        // The letter ends inside its cell's lower edge, so that it is seen whole.
+        setDesignedGeometry(letter, 0.2 * cellWidth, 0.3 * cellHeight, letterWidth, 0.68 * cellHeight);
         setDesignedFontPoints(cell, 6);
         setDesignedFontPoints(letter, 8.25);
         if (column == c - 1) {
@@ -920,14 +924,7 @@ void Form25::SelectClue(int direction)
     }
     const qsizetype dash = item.indexOf(u'-');
     const QString clueLine = QStringLiteral(" ") + item.mid(dash + 2) + QStringLiteral(":") + QString(30, u' ');
-    Label9->setCaption(clueLine);
     Label5->setCaption(clueLine);
-    // The box goes just after the colon. The 30 trailing blanks stand for 1770 twips in the
-    // designed face; ours draws blanks narrower, so the clue is measured without them, in
-    // the designed font, so that the resizer's scale applies once.
-    const QFontMetricsF metrics(legacyFont(kDesignFace, 8.25, true));
-    const double clueWidth = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(clueLine.trimmed().prepend(u' ')))));
-    setDesignedLeft(Command3D1, std::round(clueWidth + 100));
     const CrosswordEntry& entry = m_puzzle.entry(direction, index + 1);
     QString answer = entry.Answer;
     while (answer.startsWith(u' '))
@@ -938,6 +935,23 @@ void Form25::SelectClue(int direction)
     if (appState().DisplayMode == Display::FullScreen)
         width += 300;
     setDesignedWidth(Command3D1, width);
+    // The clue is shown whole, its colon included, and the box just after the colon. The
+    // clue is measured in the designed font, so that the resizer's scale applies once; a
+    // clue too long for the bar beside its box is drawn smaller.
+    const QString clue = QStringLiteral(" ") + item.mid(dash + 2) + QStringLiteral(":");
+    Label9->setCaption(clue);
+    constexpr double kClueFont = 8.25;
+    const QFontMetricsF metrics(legacyFont(kDesignFace, kClueFont, true));
+    double clueWidth = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(clue)))) + 60; // with rounding room
+    const double room = designedTwips(Panel3D2).width() - designedTwips(Label9).x() - 100 - width - 90;
+    double points = kClueFont;
+    if (clueWidth > room && room > 0) {
+        points = std::max(5.0, kClueFont * room / clueWidth);
+        clueWidth = room;
+    }
+    setDesignedFontPoints(Label9, points);
+    setDesignedWidth(Label9, clueWidth);
+    setDesignedLeft(Command3D1, std::round(designedTwips(Label9).x() + clueWidth + 10));
     Command3D1->show();
     SelectedEntry = index + 1;
     (across ? AcrossListIndex : DownListIndex) = index;
@@ -1345,6 +1359,8 @@ void Form25::CheckPuzzle()
         SetDefaultPointer();
     } else {
         Label9->setCaption(QString());
+        // Nothing is left to answer: the answer box goes with the clue.
+        Command3D1->hide();
         Panel3D20->setForeColor(0x00FF0000u);
         Panel3D21->setForeColor(0x00FF0000u);
         Panel3D20->setCaption(QStringLiteral("Puzzle Is Correct"));

@@ -554,7 +554,8 @@ void Form3::placeCardsForLevel()
         place->setBackColor(placeColor);
         label->setForeColor(consoleColor(9));
         const QRectF r = twips(place);
-        setWidthTwips(label, r.width());
+        // A word stays on its own card: the places share their edges with the next ones.
+        setWidthTwips(label, r.width() - 60);
         if (one) {
             if (i < 20) {
                 setWidthTwips(place, 1590);
@@ -565,7 +566,7 @@ void Form3::placeCardsForLevel()
                 label->hide();
             }
         } else {
-            moveTwips(label, r.x(), r.y() + 190);
+            moveTwips(label, r.x() + 30, r.y() + 190);
         }
     }
     if (one) {

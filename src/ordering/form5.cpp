@@ -29,6 +29,8 @@
 #include "shell/sharedwindows.h"
 #include "shell/sounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -191,9 +193,6 @@ void Form5::buildControls()
         placeTwips(button, left ? 105 : 1230, kButtonTops[std::size_t(i % 8)], 1095, 481);
         Command3D1[std::size_t(i)] = button;
     }
-    Command7 = makeButton(Panel3D5, QStringLiteral("Command7"), QStringLiteral("&View Presidents"), 300, 2050, 1845,
-                          480);
-    Command7->hide();
 
     // The bottom bar: timer, moves and accuracy, the name in hand, the commands.
     Panel3D2 = makePanel(Panel3D12, QStringLiteral("Panel3D2"), QString(), 1030, 5000, 8685, 1848);
@@ -315,6 +314,10 @@ void Form5::buildControls()
     Label3 = new Label(Panel3D24);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->hide();
+    // After a win the picture area is free: the gallery's button shows there, clear of the
+    // location buttons and their marks.
+    Command7 = makeButton(Panel3D24, QStringLiteral("Command7"), QStringLiteral("&View Presidents"), 0, 0, 1845, 480);
+    Command7->hide();
 }
 
 void Form5::buildMenus()
@@ -1043,13 +1046,15 @@ void Form5::FillReportGrid()
         Grid1->setText(PerformanceReport::headers()[c]);
     }
     Grid1->setRowHeight(0, std::round(g.height() * 0.11));
+    // Header and ten rows fit inside the grid with its lines: no scroll bar until an
+    // eleventh game.
     for (int r = 1; r <= 10; ++r)
-        Grid1->setRowHeight(r, std::round(g.height() * 0.1));
+        Grid1->setRowHeight(r, std::round(g.height() * 0.08));
     const auto& rows = m_report.rows();
     for (int i = 1; i <= int(rows.size()); ++i) {
         if (i > 10) {
             Grid1->setRows(i + 1);
-            Grid1->setRowHeight(i, std::round(g.height() * 0.1));
+            Grid1->setRowHeight(i, std::round(g.height() * 0.08));
         }
         Grid1->setRow(i);
         for (int c = 0; c < 5; ++c) {
@@ -1070,7 +1075,9 @@ void Form5::OpenReport()
     Panel3D17->show();
     Panel3D17->raise();
     setCheckCommandsEnabled(false);
+    // The gallery waits until the report is closed, its button too.
     mOV->setEnabled(false);
+    Command7->setEnabled(false);
     Command5->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1091,8 +1098,10 @@ void Form5::closeReportPanel(bool focusStart)
     }
     // Start closes an open panel too; the game it starts keeps Start and the gallery
     // unavailable.
-    if (m_variant->presidents && focusStart)
+    if (m_variant->presidents && focusStart) {
         mOV->setEnabled(true);
+        Command7->setEnabled(true);
+    }
     GalleryState = 0;
     if (focusStart) {
         Command2->setEnabled(true);
@@ -1227,7 +1236,11 @@ void Form5::FitPresidentPicture()
     ImageBox* image = Image3[std::size_t(k)];
     image->setStretch(false);
     const QRectF area = designedTwips(Panel3D24);
-    const QSizeF fitted = vz::FitPresidentPicture(image->naturalSizeTwips(), area.size());
+    QSizeF fitted = vz::FitPresidentPicture(image->naturalSizeTwips(), area.size());
+    // The fit may run past the picture area; the portrait is then made smaller, its
+    // proportions kept, so that it is seen whole inside its frame.
+    const double inside = std::min({1.0, area.width() / fitted.width(), area.height() / fitted.height()});
+    fitted = QSizeF(std::floor(fitted.width() * inside), std::floor(fitted.height() * inside));
     image->setStretch(true);
     letPendingEventsRun();
     setDesignedGeometry(image, std::round(area.width() / 2 - fitted.width() / 2),
@@ -1300,6 +1313,7 @@ void Form5::OpenGallery()
     Command3->setEnabled(false);
     setGameCommandsEnabled(false);
     Panel3D24->setCaption(QString());
+    Command7->hide();
     Panel3D24->setBackColor(Frame1->backColor());
     Panel3D24->setBevelOuter(Bevel::Raised);
     Panel3D24->setBevelInner(Bevel::Inset);
@@ -1391,14 +1405,22 @@ void Form5::LayoutScenePicture()
 {
     const SceneRow& scene = m_variant->scenes[std::size_t(m_scene)];
     const QSizeF natural = Image1->naturalSizeTwips();
-    const double imageW = std::max(natural.width() - scene.shrink, 15.0);
-    const double imageH = std::max(natural.height() - scene.shrink, 15.0);
+    double imageW = std::max(natural.width() - scene.shrink, 15.0);
+    double imageH = std::max(natural.height() - scene.shrink, 15.0);
+    // The picture stays above the bottom bar, whose directions and counts are read while
+    // it is up: a picture too tall for the room is shown smaller, its proportions kept.
+    const double bottomBar = designedTwips(Panel3D2).y();
+    if (const double room = bottomBar - 30 - 460; imageH > room && room > 15) {
+        imageW = std::max(15.0, std::floor(imageW * room / imageH));
+        imageH = room;
+    }
     Image1->setStretch(true);
     const double panelW = imageW + (m_variant->presidents ? 1300 : 100);
     const double panelH = imageH + 460;
     const double w = mainWidthTwips();
     const double h = mainHeightTwips();
-    setDesignedGeometry(Panel3D22, w / 2 - panelW / 2 - 15, h / 2 - panelH / 2 - scene.raise, panelW, panelH);
+    const double top = std::max(15.0, std::min(h / 2 - panelH / 2 - scene.raise, bottomBar - panelH - 15));
+    setDesignedGeometry(Panel3D22, w / 2 - panelW / 2 - 15, top, panelW, panelH);
     setDesignedGeometry(Image1, m_variant->presidents ? 650 : 50, 300, imageW, imageH);
     setDesignedFontPoints(Panel3D22, 8);
     Panel3D22->setCaption(ScenePictureCaption);
@@ -1463,6 +1485,8 @@ void Form5::ApplyPictureLayout(int mode)
     Panel3D24->setBevelInner(Bevel::None);
     Panel3D24->setBackColor(Frame1->backColor());
     setDesignedGeometry(Panel3D24, w * 0.256, h * 0.686, w * 0.2065, h * 0.264);
+    const QRectF area = designedTwips(Panel3D24);
+    setDesignedGeometry(Command7, std::round((area.width() - 1845) / 2), std::round((area.height() - 480) / 2), 1845, 480);
     Panel3D24->show();
     Panel3D24->raise();
     setLines();

@@ -1,5 +1,10 @@
 #include "checkbox.h"
 
+#include "fonts.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include "reentry.h"
 
 namespace vz {
@@ -30,6 +35,18 @@ void CheckBox::nextCheckState()
 {
     // A user's click checks a clear box and clears a checked or grey one.
     setValue(value() == 0 ? 1 : 0);
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    // A caption too long for the control is drawn smaller, so that it is read whole.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont caption = buttonCaptionFont(this);
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
+    painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 } // namespace vz

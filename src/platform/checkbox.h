@@ -23,6 +23,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> m_onClick;

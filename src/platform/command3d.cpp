@@ -1,5 +1,7 @@
 #include "command3d.h"
 
+#include "fonts.h"
+
 #include <qdrawutil.h>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -67,7 +69,7 @@ void Command3D::paintEvent(QPaintEvent*)
     } else {
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
     }
-    QFont f = font();
+    QFont f = buttonCaptionFont(this);
     if (m_emphasised)
         f.setBold(true);
     f.setStrikeOut(m_failed);

@@ -1,5 +1,11 @@
 #include "commandbutton.h"
 
+#include "fonts.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
 #include <QKeyEvent>
 
 namespace vz {
@@ -25,6 +31,32 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    // A caption too long for the control is drawn smaller, so that it is read whole.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont caption = buttonCaptionFont(this);
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
+    if (!icon().isNull()) {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    // A caption too wide for one line goes on as many as it needs.
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 } // namespace vz

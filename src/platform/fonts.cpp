@@ -1,5 +1,12 @@
 #include "fonts.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include <array>
 #include <utility>
 
@@ -42,6 +49,41 @@ QFont legacyFont(const QString& face, double points, bool bold, bool italic)
 QFont desktopFont()
 {
     return legacyFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible)
+{
+    QFont f = font;
+    if (text.trimmed().isEmpty())
+        return f;
+    for (int step = 0; step < 40; ++step) {
+        if (visible.contains(QFontMetrics(f).boundingRect(area, flags, text)))
+            break;
+        const double size = f.pointSizeF();
+        if (size <= 0 || size * 0.95 < 5)
+            break;
+        f.setPointSizeF(size * 0.95);
+    }
+    return f;
+}
+
+QFont buttonCaptionFont(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    // A command button's caption may take a second line where the button is tall enough.
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    QRect visible = button->rect().adjusted(2, 2, -2, -2); // inside the bevel
+    if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) {
+        element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                            : QStyle::SE_CheckBoxContents;
+        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        visible = button->rect();
+    }
+    const QRect area = button->style()->subElementRect(element, &option, button);
+    return fittedFont(button->font(), button->text(), area, flags, visible);
 }
 
 } // namespace vz

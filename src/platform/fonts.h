@@ -3,7 +3,10 @@
 // Windows faces are drawn with their Liberation metric twins.
 
 #include <QFont>
+#include <QRect>
 #include <QString>
+
+class QAbstractButton;
 
 namespace vz {
 
@@ -18,5 +21,15 @@ QFont legacyFont(const QString& face, double points, bool bold = false, bool ita
 // The desktop's own font for menu bars, toolbars and dialogs: "MS Sans Serif" 8.25,
 // regular, whatever the window's font is.
 QFont desktopFont();
+
+// The font a caption is drawn in so that it is read whole: the given font, made smaller
+// step by step (down to 5 points) while the text drawn into area with flags would run
+// past visible.
+QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible);
+
+// The font a button's caption is drawn in: its own, made smaller where the caption
+// would not fit whole inside the button (command, option and check buttons; a command
+// button's caption may wrap onto more lines first).
+QFont buttonCaptionFont(const QAbstractButton* button);
 
 } // namespace vz

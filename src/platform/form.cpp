@@ -547,7 +547,7 @@ QList<QWidget*> Form::accessKeyTargets(const QKeyEvent& event) const
     const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key)));
     const auto widgets = findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        if (w->window() != this || !usable(w) || insideBars(w, this))
+        if (w->window() != this || !usable(w) || insideBars(w, this) || isCoveredInWindow(w))
             continue;
         const QString text = accessKeyText(w);
         if (!text.isEmpty() && QKeySequence::mnemonic(text) == wanted)
@@ -570,6 +570,20 @@ QList<QWidget*> Form::accessKeyTargets(const QKeyEvent& event) const
         return ordered;
     }
     return targets;
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Tab passes over controls that lie under another one (a panel shown over them).
+    QWidget* start = focusWidget();
+    for (int steps = 0; steps < 500; ++steps) {
+        if (!QMainWindow::focusNextPrevChild(next))
+            return false;
+        QWidget* now = focusWidget();
+        if (!now || now == start || !isCoveredInWindow(now))
+            return true;
+    }
+    return true;
 }
 
 bool Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
@@ -606,6 +620,18 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
 {
     if (widget)
         widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+bool isCoveredInWindow(const QWidget* control)
+{
+    if (!control || control->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    const QWidget* window = control->window();
+    if (window == control)
+        return false;
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    const QWidget* top = window->childAt(centre);
+    return top && top != control && !control->isAncestorOf(top);
 }
 
 } // namespace vz

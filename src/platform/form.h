@@ -65,6 +65,10 @@ public:
     // The form of ours activated last (nullptr when none is).
     static Form* activeForm();
 
+    // The controls an Alt key press reaches, in the order Tab visits them: usable ones
+    // only, shown and not lying under another control.
+    QList<QWidget*> accessKeyTargets(const QKeyEvent& event) const;
+
     // What the window system reports when the user switches from `from` (another form, a
     // dialog or message box, or nullptr for another application) to `to`.
     static void simulateSwitch(QWidget* from, Form* to);
@@ -88,6 +92,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -103,7 +108,6 @@ private:
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
-    QList<QWidget*> accessKeyTargets(const QKeyEvent& event) const;
     // True when the release is to go no further (an excluded control).
     bool filterRightRelease(QWidget* receiver, const QMouseEvent& event);
 
@@ -126,5 +130,9 @@ private:
 
 // Places a widget by its designed geometry in twips.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);
+
+// Whether another control of the window lies over the control's centre, so that the
+// user cannot see or reach it there.
+bool isCoveredInWindow(const QWidget* control);
 
 } // namespace vz

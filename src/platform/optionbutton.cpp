@@ -1,5 +1,10 @@
 #include "optionbutton.h"
 
+#include "fonts.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include "reentry.h"
 
 #include <QKeyEvent>
@@ -94,6 +99,18 @@ void OptionButton::moveToNeighbour(int step)
             return;
         }
     }
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    // A caption too long for the control is drawn smaller, so that it is read whole.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont caption = buttonCaptionFont(this);
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
+    painter.drawControl(QStyle::CE_RadioButton, option);
 }
 
 } // namespace vz

@@ -24,6 +24,7 @@ public:
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void moveToNeighbour(int step);

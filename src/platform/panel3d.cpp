@@ -1,5 +1,7 @@
 #include "panel3d.h"
 
+#include "fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -13,6 +15,9 @@ constexpr WinColor kButtonShadow = 0x80000010u;
 constexpr int kCaptionMargin = 2;
 // Text flags: never Qt::TextShowMnemonic, so "&" stays an "&".
 constexpr int kWrapFlags = Qt::TextWordWrap;
+// A frame's caption: its indent from the frame's ends and the gap either side of it.
+constexpr int kIndent = 8;
+constexpr int kGap = 2;
 
 // Draws the bevel on the edge of rect and takes its width off rect.
 void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width)
@@ -152,6 +157,28 @@ QRect Panel3D::contentRect() const
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
+QFont Panel3D::captionFont() const
+{
+    // A caption too long for the panel is drawn smaller, so that it is read whole.
+    const QRect area = contentRect();
+    if (m_floodType != FloodType::None)
+        return fittedFont(font(), floodText(), rect(), Qt::AlignCenter, rect());
+    const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+    const QString caption = shownCaption();
+    // A caption given in lines keeps them: where one would wrap (leaving a word alone on
+    // a line), a slightly smaller font that holds every line whole is taken instead.
+    if (caption.contains(QLatin1Char('\n'))) {
+        QFont f = font();
+        const double least = f.pointSizeF() * 0.8;
+        for (int step = 0; step < 6 && f.pointSizeF() >= least; ++step) {
+            if (area.contains(QFontMetrics(f).boundingRect(textArea, int(m_alignment), caption)))
+                return step == 0 ? fittedFont(font(), caption, textArea, int(m_alignment) | kWrapFlags, area) : f;
+            f.setPointSizeF(f.pointSizeF() * 0.96);
+        }
+    }
+    return fittedFont(font(), caption, textArea, int(m_alignment) | kWrapFlags, area);
+}
+
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -165,7 +192,7 @@ void Panel3D::paintEvent(QPaintEvent*)
     }
     if (area.width() <= 0 || area.height() <= 0)
         return;
-    painter.setFont(font());
+    painter.setFont(captionFont());
     const QColor fore = textColor(this, m_foreColor);
 
     if (m_floodType == FloodType::None) {
@@ -192,16 +219,17 @@ void Panel3D::paintEvent(QPaintEvent*)
         return;
     // The text keeps its colour wherever that reads on what lies under it; where it
     // would not (white over the empty part, say) it turns black or white, so the
-    // percentage reads at every fill.
+    // percentage reads at every fill. It is centred on the whole panel: in a thin bar it
+    // may cross the bevels, never be cut.
     painter.save();
-    painter.setClipRegion(QRegion(area).subtracted(QRegion(filled)));
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(filled)));
     painter.setPen(floodTextColor(false));
-    painter.drawText(area, Qt::AlignCenter, text);
+    painter.drawText(rect(), Qt::AlignCenter, text);
     painter.restore();
     if (m_floodPercent > 0) {
         painter.setClipRect(filled);
         painter.setPen(floodTextColor(true));
-        painter.drawText(area, Qt::AlignCenter, text);
+        painter.drawText(rect(), Qt::AlignCenter, text);
     }
 }
 
@@ -268,12 +296,21 @@ void Frame3D::setUseMnemonic(bool use)
     update();
 }
 
+QFont Frame3D::captionFont() const
+{
+    // The caption sits on the top line between the indents; a long one is drawn smaller.
+    const QString caption = withLineBreaks(m_caption).section(QLatin1Char('\n'), 0, 0);
+    const QRect line(0, 0, std::max(0, width() - 2 * kIndent - 2 * kGap), height());
+    return fittedFont(font(), caption, line, Qt::AlignCenter | (m_useMnemonic ? Qt::TextShowMnemonic : 0), line);
+}
+
 void Frame3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(m_backColor));
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
+    const QFont captionFont = this->captionFont();
+    painter.setFont(captionFont);
+    const QFontMetrics metrics(captionFont);
     const QString caption = withLineBreaks(m_caption).section(QLatin1Char('\n'), 0, 0);
     const int lineY = caption.isEmpty() ? 0 : metrics.height() / 2;
 
@@ -289,8 +326,6 @@ void Frame3D::paintEvent(QPaintEvent*)
     }
     if (caption.isEmpty())
         return;
-    constexpr int kIndent = 8;
-    constexpr int kGap = 2;
     const int textFlags = Qt::AlignCenter | (m_useMnemonic ? Qt::TextShowMnemonic : 0);
     const int captionWidth = metrics.boundingRect(QRect(), textFlags, caption).width();
     const int textWidth = std::min(captionWidth + 2 * kGap, std::max(0, width() - 2 * kIndent));

@@ -65,6 +65,9 @@ public:
 
     // The area inside both bevels.
     QRect contentRect() const;
+    // The font the caption (or the flood bar's percentage) is drawn in: the panel's
+    // font, made smaller where the text would not fit whole.
+    QFont captionFont() const;
 
 signals:
     void clicked();
@@ -113,6 +116,9 @@ public:
     // to the first control inside. Off by default.
     void setUseMnemonic(bool use);
     bool useMnemonic() const { return m_useMnemonic; }
+    // The font the caption is drawn in: the frame's, made smaller where the caption
+    // would not fit whole between the frame's ends.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -408,7 +408,7 @@ void Form64::connectControls()
         onClick(Command13[std::size_t(k)], [this, k] { TypeKey(k); });
 
     setGotFocusHandler(Command1, [this] {
-        Panel3D12->hide();
+        hideReportPanel();
         if (Command1->text() == kNext && GameOption == 3 && EntryErrorCount > 0)
             Panel3D6->show();
     });
@@ -866,7 +866,7 @@ void Form64::ToggleDisplayOptions()
     Panel3D25->show();
     Panel3D25->raise();
     setCancelButton(Command6);
-    Panel3D12->hide();
+    hideReportPanel();
     mORep->setChecked(false);
     SetOptionsEnabled(false);
     Command3->setEnabled(false);
@@ -1648,6 +1648,10 @@ void Form64::OpenReportPanel()
     ShowPerformanceReport();
     Panel3D12->show();
     Panel3D12->raise();
+    // While the report is up its own "&Delete All Entries" takes Alt+D, not the display
+    // option beside it.
+    m_displayOptionBeforeReport = Command5->isEnabled();
+    Command5->setEnabled(false);
     Command4->setFocus();
     Command9->setVisible(GameOption == 0);
 }
@@ -1660,7 +1664,15 @@ void Form64::CloseReportPanel()
     }
     mORep->setChecked(!mORep->isChecked());
     setCancelButton(Command2);
+    hideReportPanel();
+}
+
+void Form64::hideReportPanel()
+{
     Panel3D12->hide();
+    if (m_displayOptionBeforeReport)
+        Command5->setEnabled(true);
+    m_displayOptionBeforeReport = false;
 }
 
 void Form64::ClearReportTable()
@@ -2097,9 +2109,10 @@ void Form64::ResetCheckControls()
 {
     if (GameOption == 0)
         Panel3D15->setFloodPercent(0);
+    Panel3D12->hide();
+    m_displayOptionBeforeReport = false;
     Command5->setEnabled(false);
     Panel3D10->setCaption(QString());
-    Panel3D12->hide();
     Command3->setText(kCheck);
     mOCon->setVisible(false);
     mOChk->setVisible(true);
@@ -2134,7 +2147,7 @@ void Form64::ResetForGameOption()
     Option3D4[0]->setValue(true);
     SetQuoteOrder(0);
     Command1->setText(kStart);
-    Panel3D12->hide();
+    hideReportPanel();
     Panel3D7->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
     setWindowTitle(kCaption);

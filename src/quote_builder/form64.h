@@ -297,6 +297,9 @@ protected:
     bool buttonTakesKeys(const QAbstractButton* button) const override;
 
 private:
+    bool m_displayOptionBeforeReport = false; // the display option's state while the report is up
+    // Hides the report and gives the display option back its state from before.
+    void hideReportPanel();
     // The deal correction on the captions of one panel's boxes.
     void correctDealOn(std::array<WordBox*, kWordBoxes>& boxes);
     void buildControls();

@@ -189,6 +189,16 @@ std::vector<QRect> layOutBoxes(const BoxLayoutInput& in)
             top = n == 1 ? -30 : 130;
     }
     const int height = rounded(in.mainPanelHeight * 0.035);
+    int rowGap = 40;
+    // A first row above the panel's edge would be cut off: the rows start below the edge
+    // instead, closer together, so that the last one ends no lower than it would have.
+    constexpr int kTopMargin = 30;
+    if (top < kTopMargin && in.boxCount > 0) {
+        const int rows = (in.boxCount + perRow - 1) / perRow;
+        if (rows > 1)
+            rowGap -= (kTopMargin - top + rows - 2) / (rows - 1);
+        top = kTopMargin;
+    }
     std::vector<QRect> boxes;
     int left = rowStart;
     int inRow = 0;
@@ -196,7 +206,7 @@ std::vector<QRect> layOutBoxes(const BoxLayoutInput& in)
         boxes.emplace_back(left, top, boxWidth, height);
         left += boxWidth + gap;
         if (++inRow == perRow) {
-            top += height + 40;
+            top += height + rowGap;
             left = rowStart;
             inRow = 0;
         }

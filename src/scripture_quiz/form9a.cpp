@@ -227,7 +227,7 @@ void Form9a::buildControls()
     for (int i = 0; i < 7; ++i) {
         Option3D4[std::size_t(i)] =
             makeOption(Frame3D4, indexedName("Option3D4", i), QString::fromLatin1(lessonCaptions[i]), 120,
-                       195 + i * 195, 2430, 210, kParentFont);
+                       195 + i * 195, 2430, 195, kParentFont); // one under the other, none over the next
         Option3D4[std::size_t(i)]->setFont(legacyFont(kDesignFace, 8.25, false));
     }
 
@@ -488,14 +488,14 @@ void Form9a::loadQuizSteps()
         const QRectF question = designedTwips(Panel3D3);
         setDesignedTop(Panel3D7, question.y() + question.height() + 30);
         setDesignedHeight(Panel3D5, designedTwips(Panel3D5).height() - 200);
+        // The heading keeps clear of the question panel below it in both display modes;
+        // its two lines are drawn as large as it lets them be read whole.
         setDesignedHeight(Panel3D2, 580);
         Panel3D2->setBorderWidth(0);
         setDesignedTop(Command1, designedTwips(Command1).y() + 200);
         for (QWidget* button : {static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4[0]),
                                 static_cast<QWidget*>(Command4[1])})
             setDesignedTop(button, designedTwips(Command1).y());
-        if (state.DisplayMode == Display::FullScreen)
-            setDesignedHeight(Panel3D2, designedTwips(Panel3D2).height() + 200);
 
         state.ScriptureVolume = 6;
         mOQ2->setVisible(false);
@@ -616,7 +616,7 @@ void Form9a::layoutOnActivation()
 void Form9a::headingFontForSmallerDisplay()
 {
     if (appState().DisplayMode == Display::Smaller)
-        setDesignedFontPoints(Panel3D2, m_lesson ? 8 : 14);
+        setDesignedFontPoints(Panel3D2, m_lesson ? 12 : 14);
 }
 
 bool Form9a::onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers)
@@ -740,7 +740,7 @@ void Form9a::AskNextQuestion()
             setDesignedFontPoints(Panel3D2, 12);
         }
         if (state.DisplayMode == Display::Smaller)
-            setDesignedFontPoints(Panel3D2, m_lesson ? 8 : 14);
+            setDesignedFontPoints(Panel3D2, m_lesson ? 12 : 14);
         const int level = std::clamp<int>(m_questionLevel, 1, 4);
         m_pointsText = pointsTextOf(level);
         m_questionPoints = std::int16_t(10 * level);

@@ -17,7 +17,7 @@ const std::array<LessonSection, Lessons::kSections> kLessons = {{
     {"Lesson 1 - The Restoration",
      {"GOD IS OUR LOVING HEAVENLY FATHER", "THE GOSPEL BLESSES FAMILIES",
       "HEAVENLY FATHER REVEALS HIS GOSPEL IN EVERY DISPENSATION", "THE SAVIOR'S EARTHLY MINISTRY AND ATONEMENT",
-      "THE GREAT APOSTASY", "The Restoration of the Gospel of Jesus Christ through the Prophet Joseph Smith",
+      "THE GREAT APOSTASY", "THE RESTORATION OF THE GOSPEL OF JESUS CHRIST THROUGH THE PROPHET JOSEPH SMITH",
       "THE BOOK OF MORMON: ANOTHER TESTAMENT OF JESUS CHRIST", "PRAY TO KNOW THE TRUTH THROUGH THE HOLY GHOST"},
      {1, 3, 5, 8, 10, 12, 15, 16}},
     {"Lesson 2 - The Plan of Salvation",

@@ -87,15 +87,16 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     Image2->loadPicture(QStringLiteral("About2.jpg"));
     placeTwips(Image2, 2190, 90, 2310, 915);
 
-    // The text block ends inside the frame and above the address row.
-    Label1 = aboutLabel(area, QStringLiteral("Label1"), 975, 75, 3525, 2200);
+    // The text block ends inside the frame, above the address row and the OK button.
+    Label1 = aboutLabel(area, QStringLiteral("Label1"), 975, 75, 3525, 2055);
     Label1->setFont(aboutFont(false));
     Label1->setCaption(aboutText());
 
     Label2 = aboutLabel(area, QStringLiteral("Label2"), 975, 2700, 1500, 270);
     Label2->hide();
 
-    Label3 = aboutLabel(area, QStringLiteral("Label3"), 60, -60, 4410, 2565);
+    // It starts at the window's top edge, not above it.
+    Label3 = aboutLabel(area, QStringLiteral("Label3"), 60, 0, 4410, 2505);
 
     Line1 = new Line(area);
     Line1->setObjectName(QStringLiteral("Line1"));

@@ -170,7 +170,7 @@ void Form6::buildControls()
     Image2 = new ImageBox(Panel3D4);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setStretch(true);
-    placeTwips(Image2, 60, 60, 9390, 7200);
+    placeTwips(Image2, 60, 60, 9390, 7060); // inside its panel, the picture's foot in view
 
     Label1 = new Label(Panel3D4);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -232,7 +232,8 @@ void Form6::buildControls()
     Panel3D20->setForeColor(consoleColor(4));
     Panel3D20->hide();
 
-    Panel3D5 = makePanel(Panel3D4, QStringLiteral("Panel3D5"), QString(), 765, 5000, 8010, 2179, 8.25, false);
+    // Its foot ends inside the play panel, where the picture ends.
+    Panel3D5 = makePanel(Panel3D4, QStringLiteral("Panel3D5"), QString(), 765, 5000, 8010, 2120, 8.25, false);
     Panel3D6[1] = makePanel(Panel3D5, indexedName("Panel3D6", 1), QString(), 90, 81, 2625, 1127, 8.25, false);
     Panel3D6[2] = makePanel(Panel3D5, indexedName("Panel3D6", 2), QString(), 90, 1197, 2625, 906, 8.25, false);
 
@@ -449,7 +450,8 @@ void Form6::layoutOnActivation()
     const QRectF panel = designedTwips(Panel3D17);
     const QRectF gauge = designedTwips(Gauge1);
     setDesignedLeft(Gauge1, panel.width() / 2 - gauge.width() / 2 + 30);
-    setDesignedGeometry(Label2, panel.width() / 2 - gauge.width() / 2 + 30, gauge.top() + 0.965 * gauge.height(),
+    // The percentage sits just under the gauge, not over its foot.
+    setDesignedGeometry(Label2, panel.width() / 2 - gauge.width() / 2 + 30, gauge.top() + gauge.height() + 15,
                         gauge.width(), designedTwips(Label2).height());
     PlaceScorePanels();
 }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -153,7 +154,7 @@ TEST_F(Form25Test, TheFourStatesEnableWhatTheirTableSays)
         EXPECT_EQ(w->Toolbar2->buttonEnabled(3), r.checking);
         EXPECT_EQ(w->Command4->text(), r.help);
         EXPECT_EQ(w->Command4->isEnabled(), r.helpOn);
-        EXPECT_EQ(w->mOW->isVisible(), r.help == "&Word Help Op");
+        EXPECT_EQ(w->mOW->isVisible(), r.help == "&Word Help Option");
         EXPECT_EQ(w->mOWH->isVisible(), r.help == "&Word Help");
         EXPECT_EQ(w->Frame3D1->isEnabled(), r.options);
         EXPECT_EQ(w->Frame1->isEnabled(), r.options);
@@ -161,10 +162,10 @@ TEST_F(Form25Test, TheFourStatesEnableWhatTheirTableSays)
         EXPECT_TRUE(w->mOP->menuAction()->isEnabled());
         EXPECT_EQ(w->Toolbar1->buttonEnabled(ActivityCode::SoundInformation), r.sound);
     };
-    expectRow({"&Start", true, true, false, false, false, true, true, true, "&Word Help Op"}, "Ready");
+    expectRow({"&Start", true, true, false, false, false, true, true, true, "&Word Help Option"}, "Ready");
     ts.random.queue(pick(2));
     click(w->Command1);
-    expectRow({"&Next", false, false, false, true, false, false, false, false, "&Word Help Op"}, "Choosing");
+    expectRow({"&Next", false, false, false, true, false, false, false, false, "&Word Help Option"}, "Choosing");
     EXPECT_EQ(w->windowState(), Form25::WindowState::Choosing);
     EXPECT_EQ(QApplication::focusWidget(), w->Command5);
     click(w->Command5);
@@ -173,7 +174,7 @@ TEST_F(Form25Test, TheFourStatesEnableWhatTheirTableSays)
     ts.prompter.queueAnswer(MsgAnswer::Yes);
     w->mOEnd->trigger();
     flush();
-    expectRow({"&Next", true, false, true, false, false, true, true, true, "&Word Help Op"}, "Finished");
+    expectRow({"&Next", true, false, true, false, false, true, true, true, "&Word Help Option"}, "Finished");
     EXPECT_EQ(QApplication::focusWidget(), w->Command1);
     EXPECT_EQ(w->PuzzleState, 1); // the Next button's focus turned 2 into 1
 }
@@ -533,6 +534,14 @@ TEST_F(Form25Test, AWholePuzzlePlayedByKeyboardAloneEndsWithTheSmileyAndNext)
     EXPECT_FALSE(w->Panel3D20->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->Command1);
     EXPECT_TRUE(w->Toolbar1->buttonEnabled(ActivityCode::SoundInformation));
+    EXPECT_FALSE(w->Command3D1->isVisible()) << "no empty answer box is left once the puzzle is solved";
+
+    // The next puzzle shows its clues from the first, wherever the last lists stood.
+    w->List1->scrollToBottom();
+    w->List2->scrollToBottom();
+    play(w, 3);
+    EXPECT_EQ(w->List1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w->List2->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Form25Test, ViewPuzzleWordsAskedNoKeepsThePuzzleAndYesWritesEveryWord)
@@ -581,7 +590,7 @@ TEST_F(Form25Test, WordHelpAsksRevealsAndRunsOut)
 TEST_F(Form25Test, TheWordHelpOptionPanelSetsTheLimitWithWrapping)
 {
     QPointer<Form25> w = open();
-    click(w->Command4); // "&Word Help Op"
+    click(w->Command4); // "&Word Help Option"
     EXPECT_TRUE(w->Panel3D23->isVisible());
     EXPECT_TRUE(w->mOW->isChecked());
     EXPECT_FALSE(w->mOS->isEnabled());

@@ -129,14 +129,18 @@ TEST_F(Form5Test, EachVariantOpensWithItsOwnRow)
         EXPECT_EQ(w->Check3D1->isVisible(), c.variant == 1);
         EXPECT_EQ(w->Panel3D24->isVisible(), c.variant == 1); // picture area with the picture on
         EXPECT_EQ(appState().PictureSetting, 0);
-        // The scene picture is up, shrunk and raised by its row; Esc is not Exit's.
+        // The scene picture is up, shrunk and raised by its row but kept above the bottom
+        // bar, whose directions and counts stay in view; Esc is not Exit's.
         ASSERT_TRUE(w->Panel3D22->isVisible());
         EXPECT_EQ(w->cancelButton(), nullptr);
         const QSizeF natural = w->Image1->naturalSizeTwips();
         EXPECT_NEAR(designedTwips(w->Image1).width(), natural.width() - c.shrink, 16);
         const QRectF panel = designedTwips(w->Panel3D22);
         const QRectF main = designedTwips(w->Panel3D12);
-        EXPECT_NEAR(panel.top(), main.height() / 2 - panel.height() / 2 - c.raise, 16);
+        const double bottomBar = designedTwips(w->Panel3D2).top();
+        EXPECT_NEAR(panel.top(), std::min(main.height() / 2 - panel.height() / 2 - c.raise, bottomBar - panel.height() - 15),
+                    16);
+        EXPECT_LE(panel.bottom(), bottomBar);
         EXPECT_NEAR(panel.width() - designedTwips(w->Image1).width(), c.variant == 1 ? 1300 : 100, 16);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_F1);

@@ -321,6 +321,32 @@ TEST(FormKeys, AnAccessKeyOfTheWindowsOwnControlWinsOverTheMenuBar)
     EXPECT_EQ(triggered, QStringList({"E&xit"})) << "a key no control claims still reaches the menu bar";
 }
 
+// A panel shown over a button hides it from the keyboard too: its access key and Tab
+// pass it by, and it comes back with the panel gone.
+TEST(FormKeys, AControlUnderAPanelTakesNoAccessKeyAndNoTabStop)
+{
+    ButtonForm form;
+    for (CommandButton* button : form.buttons)
+        button->resize(80, 25);
+    auto* panel = new QWidget(form.area());
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(form.buttons[1]->geometry().adjusted(-5, -5, 5, 5));
+    showActive(form);
+    form.log.clear();
+
+    QTest::keyClick(form.edit, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(form.log.filter(QStringLiteral("click")).isEmpty()) << "\"O&ther\" lies under the panel";
+    form.edit->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), form.buttons[1]) << "Tab stop " << i;
+    }
+
+    panel->hide();
+    QTest::keyClick(form.edit, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(form.log.filter(QStringLiteral("click")), QStringList({"click O&ther"}));
+}
+
 TEST(FormPopup, RightButtonReleaseOverAListedControlPopsTheMenuUp)
 {
     LoggingForm form(QStringLiteral("Form1"));

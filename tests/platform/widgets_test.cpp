@@ -1,4 +1,8 @@
+#include "platform/checkbox.h"
+#include "platform/commandbutton.h"
 #include "platform/designedlayout.h"
+#include "platform/fonts.h"
+#include "platform/optionbutton.h"
 #include "platform/filelistbox.h"
 #include "platform/gauge.h"
 #include "platform/graphics.h"
@@ -346,6 +350,59 @@ TEST(MonthCalendar, DaysPastTheLastDateLookLikeOtherMonthsDays)
 }
 
 // "&" in a caption is drawn as an "&" (as an access-key mark a lone "&" draws nothing).
+// A caption too long for its control is drawn smaller until it is whole; one that fits
+// keeps the control's font. A command button wraps first.
+TEST(Captions, ALongCaptionIsDrawnSmallerUntilItFitsWhole)
+{
+    QWidget host;
+    auto* panel = new Panel3D(&host);
+    auto* frame = new Frame3D(&host);
+    auto* option = new OptionButton(&host);
+    auto* check = new CheckBox(&host);
+    auto* command = new CommandButton(&host);
+    const QFont font = legacyFont(kDesignFace, 8.25);
+    for (QWidget* w : std::initializer_list<QWidget*>{panel, frame, option, check, command})
+        w->setFont(font);
+    const auto fonts = [&] {
+        return std::array<double, 5>{panel->captionFont().pointSizeF(), frame->captionFont().pointSizeF(),
+                                     buttonCaptionFont(option).pointSizeF(), buttonCaptionFont(check).pointSizeF(),
+                                     buttonCaptionFont(command).pointSizeF()};
+    };
+    panel->setGeometry(0, 0, 60, 17);
+    frame->setGeometry(0, 0, 60, 40);
+    option->setGeometry(0, 0, 60, 17);
+    check->setGeometry(0, 0, 60, 17);
+    command->setGeometry(0, 0, 60, 20);
+    for (const QString& caption : {QStringLiteral("On"), QStringLiteral("Accuracy percent")}) {
+        SCOPED_TRACE(caption.toStdString());
+        panel->setCaption(caption);
+        frame->setCaption(caption);
+        option->setText(caption);
+        check->setText(caption);
+        command->setText(caption);
+        for (double points : fonts()) {
+            if (caption.size() < 3)
+                EXPECT_DOUBLE_EQ(points, 8.25);
+            else
+                EXPECT_LT(points, 8.25);
+        }
+    }
+    command->resize(60, 40);
+    command->setText(QStringLiteral("Word Help"));
+    EXPECT_DOUBLE_EQ(buttonCaptionFont(command).pointSizeF(), 8.25) << "two lines in a tall button";
+
+    // A caption given in lines keeps them, a little smaller, rather than leave a word
+    // alone on a line of its own.
+    const QString middle = QStringLiteral("Select correct location by Button or Panel to move");
+    panel->setCaption(QStringLiteral("A name will appear here.") + kCR + middle + kCR + QStringLiteral("to that location"));
+    const int wide = QFontMetrics(font).horizontalAdvance(middle);
+    panel->setGeometry(0, 0, wide - 4, 80);
+    const QFont lines = panel->captionFont();
+    EXPECT_LT(lines.pointSizeF(), 8.25);
+    EXPECT_GE(lines.pointSizeF(), 8.25 * 0.8);
+    EXPECT_LE(QFontMetrics(lines).horizontalAdvance(middle), panel->contentRect().width() - 4);
+}
+
 TEST(Panel3D, AmpersandIsDrawnNotAnAccessKey)
 {
     const auto render = [](const QString& caption) {

@@ -227,12 +227,15 @@ TEST(Layout, RowsByOption)
     std::vector<QRect> boxes = layOutBoxes(in);
     ASSERT_EQ(boxes.size(), 66u);
     const int h = 257; // 7350 x 0.035
-    EXPECT_EQ(boxes[0].top(), -30);
+    // Article 13 at one word a box: ten rows from the panel's top margin, none cut off,
+    // the last no lower than rows 40 twips apart from -30 would end.
+    EXPECT_EQ(boxes[0].top(), 30);
     EXPECT_EQ(boxes[0].width(), 1256); // 9490 / 7 - 100, rounded
     EXPECT_EQ(boxes[0].height(), h);
     EXPECT_EQ(boxes[1].left(), 100 + 1256 + 50);
-    EXPECT_EQ(boxes[7].top(), -30 + h + 40);
-    EXPECT_EQ(boxes[65].top(), -30 + 9 * (h + 40));
+    EXPECT_EQ(boxes[7].top(), 30 + h + 33);
+    EXPECT_EQ(boxes[65].top(), 30 + 9 * (h + 33));
+    EXPECT_LE(boxes[65].top(), -30 + 9 * (h + 40));
     EXPECT_EQ(boxes[63].left(), 100);
     EXPECT_EQ(boxes[65].left(), 100 + 2 * (1256 + 50));
 

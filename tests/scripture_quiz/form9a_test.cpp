@@ -182,7 +182,9 @@ TEST_F(Form9aTest, EachEntryOpensItsVariant)
         EXPECT_FALSE(w.Toolbar1->buttonEnabled(c.code));
         EXPECT_FALSE(w.Toolbar1->buttonEnabled(ActivityCode::FamilyNames));
         EXPECT_EQ(w.Toolbar1->buttonEnabled(ActivityCode::LessonActivity), c.code != ActivityCode::LessonActivity);
-        EXPECT_EQ(w.Panel3D2->font().pointSizeF(), c.lessons ? 8 : 14) << "smaller screen display";
+        EXPECT_EQ(w.Panel3D2->font().pointSizeF(), c.lessons ? 12 : 14) << "smaller screen display";
+        // The lesson's two-line title is drawn as large as its panel lets it be read whole.
+        EXPECT_GE(w.Panel3D2->captionFont().pointSizeF(), c.lessons ? 9.5 : 14);
         EXPECT_EQ(w.Frame3D1->isHidden(), c.lessons);
         EXPECT_EQ(w.Frame3D4->isHidden(), !c.lessons);
         EXPECT_EQ(w.mOQ2->isVisible(), !c.lessons);

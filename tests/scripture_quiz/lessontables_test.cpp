@@ -22,6 +22,7 @@ TEST(LessonTables, JumpsPrinciplesAndTitlesAgree)
             EXPECT_EQ(!PrincipleTitle(s, p).isEmpty(), exists) << "principle " << p;
             if (exists) {
                 last = jump;
+                EXPECT_EQ(PrincipleTitle(s, p), PrincipleTitle(s, p).toUpper()) << "every principle title in capitals";
                 EXPECT_EQ(PrincipleJump(s, p), jump) << "principle " << p;
                 // The record after the jump opens the principle, the one before closes the last.
                 EXPECT_EQ(PrincipleOfRecord(s, jump + 1), p);

@@ -36,6 +36,9 @@
 #include "thoughts_and_dates/dated.h"
 #include "platform/printing.h"
 #include "thoughts_and_dates/form11.h"
+#include "crossword/form25.h"
+#include "platform/cluelistbox.h"
+#include "tictactoe/form9.h"
 
 #include "shotsupport.h"
 
@@ -380,6 +383,86 @@ void scramblerShots()
 void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)>& save,
                         const std::function<void(int)>& settle);
 
+// Every activity opened from the main window in both display modes at this screen's size,
+// then three states worth a look: article 13 at one word a box, the crossword's longest
+// clue, the presidents won with the gallery's button.
+void activityShots(vz::Startfrm& window)
+{
+    vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
+    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire1, [] { return new vz::Form3; });
+    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
+    vz::registerActivityWindow(vz::ActivityCode::Crossword, [] { return new vz::Form25; });
+    vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
+    vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
+    for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
+        vz::registerActivityWindow(code, [] { return new vz::Form5; });
+    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
+    vz::registerActivityWindow(vz::ActivityCode::Hangman, [] { return new vz::Hangman; });
+    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
+    vz::registerActivityWindow(vz::ActivityCode::HumorousThoughts, [] { return new vz::Form11; });
+    for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
+        vz::registerActivityWindow(code, [] { return new vz::Form9a; });
+    vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });
+    vz::registerActivityWindow(vz::ActivityCode::DateFunction, [] { return new vz::DateF; });
+    vz::services().sound = nullptr;
+    const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
+    for (const bool full : {true, false}) {
+        const QString mode = full ? QStringLiteral("full") : QStringLiteral("smaller");
+        if (full)
+            window.SelectFullScreenDisplay();
+        else
+            window.SelectSmallerDisplay();
+        window.ActivateMainWindow();
+        settle();
+        for (int code = 2; code <= 25; ++code) {
+            vz::Form* w = vz::OpenActivity(code);
+            if (!w)
+                continue;
+            settle(400);
+            save(w->grab(), QStringLiteral("activity-%1-%2-%3.png").arg(code, 2, 10, QLatin1Char('0')).arg(mode, width));
+            if (auto* quote = qobject_cast<vz::Form64*>(w)) {
+                quote->mOOpt2->trigger();
+                quote->Option3D4[2]->setValue(true);
+                quote->Option3D2[0]->setValue(true);
+                while (quote->CurrentArticle != 13)
+                    quote->DecreaseArticleNumber();
+                quote->StartOrEndRound();
+                settle();
+                save(quote->grab(), QStringLiteral("quote-article13-one-word-%1-%2.png").arg(mode, width));
+            } else if (auto* crossword = qobject_cast<vz::Form25*>(w)) {
+                crossword->StartCommand();
+                crossword->UsePuzzle();
+                vz::ClueListBox* longestList = nullptr;
+                int longest = -1;
+                qsizetype length = 0;
+                for (vz::ClueListBox* list : {crossword->List1, crossword->List2}) {
+                    for (int i = 0; i < list->count(); ++i) {
+                        if (list->itemText(i).size() > length) {
+                            length = list->itemText(i).size();
+                            longest = i;
+                            longestList = list;
+                        }
+                    }
+                }
+                if (longestList)
+                    longestList->selectIndex(longest, true);
+                settle();
+                save(crossword->grab(), QStringLiteral("crossword-long-clue-%1-%2.png").arg(mode, width));
+            } else if (auto* ordering = qobject_cast<vz::Form5*>(w); ordering && code == vz::ActivityCode::Presidents) {
+                ordering->StartOrderingGame();
+                placeNames(*ordering, -1);
+                ordering->CheckCommand();
+                settle();
+                save(ordering->grab(), QStringLiteral("ordering-won-%1-%2.png").arg(mode, width));
+            }
+            w->close();
+            settle();
+        }
+    }
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -414,6 +497,11 @@ int main(int argc, char* argv[])
     // vz_screenshots <folder> layout: the window layouts at this screen's size only.
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("layout")) {
         layoutShots(window);
+        return 0;
+    }
+    // vz_screenshots <folder> activities: every activity window at this screen's size.
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("activities")) {
+        activityShots(window);
         return 0;
     }
     save(window.grab(), QStringLiteral("main-full-screen.png"));

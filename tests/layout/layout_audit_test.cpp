@@ -1,0 +1,471 @@
+// The layout audit: every window of the program, in both display modes, on the screen
+// the run is given (1024 x 768 or 1600 x 1200). For every control shown it checks that
+// its caption fits inside it in its font, that it lies inside its window and its parent,
+// that it does not lie over a sibling unless the window stacks them on purpose, and that
+// a control lying under another takes no access key and no focus. Besides the list
+// below, three kinds of stacking are taken as meant (see layoutaudit.cpp): panels sharing
+// a bevel's edge, a panel that hides the whole of what it is shown over, and controls
+// on a picture or a blank backdrop behind them.
+
+#include "church_history/form7.h"
+#include "church_history/form8a.h"
+#include "crossword/form25.h"
+#include "matching/form3.h"
+#include "ordering/form5.h"
+#include "platform/cluelistbox.h"
+#include "platform/commandbutton.h"
+#include "platform/deferred.h"
+#include "platform/optionbutton.h"
+#include "platform/form.h"
+#include "platform/panel3d.h"
+#include "platform/programfolder.h"
+#include "platform/units.h"
+#include "quote_builder/form64.h"
+#include "quote_builder/wordbox.h"
+#include "scripture_quiz/form9a.h"
+#include "shell/activitycodes.h"
+#include "shell/activitywindow.h"
+#include "shell/appstate.h"
+#include "shell/form12.h"
+#include "shell/form13.h"
+#include "shell/form2.h"
+#include "shell/form29.h"
+#include "shell/launcher.h"
+#include "shell/mainwindowref.h"
+#include "shell/splash1.h"
+#include "shell/startfrm.h"
+#include "support/doubles.h"
+#include "layout/layoutaudit.h"
+#include "thoughts_and_dates/dated.h"
+#include "thoughts_and_dates/form11.h"
+#include "tictactoe/form9.h"
+#include "tictactoe/tictacfrm.h"
+#include "word_games/form6.h"
+#include "word_games/hangman.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace vz {
+namespace {
+
+// Controls the windows lay over each other on purpose: window class, the two controls
+// (array elements by their array's name), and why.
+const StackedOnPurpose kStacked[] = {
+    {"*", "Panel3D12|Panel3D16|SSPanel5", "Image2",
+     "the activity's picture in the window's corner lies behind the main panel where the window has no room beside it"},
+    {"Form5", "Panel3D17", "Panel3D5|Panel3D10|Panel3D11", "the report lies over the location columns while it is open"},
+    {"Form5", "Panel3D22", "Panel3D5|Panel3D10|Panel3D11",
+     "the scene picture lies over the location columns until it is dismissed"},
+    {"Form8a", "Panel3D8", "Gauge1", "the gauge's percentage lies on the gauge"},
+    {"Form3", "Panel3D18", "Panel3D10", "the report lies over the control panel while it is open"},
+    {"Hangman", "SSPanel1", "SSPanel18", "the rope shows through the man's clear panel down to the head"},
+    {"Form13", "Label3", "Image1|Image2|Label1|Shape1|Command1",
+     "a blank label over the pictures and the text catches the right button for the Options menu"},
+    {"Form8a", "Line1", "Line1", "the two lines dividing the four year buttons cross"},
+    {"Form11", "SSCommand1|SSCommand2", "VSPrinter1", "the preview's two buttons sit on its margin above the page"},
+    {"Form11", "Panel3D3", "Command1|Command4",
+     "the search box lies over the row of buttons while it is open; Search stays in reach to close it"},
+    {"DateF", "Text1|Text2|Text3", "Combo1|Combo2|Combo3", "each picker's typing box lies over its list's own box"},
+    {"Form3", "Image3", "", "the wallpaper fills the whole window, behind its bars"},
+    {"Form9a", "Command2", "", "off the visible area, it holds the focus while a question waits, so that Enter or Space "
+                               "presses no answer"},
+};
+
+// The whole shipped program folder, copied once for the run: windows read their real
+// files.
+QString programFolder()
+{
+    static QTemporaryDir dir;
+    static const bool filled = [] {
+        const QString from = QStringLiteral(VZ_SOURCE_DIR "/data");
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = dir.path() + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!QFile::copy(source, target))
+                return false;
+        }
+        return true;
+    }();
+    EXPECT_TRUE(filled);
+    return dir.path();
+}
+
+void registerWindows()
+{
+    registerActivityWindow(ActivityCode::ArticlesOfFaith, [] { return new Form64; });
+    registerActivityWindow(ActivityCode::ChurchHistoryActivity, [] { return new Form8a; });
+    registerActivityWindow(ActivityCode::ChurchHistoryReview, [] { return new Form8a; });
+    registerActivityWindow(ActivityCode::Twinspire1, [] { return new Form3; });
+    registerActivityWindow(ActivityCode::Twinspire2, [] { return new Form3; });
+    registerActivityWindow(ActivityCode::Crossword, [] { return new Form25; });
+    registerActivityWindow(ActivityCode::GospelTicTacToe, [] { return new TicTacFrm; });
+    registerActivityWindow(ActivityCode::KnowledgeTicTacToe, [] { return new Form9; });
+    for (int code : {ActivityCode::Presidents, ActivityCode::BooksOfMormon, ActivityCode::BooksOfNewTestament})
+        registerActivityWindow(code, [] { return new Form5; });
+    registerActivityWindow(ActivityCode::WordScrambler, [] { return new Form6; });
+    registerActivityWindow(ActivityCode::Hangman, [] { return new Hangman; });
+    registerActivityWindow(ActivityCode::GeneralThoughts, [] { return new Form11; });
+    registerActivityWindow(ActivityCode::HumorousThoughts, [] { return new Form11; });
+    for (int code = ActivityCode::StandardWorks; code <= ActivityCode::LessonReview; ++code)
+        registerActivityWindow(code, [] { return new Form9a; });
+    registerActivityWindow(ActivityCode::MapOfEvents, [] { return new Form7; });
+    registerActivityWindow(ActivityCode::DateFunction, [] { return new DateF; });
+}
+
+class LayoutAuditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::setPath(programFolder());
+        resetAppState();
+        setTwipsDpi(96);
+        setMainScreenArea(QGuiApplication::primaryScreen()->availableGeometry());
+        Startfrm::setQuitHook([] {});
+        appState().SplashShown = 99;
+        appState().CorrectSound = SoundCode::None;
+        appState().IncorrectSound = SoundCode::None;
+        registerWindows();
+        main = std::make_unique<Startfrm>();
+        main->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ActivityWindow*>(top) && top->isVisible())
+                top->close();
+        }
+        main.reset();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Startfrm::resetQuitHook();
+        setMainScreenArea(std::nullopt);
+        setTwipsDpi(0);
+        clearLauncherRegistrations();
+        resetAppState();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            letPendingEventsRun();
+    }
+
+    void selectDisplay(bool full)
+    {
+        if (full)
+            main->SelectFullScreenDisplay();
+        else
+            main->SelectSmallerDisplay();
+        main->ActivateMainWindow();
+        settle();
+    }
+
+    static QString modeName(bool full) { return full ? QStringLiteral("full screen") : QStringLiteral("smaller"); }
+
+    // Opens an entry from the main window, runs the steps with an audit after each, and
+    // closes the window.
+    template <typename W>
+    void auditActivity(int code, const std::vector<std::pair<QString, std::function<void(W&)>>>& steps = {})
+    {
+        for (const bool full : {true, false}) {
+            selectDisplay(full);
+            auto* w = qobject_cast<W*>(OpenActivity(code));
+            ASSERT_NE(w, nullptr) << code;
+            settle();
+            const QString where = QStringLiteral("%1, %2 display").arg(w->windowTitle(), modeName(full));
+            audit.check(w, where + QStringLiteral(", opened"));
+            for (const auto& [name, step] : steps) {
+                step(*w);
+                settle();
+                audit.check(w, where + QStringLiteral(", ") + name);
+            }
+            w->close();
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        expectNoFindings();
+    }
+
+    void expectNoFindings()
+    {
+        for (const QString& finding : audit.findings())
+            ADD_FAILURE() << finding.toStdString();
+        audit.clear();
+    }
+
+    TestServices ts;
+    std::unique_ptr<Startfrm> main;
+    LayoutAudit audit{kStacked};
+};
+
+TEST_F(LayoutAuditTest, MainAndSharedWindows)
+{
+    for (const bool full : {true, false}) {
+        selectDisplay(full);
+        audit.check(main.get(), QStringLiteral("main window, %1 display").arg(modeName(full)));
+        {
+            Form13 about(main.get());
+            about.show();
+            settle();
+            audit.check(&about, QStringLiteral("about box, %1 display").arg(modeName(full)));
+        }
+        {
+            Form2 sounds(main.get());
+            sounds.show();
+            settle();
+            audit.check(&sounds, QStringLiteral("sound settings, %1 display").arg(modeName(full)));
+        }
+        {
+            Form12 names(main.get());
+            names.show();
+            settle();
+            audit.check(&names, QStringLiteral("family names, %1 display").arg(modeName(full)));
+        }
+        {
+            appState().PictureName = QStringLiteral("BYoung.bmp");
+            appState().PictureCaption = QStringLiteral("Brigham Young");
+            appState().PictureText = QStringLiteral("The second President of the Church.");
+            Form29 picture(main.get());
+            picture.show();
+            settle();
+            audit.check(&picture, QStringLiteral("picture viewer, %1 display").arg(modeName(full)));
+        }
+    }
+    {
+        Splash1 splash;
+        splash.show();
+        settle();
+        audit.check(&splash, QStringLiteral("splash"));
+    }
+    expectNoFindings();
+}
+
+TEST_F(LayoutAuditTest, QuoteBuilding)
+{
+    auditActivity<Form64>(ActivityCode::ArticlesOfFaith,
+                          {
+                              {QStringLiteral("a round"), [](Form64& w) { w.StartOrEndRound(); }},
+                              {QStringLiteral("its report"),
+                               [](Form64& w) {
+                                   w.StartOrEndRound();
+                                   w.CheckContinueOrReport();
+                               }},
+                              {QStringLiteral("hall of fame"), [](Form64& w) { w.ToggleHallOfFameView(); }},
+                              {QStringLiteral("display options"),
+                               [](Form64& w) {
+                                   w.CloseReportPanel();
+                                   w.ToggleDisplayOptions();
+                               }},
+                              {QStringLiteral("article 13 at one word a box"),
+                               [](Form64& w) {
+                                   w.CloseDisplayOptions();
+                                   w.mOOpt2->trigger(); // two panels
+                                   w.Option3D4[2]->setValue(true);
+                                   w.Option3D2[0]->setValue(true);
+                                   while (w.CurrentArticle != 13)
+                                       w.DecreaseArticleNumber();
+                                   w.StartOrEndRound();
+                                   EXPECT_EQ(w.CurrentArticle, 13);
+                                   EXPECT_EQ(w.WordsPerBox, 1);
+                               }},
+                          });
+}
+
+// Puts every name in hand where it belongs.
+void placeAllNames(Form5& w)
+{
+    for (int n = 0; n < 20; ++n) {
+        const QString name = w.game().nameInHand();
+        int home = 0;
+        for (int k = 1; k <= w.game().nameCount() && !name.isEmpty(); ++k) {
+            if (w.game().correctName(k) == name)
+                home = k;
+        }
+        if (home == 0)
+            return;
+        w.ChooseLocation(home - 1);
+    }
+}
+
+TEST_F(LayoutAuditTest, Ordering)
+{
+    for (int code : {ActivityCode::Presidents, ActivityCode::BooksOfMormon, ActivityCode::BooksOfNewTestament})
+        auditActivity<Form5>(code, {
+                                       {QStringLiteral("a game"), [](Form5& w) { w.StartOrderingGame(); }},
+                                       {QStringLiteral("a win"),
+                                        [](Form5& w) {
+                                            placeAllNames(w);
+                                            w.CheckCommand();
+                                        }},
+                                       {QStringLiteral("its report"), [](Form5& w) { w.OpenReport(); }},
+                                   });
+}
+
+// Selects the clue with the longest text, which the answer bar has to show whole.
+void selectLongestClue(Form25& w)
+{
+    ClueListBox* longestList = nullptr;
+    int longest = -1;
+    int length = 0;
+    for (ClueListBox* list : {w.List1, w.List2}) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemText(i).size() > length) {
+                length = int(list->itemText(i).size());
+                longest = i;
+                longestList = list;
+            }
+        }
+    }
+    if (longestList)
+        longestList->selectIndex(longest, true);
+}
+
+// Every answer written in, then Check.
+void solveByCheck(Form25& w)
+{
+    const CrosswordPuzzle& p = w.puzzle();
+    for (int direction : {Crossword::Across, Crossword::Down}) {
+        ClueListBox* list = direction == Crossword::Across ? w.List1 : w.List2;
+        for (int i = 0; i < list->count(); ++i) {
+            list->selectIndex(i, true);
+            letPendingEventsRun();
+            w.Command3D1->setText(p.entry(direction, i + 1).Answer);
+            w.EnterAnswerIntoGrid();
+        }
+    }
+    w.CheckPuzzle();
+}
+
+TEST_F(LayoutAuditTest, Crossword)
+{
+    for (int level : {0, 1})
+        auditActivity<Form25>(ActivityCode::Crossword,
+                              {
+                                  {QStringLiteral("word help option"), [](Form25& w) { w.OpenWordHelpOption(); }},
+                                  {QStringLiteral("puzzle choice"),
+                                   [level](Form25& w) {
+                                       w.CloseWordHelpOption();
+                                       w.Option3D2[std::size_t(level)]->setValue(true);
+                                       w.StartCommand();
+                                   }},
+                                  {QStringLiteral("a long clue"),
+                                   [](Form25& w) {
+                                       w.UsePuzzle();
+                                       selectLongestClue(w);
+                                   }},
+                                  {QStringLiteral("solved by Check"), [](Form25& w) { solveByCheck(w); }},
+                              });
+}
+
+TEST_F(LayoutAuditTest, ScriptureQuizzes)
+{
+    for (int code = ActivityCode::StandardWorks; code <= ActivityCode::LessonReview; ++code)
+        auditActivity<Form9a>(code, {{QStringLiteral("a question"), [](Form9a& w) { w.AskNextQuestion(); }}});
+}
+
+TEST_F(LayoutAuditTest, TicTacToe)
+{
+    const auto question = [](TicTacToeWindow& w) {
+        w.StartGame();
+        w.AskQuestion(4);
+    };
+    auditActivity<TicTacFrm>(ActivityCode::GospelTicTacToe, {{QStringLiteral("a question"), question}});
+    auditActivity<Form9>(ActivityCode::KnowledgeTicTacToe, {{QStringLiteral("a question"), question}});
+}
+
+TEST_F(LayoutAuditTest, ChurchHistory)
+{
+    for (int code : {ActivityCode::ChurchHistoryActivity, ActivityCode::ChurchHistoryReview})
+        auditActivity<Form8a>(code, {{QStringLiteral("an event"), [](Form8a& w) { w.ShowNextEvent(); }}});
+    auditActivity<Form7>(ActivityCode::MapOfEvents, {{QStringLiteral("a question"), [](Form7& w) { w.NextMapQuestion(); }}});
+}
+
+TEST_F(LayoutAuditTest, WordGames)
+{
+    auditActivity<Form6>(ActivityCode::WordScrambler, {{QStringLiteral("a word"), [](Form6& w) { w.StartNextScramble(); }}});
+    auditActivity<Hangman>(ActivityCode::Hangman, {{QStringLiteral("a word"), [](Hangman& w) { w.StartNextWord(); }}});
+}
+
+TEST_F(LayoutAuditTest, Matching)
+{
+    for (int code : {ActivityCode::Twinspire1, ActivityCode::Twinspire2})
+        auditActivity<Form3>(code, {
+                                       {QStringLiteral("a game"), [](Form3& w) { w.StartMatchGame(); }},
+                                       {QStringLiteral("its report"), [](Form3& w) { w.ShowMatchReport(); }},
+                                   });
+}
+
+TEST_F(LayoutAuditTest, ThoughtsAndDates)
+{
+    for (int code : {ActivityCode::GeneralThoughts, ActivityCode::HumorousThoughts})
+        auditActivity<Form11>(code, {
+                                        {QStringLiteral("a thought"), [](Form11& w) { w.DrawNextThought(); }},
+                                        {QStringLiteral("search box"), [](Form11& w) { w.OpenSearchBox(); }},
+                                        {QStringLiteral("print panel"),
+                                         [](Form11& w) {
+                                             w.CloseSearchBox();
+                                             w.OpenPrintPanel();
+                                         }},
+                                    });
+    auditActivity<DateF>(ActivityCode::DateFunction);
+}
+
+// An access key goes to the control the user sees, never to one a panel hides.
+TEST_F(LayoutAuditTest, AccessKeysReachWhatIsSeen)
+{
+    const auto targets = [](Form& w, Qt::Key key) {
+        QStringList names;
+        for (const QWidget* target : w.accessKeyTargets(QKeyEvent(QEvent::KeyPress, key, Qt::AltModifier)))
+            names << target->objectName();
+        return names;
+    };
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(modeName(full).toStdString());
+        selectDisplay(full);
+        auto* quote = qobject_cast<Form64*>(OpenActivity(ActivityCode::ArticlesOfFaith));
+        ASSERT_NE(quote, nullptr);
+        settle();
+        quote->StartOrEndRound();
+        quote->StartOrEndRound();
+        quote->CheckContinueOrReport();
+        quote->ToggleHallOfFameView();
+        settle();
+        ASSERT_TRUE(quote->Command10->isVisible());
+        EXPECT_EQ(targets(*quote, Qt::Key_D), QStringList{QStringLiteral("Command10")}) << "Alt+D deletes, the display option is hidden";
+        quote->close();
+        settle();
+
+        auto* ordering = qobject_cast<Form5*>(OpenActivity(ActivityCode::Presidents));
+        ASSERT_NE(ordering, nullptr);
+        settle();
+        ordering->StartOrderingGame();
+        placeAllNames(*ordering);
+        ordering->CheckCommand();
+        settle();
+        ASSERT_TRUE(ordering->Command7->isVisible());
+        EXPECT_EQ(targets(*ordering, Qt::Key_V), QStringList{QStringLiteral("Command7")});
+        ordering->OpenReport();
+        settle();
+        EXPECT_FALSE(targets(*ordering, Qt::Key_V).contains(QStringLiteral("Command7"))) << "the gallery waits for the report";
+        ordering->CloseReport();
+        settle();
+        EXPECT_EQ(targets(*ordering, Qt::Key_V), QStringList{QStringLiteral("Command7")});
+        ordering->close();
+        settle();
+    }
+}
+
+} // namespace
+} // namespace vz

@@ -1,0 +1,48 @@
+#pragma once
+// Checks one window's layout as it is shown now, and gathers what it finds as readable
+// lines: captions that do not fit, controls outside their window or parent, siblings
+// lying over each other, and controls lying under another that an access key or the
+// Tab key still reaches.
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+class QWidget;
+
+namespace vz {
+
+// Two controls a window lays over each other on purpose. Names are objectNames, several
+// separated by "|"; an array's elements go by the array's name ("Label3" for
+// "Label3(5)"); "*" matches any window class. An empty lower name lets the upper control reach past its parent and
+// its window, and hold the focus there.
+struct StackedOnPurpose {
+    const char* windowClass;
+    const char* upper;
+    const char* lower;
+    const char* why;
+};
+
+class LayoutAudit {
+public:
+    explicit LayoutAudit(std::span<const StackedOnPurpose> stacked) : m_stacked(stacked) {}
+
+    // Audits the window as shown; where names the window and its state in the findings.
+    void check(QWidget* window, const QString& where);
+
+    const QStringList& findings() const { return m_findings; }
+    void clear() { m_findings.clear(); }
+
+private:
+    bool stackedOnPurpose(const QWidget* window, const QWidget* a, const QWidget* b) const;
+    bool reachesPastOnPurpose(const QWidget* window, const QWidget* control) const;
+    void note(const QString& where, const QWidget* control, const QString& what);
+
+    std::span<const StackedOnPurpose> m_stacked;
+    QStringList m_findings;
+};
+
+// Whether the control lies under another one of its window at its centre.
+bool isCovered(const QWidget* control);
+
+} // namespace vz
