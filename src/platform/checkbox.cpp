@@ -43,9 +43,7 @@ void CheckBox::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QFont caption = buttonCaptionFont(this);
-    painter.setFont(caption);
-    option.fontMetrics = QFontMetrics(caption);
+    useButtonCaptionFont(this, painter, option);
     painter.drawControl(QStyle::CE_CheckBox, option);
 }
 

@@ -39,9 +39,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QFont caption = buttonCaptionFont(this);
-    painter.setFont(caption);
-    option.fontMetrics = QFontMetrics(caption);
+    useButtonCaptionFont(this, painter, option);
     if (!icon().isNull()) {
         painter.drawControl(QStyle::CE_PushButton, option);
         return;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -84,6 +85,13 @@ QFont buttonCaptionFont(const QAbstractButton* button)
     }
     const QRect area = button->style()->subElementRect(element, &option, button);
     return fittedFont(button->font(), button->text(), area, flags, visible);
+}
+
+void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option)
+{
+    const QFont caption = buttonCaptionFont(button);
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
 }
 
 } // namespace vz

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QAbstractButton;
+class QPainter;
+class QStyleOptionButton;
 
 namespace vz {
 
@@ -31,5 +33,8 @@ QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int 
 // would not fit whole inside the button (command, option and check buttons; a command
 // button's caption may wrap onto more lines first).
 QFont buttonCaptionFont(const QAbstractButton* button);
+
+// Sets that font on painter and option, before a button paints itself.
+void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option);
 
 } // namespace vz

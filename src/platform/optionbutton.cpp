@@ -107,9 +107,7 @@ void OptionButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QFont caption = buttonCaptionFont(this);
-    painter.setFont(caption);
-    option.fontMetrics = QFontMetrics(caption);
+    useButtonCaptionFont(this, painter, option);
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
 

@@ -7,6 +7,7 @@
 // a bevel's edge, a panel that hides the whole of what it is shown over, and controls
 // on a picture or a blank backdrop behind them.
 
+#include "activities/activitywindows.h"
 #include "church_history/form7.h"
 #include "church_history/form8a.h"
 #include "crossword/form25.h"
@@ -101,28 +102,6 @@ QString programFolder()
     return dir.path();
 }
 
-void registerWindows()
-{
-    registerActivityWindow(ActivityCode::ArticlesOfFaith, [] { return new Form64; });
-    registerActivityWindow(ActivityCode::ChurchHistoryActivity, [] { return new Form8a; });
-    registerActivityWindow(ActivityCode::ChurchHistoryReview, [] { return new Form8a; });
-    registerActivityWindow(ActivityCode::Twinspire1, [] { return new Form3; });
-    registerActivityWindow(ActivityCode::Twinspire2, [] { return new Form3; });
-    registerActivityWindow(ActivityCode::Crossword, [] { return new Form25; });
-    registerActivityWindow(ActivityCode::GospelTicTacToe, [] { return new TicTacFrm; });
-    registerActivityWindow(ActivityCode::KnowledgeTicTacToe, [] { return new Form9; });
-    for (int code : {ActivityCode::Presidents, ActivityCode::BooksOfMormon, ActivityCode::BooksOfNewTestament})
-        registerActivityWindow(code, [] { return new Form5; });
-    registerActivityWindow(ActivityCode::WordScrambler, [] { return new Form6; });
-    registerActivityWindow(ActivityCode::Hangman, [] { return new Hangman; });
-    registerActivityWindow(ActivityCode::GeneralThoughts, [] { return new Form11; });
-    registerActivityWindow(ActivityCode::HumorousThoughts, [] { return new Form11; });
-    for (int code = ActivityCode::StandardWorks; code <= ActivityCode::LessonReview; ++code)
-        registerActivityWindow(code, [] { return new Form9a; });
-    registerActivityWindow(ActivityCode::MapOfEvents, [] { return new Form7; });
-    registerActivityWindow(ActivityCode::DateFunction, [] { return new DateF; });
-}
-
 class LayoutAuditTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -135,7 +114,7 @@ protected:
         appState().SplashShown = 99;
         appState().CorrectSound = SoundCode::None;
         appState().IncorrectSound = SoundCode::None;
-        registerWindows();
+        registerActivityWindows();
         main = std::make_unique<Startfrm>();
         main->show();
         settle();

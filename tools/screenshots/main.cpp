@@ -4,6 +4,7 @@
 // Each window is drawn on its own (QWidget::grab); on a real display the whole screen is
 // taken as well, with the window in its place.
 
+#include "activities/activitywindows.h"
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
 #include "matching/form3.h"
@@ -388,24 +389,7 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
 // clue, the presidents won with the gallery's button.
 void activityShots(vz::Startfrm& window)
 {
-    vz::registerActivityWindow(vz::ActivityCode::ArticlesOfFaith, [] { return new vz::Form64; });
-    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
-    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
-    vz::registerActivityWindow(vz::ActivityCode::Twinspire1, [] { return new vz::Form3; });
-    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
-    vz::registerActivityWindow(vz::ActivityCode::Crossword, [] { return new vz::Form25; });
-    vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
-    vz::registerActivityWindow(vz::ActivityCode::KnowledgeTicTacToe, [] { return new vz::Form9; });
-    for (int code : {vz::ActivityCode::Presidents, vz::ActivityCode::BooksOfMormon, vz::ActivityCode::BooksOfNewTestament})
-        vz::registerActivityWindow(code, [] { return new vz::Form5; });
-    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
-    vz::registerActivityWindow(vz::ActivityCode::Hangman, [] { return new vz::Hangman; });
-    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
-    vz::registerActivityWindow(vz::ActivityCode::HumorousThoughts, [] { return new vz::Form11; });
-    for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
-        vz::registerActivityWindow(code, [] { return new vz::Form9a; });
-    vz::registerActivityWindow(vz::ActivityCode::MapOfEvents, [] { return new vz::Form7; });
-    vz::registerActivityWindow(vz::ActivityCode::DateFunction, [] { return new vz::DateF; });
+    vz::registerActivityWindows();
     vz::services().sound = nullptr;
     const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
     for (const bool full : {true, false}) {
