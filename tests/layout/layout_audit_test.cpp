@@ -36,6 +36,7 @@
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
 #include "support/doubles.h"
+#include "support/mainwindowscope.h"
 #include "layout/layoutaudit.h"
 #include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
@@ -54,6 +55,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vz {
 namespace {
@@ -107,33 +109,14 @@ protected:
     void SetUp() override
     {
         ProgramFolder::setPath(programFolder());
-        resetAppState();
-        setTwipsDpi(96);
-        setMainScreenArea(QGuiApplication::primaryScreen()->availableGeometry());
-        Startfrm::setQuitHook([] {});
-        appState().SplashShown = 99;
+        scope.emplace(QGuiApplication::primaryScreen()->availableGeometry());
         appState().CorrectSound = SoundCode::None;
         appState().IncorrectSound = SoundCode::None;
         registerActivityWindows();
-        main = std::make_unique<Startfrm>();
-        main->show();
+        main = &scope->show();
         settle();
     }
-    void TearDown() override
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ActivityWindow*>(top) && top->isVisible())
-                top->close();
-        }
-        main.reset();
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Startfrm::resetQuitHook();
-        setMainScreenArea(std::nullopt);
-        setTwipsDpi(0);
-        clearLauncherRegistrations();
-        resetAppState();
-    }
+    void TearDown() override { scope.reset(); }
 
     static void settle()
     {
@@ -185,7 +168,8 @@ protected:
     }
 
     TestServices ts;
-    std::unique_ptr<Startfrm> main;
+    std::optional<MainWindowScope> scope;
+    Startfrm* main = nullptr;
     LayoutAudit audit{kStacked};
 };
 
@@ -193,21 +177,21 @@ TEST_F(LayoutAuditTest, MainAndSharedWindows)
 {
     for (const bool full : {true, false}) {
         selectDisplay(full);
-        audit.check(main.get(), QStringLiteral("main window, %1 display").arg(modeName(full)));
+        audit.check(main, QStringLiteral("main window, %1 display").arg(modeName(full)));
         {
-            Form13 about(main.get());
+            Form13 about(main);
             about.show();
             settle();
             audit.check(&about, QStringLiteral("about box, %1 display").arg(modeName(full)));
         }
         {
-            Form2 sounds(main.get());
+            Form2 sounds(main);
             sounds.show();
             settle();
             audit.check(&sounds, QStringLiteral("sound settings, %1 display").arg(modeName(full)));
         }
         {
-            Form12 names(main.get());
+            Form12 names(main);
             names.show();
             settle();
             audit.check(&names, QStringLiteral("family names, %1 display").arg(modeName(full)));
@@ -216,7 +200,7 @@ TEST_F(LayoutAuditTest, MainAndSharedWindows)
             appState().PictureName = QStringLiteral("BYoung.bmp");
             appState().PictureCaption = QStringLiteral("Brigham Young");
             appState().PictureText = QStringLiteral("The second President of the Church.");
-            Form29 picture(main.get());
+            Form29 picture(main);
             picture.show();
             settle();
             audit.check(&picture, QStringLiteral("picture viewer, %1 display").arg(modeName(full)));

@@ -176,8 +176,9 @@ TEST_F(Form3Test, BothLevelsOpenWithTheirCaptionPlacesAndDefaults)
         // The pictures option spells its caption out where it has room, and is never cut off.
         const OptionButton* pictures = w->Option3D3[2];
         EXPECT_LE(pictures->sizeHint().width(), pictures->width()) << pictures->text().toStdString();
-        if (c.flag == 1)
+        if (c.flag == 1) {
             EXPECT_EQ(pictures->text(), QStringLiteral("Pictures (Icons)"));
+        }
         EXPECT_EQ(ts.prompter.boxes.size(), 0u);
         w->close();
         flush();
@@ -198,8 +199,9 @@ TEST_F(Form3Test, ThePicturesOptionSpellsItselfOutWhereItsFrameHasRoom)
         EXPECT_LE(pictures->sizeHint().width(), pictures->width()) << pictures->text().toStdString();
         OptionButton full(QStringLiteral("Pictures (Icons)"));
         full.setFont(pictures->font());
-        if (full.sizeHint().width() <= w->Frame3D1[2]->width() - pictures->x() - 4)
+        if (full.sizeHint().width() <= w->Frame3D1[2]->width() - pictures->x() - 4) {
             EXPECT_EQ(pictures->text(), full.text());
+        }
         w->close();
         flush();
         main->show();
@@ -362,8 +364,9 @@ TEST_F(Form3Test, AOnePlayerGameOfMissesAndMatchesWithItsTextsColoursAndReportRo
     const Panel3D* opened = w->Panel3D6[std::size_t(a)];
     EXPECT_LE(QFontMetrics(opened->font()).horizontalAdvance(opened->caption()), opened->width());
     EXPECT_GE(opened->font().pointSizeF(), 9.75);
-    if (opened->caption().size() <= 8)
+    if (opened->caption().size() <= 8) {
         EXPECT_DOUBLE_EQ(opened->font().pointSizeF(), 12) << opened->caption().toStdString();
+    }
 
     // The card just opened again: a beep, "Select", the pair stays half open.
     const int beeps = ts.sound.beeps;

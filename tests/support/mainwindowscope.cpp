@@ -9,11 +9,11 @@
 
 namespace vz {
 
-MainWindowScope::MainWindowScope()
+MainWindowScope::MainWindowScope(const QRect& screenArea)
 {
     resetAppState();
     setTwipsDpi(96);
-    setMainScreenArea(QRect(0, 0, 1280, 1024));
+    setMainScreenArea(screenArea);
     Startfrm::setQuitHook([] {});
     appState().SplashShown = 99;
 }

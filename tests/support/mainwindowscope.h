@@ -1,19 +1,21 @@
 #pragma once
 // The real main window in a window test: a fresh application state, a 1280 x 1024 screen
-// at 96 dpi, no quitting and no splash. When the scope ends, the activity windows still
+// (or the one given) at 96 dpi, no quitting and no splash. When the scope ends, the activity windows still
 // open and the main window are closed and everything is put back, the launcher's window
 // registrations included.
 
 #include "shell/startfrm.h"
 
 #include <QApplication>
+#include <QRect>
 #include <memory>
 
 namespace vz {
 
 class MainWindowScope {
 public:
-    MainWindowScope();
+    // screenArea: the screen's area the windows are placed in.
+    explicit MainWindowScope(const QRect& screenArea = QRect(0, 0, 1280, 1024));
     ~MainWindowScope();
     MainWindowScope(const MainWindowScope&) = delete;
     MainWindowScope& operator=(const MainWindowScope&) = delete;
