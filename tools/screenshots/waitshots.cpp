@@ -1,7 +1,7 @@
 // Pictures of the whole screen taken in the middle of waits, on the computer's own clock:
 // the matching game's miss and the crossword's check. Then keys typed through the X
-// server (xdotool, when installed) after a check and after No to View Puzzle Words, and
-// what reached the answer box. Usage: vz_waitshots <output folder>
+// server (xdotool, when installed) after a check, after No to View Puzzle Words and
+// after No and Yes to Word Help, and what reached the answer box. Usage: vz_waitshots <output folder>
 // Run under Xvfb (take.sh shows how).
 
 #include "crossword/form25.h"
@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -109,16 +110,34 @@ void typeAndReport(vz::Form25* w, const char* after)
     std::printf("typed abc after %s: the answer box shows \"%s\"\n", after, qPrintable(w->Command3D1->text()));
 }
 
-// Presses Enter through the X server in the box of that title, once it is shown.
-bool answerLater(const QString& title)
+// Presses a key (Enter: the default answer) through the X server in the box of that
+// title, once it is shown. The box's window carries its title before it is mapped, and
+// is mapped before it takes keys; a key sent too early goes to the window behind the
+// modal box, which drops it. So the box is watched from here, focused, and pressed
+// again while it stays shown.
+bool answerLater(const QString& title, const QString& key = QStringLiteral("Return"))
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty())
         return false;
-    return QProcess::startDetached(
-        xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
-                  QStringLiteral("^%1$").arg(title), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                  QStringLiteral("key"), QStringLiteral("Return")});
+    auto* timer = new QTimer;
+    auto seen = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || box->windowTitle() != title) {
+            if (*seen)
+                timer->deleteLater();
+            return;
+        }
+        *seen = true;
+        const QString id = QString::number(box->winId());
+        QProcess::startDetached(QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("\"$0\" windowfocus --sync %1 && \"$0\" key %2")
+                                                           .arg(id, key),
+                                 xdotool});
+    });
+    timer->start(700);
+    return true;
 }
 
 void crosswordCheck()
@@ -146,6 +165,25 @@ void crosswordCheck()
         w->mOEnd->trigger();
         settle(300);
         typeAndReport(w, "No to View Puzzle Words");
+    }
+    w->close();
+    settle(300);
+}
+
+// Word Help asks first: No (its default) and then Yes, each followed by typing.
+void crosswordWordHelp()
+{
+    vz::Form25* w = crosswordInPlay();
+    if (answerLater(QStringLiteral("Word Help"))) {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        settle(300);
+        typeAndReport(w, "No to Word Help");
+    }
+    if (answerLater(QStringLiteral("Word Help"), QStringLiteral("y"))) {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        settle(300);
+        saveScreen(QStringLiteral("crossword-word-help.png"));
+        typeAndReport(w, "Yes to Word Help");
     }
     w->close();
     settle(300);
@@ -183,5 +221,6 @@ int main(int argc, char* argv[])
     vz::appState().IncorrectSound = QStringLiteral("99");
     matchingMiss();
     crosswordCheck();
+    crosswordWordHelp();
     return 0;
 }
