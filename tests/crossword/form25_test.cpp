@@ -302,6 +302,35 @@ TEST_F(Form25Test, EnteringWordsAdvancesThroughAcrossThenDownAndWraps)
     EXPECT_EQ(w->SelectedAnswer, "NORTHPOLE");
 }
 
+TEST_F(Form25Test, AClueClickedInOneListLeavesTheOtherListWhereItStood)
+{
+    QPointer<Form25> w = open();
+    play(w, 2); // 10 Across and 11 Down clues: both lists have more than they show
+    // The lowest row a click reaches, which the clicked list may scroll up to show whole.
+    auto clickLowestRow = [](ClueListBox* list) {
+        int row = 0;
+        while (row + 1 < list->count()
+               && list->viewport()->rect().contains(list->visualItemRect(list->item(row + 1)).center()))
+            ++row;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        flush();
+        return row;
+    };
+    EXPECT_TRUE(w->List1->viewport()->rect().contains(w->List1->visualItemRect(w->List1->item(0))));
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "Down clicked" : "Across clicked");
+        ClueListBox* clicked = down ? w->List2 : w->List1;
+        ClueListBox* other = down ? w->List1 : w->List2;
+        const int scroll = other->verticalScrollBar()->value();
+        const QRect firstRow = other->visualItemRect(other->item(0));
+        const int row = clickLowestRow(clicked);
+        EXPECT_EQ(clicked->selectedIndex(), row);
+        EXPECT_EQ(other->selectedIndex(), -1);
+        EXPECT_EQ(other->verticalScrollBar()->value(), scroll);
+        EXPECT_EQ(other->visualItemRect(other->item(0)), firstRow);
+    }
+}
+
 TEST_F(Form25Test, ClicksOnANumberedCellAlternateAcrossAndDown)
 {
     QPointer<Form25> w = open();
