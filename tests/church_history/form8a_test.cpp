@@ -584,8 +584,9 @@ TEST_F(Form8aTest, UnreadableEventFileClosesAtFirstActivation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         folder.remove(QStringLiteral("Tln10.Fil"));
-        if (c.bytes)
+        if (c.bytes) {
             ASSERT_TRUE(folder.writeBytes(QStringLiteral("Tln10.Fil"), *c.bytes));
+        }
         ts.log.clear();
         QPointer<Form8a> w = new Form8a;
         EXPECT_EQ(ts.log.count(QStringLiteral("box Critical Ok 'Loading Error'")), 1);

@@ -37,8 +37,9 @@ TEST(MapDataCheck, ShippedQuestionFile)
         EXPECT_LE(r.AnswerText.size(), 55);
         EXPECT_LE(r.AdditionalInfo.size(), 55);
         // Questions of one marker are spread through the file.
-        if (n > 1)
+        if (n > 1) {
             EXPECT_NE(r.MarkerNumber, content.records[std::size_t(n - 2)].MarkerNumber);
+        }
     }
     for (int m = 1; m <= kMapMarkerCount; ++m)
         EXPECT_GE(perMarker[std::size_t(m)], 5) << "marker " << m;

@@ -41,8 +41,9 @@ TEST(OrderingData, ShippedListsReadAsTheyShould)
         ASSERT_EQ(list.count, expected.size());
         for (int k = 1; k <= list.count; ++k) {
             EXPECT_EQ(list.names[std::size_t(k)].toStdString(), expected[k - 1].toStdString());
-            if (variant == 1)
+            if (variant == 1) {
                 EXPECT_EQ(list.details[std::size_t(k)].toStdString(), details[k - 1].toStdString());
+            }
         }
     }
 }

@@ -176,8 +176,9 @@ TEST(TopToolbar, ButtonsWrapIntoRowsInsideTheWindow)
         }
         // No overflow button or menu anywhere on the toolbar.
         for (QToolButton* tool : toolbar->findChildren<QToolButton*>()) {
-            if (tool->isVisible())
+            if (tool->isVisible()) {
                 EXPECT_FALSE(tool->objectName().isEmpty()) << "an unnamed button: the overflow";
+            }
         }
         rows[width] = toolbar->rowCount();
     }

@@ -61,7 +61,7 @@ struct Window {
         QTest::keyClicks(edit, QStringLiteral("abc"));
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::keyClick(edit, Qt::Key_G, Qt::ControlModifier);
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2));
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(edit, &menu);
     }
 };

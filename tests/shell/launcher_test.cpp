@@ -139,9 +139,10 @@ void expectWholeToolbar(const QWidget* window, const TopToolbar* toolbar, const 
         EXPECT_EQ(window->childAt(inWindow(button).center()), button) << index;
     }
     for (const QToolButton* tool : toolbar->findChildren<QToolButton*>()) {
-        if (tool->isVisible())
+        if (tool->isVisible()) {
             EXPECT_TRUE(tool->objectName().startsWith(QStringLiteral("Toolbar1Button")))
                 << tool->objectName().toStdString();
+        }
     }
 }
 

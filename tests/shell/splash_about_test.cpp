@@ -63,9 +63,10 @@ TEST_F(SplashAbout, AboutBoxCentresOnTheMainWindowNotOnTheScreen)
     for (QWidget* control : shown) {
         EXPECT_TRUE(frame.contains(control->geometry())) << control->objectName().toStdString();
         for (QWidget* other : shown)
-            if (other != control && other != about.Label1 && control != about.Label1)
+            if (other != control && other != about.Label1 && control != about.Label1) {
                 EXPECT_FALSE(control->geometry().intersects(other->geometry()))
                     << control->objectName().toStdString() << " " << other->objectName().toStdString();
+            }
     }
 }
 

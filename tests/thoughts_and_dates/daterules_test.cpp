@@ -51,8 +51,9 @@ TEST(DateSelection, PicksAndTypedYearsFormOneDateTheBoxesAndWeekdayShow)
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.name);
         DateSelection s(c.start);
-        if (c.yearBoxFirst)
+        if (c.yearBoxFirst) {
             EXPECT_EQ(s.typeYear(QString::fromLatin1(c.yearBoxFirst), kToday), TypedYear::Incomplete);
+        }
         const QString value = QString::fromLatin1(c.value);
         switch (c.op) {
         case Op::Month:
