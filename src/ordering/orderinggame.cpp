@@ -124,6 +124,16 @@ QString OrderingGame::nameInHand() const
     return m_shuffled[std::size_t(m_current)];
 }
 
+int OrderingGame::homeOfNameInHand() const
+{
+    const QString name = nameInHand();
+    for (int k = 1; k <= m_count && !name.isEmpty(); ++k) {
+        if (m_correct[std::size_t(k)] == name)
+            return k;
+    }
+    return 0;
+}
+
 int OrderingGame::pictureInHand() const
 {
     if (m_current < 0 || m_current >= kSlots)

@@ -60,6 +60,9 @@ public:
     // The name in hand ("" when none) and its picture index.
     QString nameInHand() const;
     int pictureInHand() const;
+    // Where the name in hand belongs, 1 to nameCount(); 0 with nothing in hand (for
+    // tests and tools that play a game through).
+    int homeOfNameInHand() const;
     int currentNameIndex() const { return m_current; }
     void setCurrentNameIndex(int index) { m_current = index; }
 

@@ -250,12 +250,7 @@ TEST_F(LayoutAuditTest, QuoteBuilding)
 void placeAllNames(Form5& w)
 {
     for (int n = 0; n < 20; ++n) {
-        const QString name = w.game().nameInHand();
-        int home = 0;
-        for (int k = 1; k <= w.game().nameCount() && !name.isEmpty(); ++k) {
-            if (w.game().correctName(k) == name)
-                home = k;
-        }
+        const int home = w.game().homeOfNameInHand();
         if (home == 0)
             return;
         w.ChooseLocation(home - 1);

@@ -76,16 +76,7 @@ protected:
         flush();
     }
 
-    // Where the name in hand belongs, 1 to 16; 0 with nothing in hand.
-    static int home(const Form5* w)
-    {
-        const QString name = w->game().nameInHand();
-        for (int k = 1; k <= w->game().nameCount(); ++k) {
-            if (!name.isEmpty() && w->game().correctName(k) == name)
-                return k;
-        }
-        return 0;
-    }
+    static int home(const Form5* w) { return w->game().homeOfNameInHand(); }
 
     // Puts every dealt name at its place, one name at a time, by clicks.
     static void placeAll(Form5* w)

@@ -1,14 +1,13 @@
 #include "platform/diskfiles.h"
+#include "support/doubles.h"
+#include "support/programfolderfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,26 +16,12 @@ namespace {
 
 class DiskFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString pathOf(const QString& name) const { return folder.filePath(name); }
+    QByteArray contents(const QString& name) const { return folder.readBytes(name); }
+    void put(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(folder.writeBytes(name, bytes)); }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
-    QString pathOf(const QString& name) const { return m_dir.filePath(name); }
-
-    QByteArray contents(const QString& name) const
-    {
-        QFile file(pathOf(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    void put(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(pathOf(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-
-    QTemporaryDir m_dir;
+    ProgramFolderFixture folder;
 };
 
 QByteArray pattern(qsizetype size, char first)
@@ -117,15 +102,12 @@ TEST_F(DiskFilesTest, AFileSizeLimitOfTheSystemFailsTheSaveAndKeepsTheOldFile)
     // disk refuses them with ENOSPC.
     const QByteArray old = pattern(342, 'a');
     put(QStringLiteral("Preshof.Fil"), old);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 1000;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const SaveResult result = saveWholeFile(pathOf(QStringLiteral("Preshof.Fil")), pattern(2304, 'A'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    SaveResult result = SaveResult::Saved;
+    {
+        const FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.active());
+        result = saveWholeFile(pathOf(QStringLiteral("Preshof.Fil")), pattern(2304, 'A'));
+    }
     EXPECT_EQ(result, SaveResult::Failed);
     EXPECT_EQ(contents(QStringLiteral("Preshof.Fil")), old);
     EXPECT_EQ(files(), QStringList{QStringLiteral("Preshof.Fil")});
@@ -134,10 +116,10 @@ TEST_F(DiskFilesTest, AFileSizeLimitOfTheSystemFailsTheSaveAndKeepsTheOldFile)
 TEST_F(DiskFilesTest, AFolderThatTakesNoNewFileIsToldApart)
 {
     put(QStringLiteral("FNames.Fil"), "old");
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     const bool enforced = !QFile(pathOf(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
     const SaveResult result = saveWholeFile(pathOf(QStringLiteral("FNames.Fil")), "new");
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!enforced)
         GTEST_SKIP() << "permissions are not enforced for this user";
     EXPECT_EQ(result, SaveResult::FolderRefused);
@@ -161,7 +143,7 @@ TEST_F(DiskFilesTest, LeftoversOfCutOffSavesAreRemovedAtTheNextSaveOrStart)
     // At start every data file's leftovers go, whether or not the file is there.
     for (const QString& name : {QStringLiteral("QuotHof.Fil.Q1w2E3"), QStringLiteral("NThof.Fil.000000")})
         put(name, "leftover");
-    EXPECT_EQ(removeLeftoverSavesIn(m_dir.path()), 2);
+    EXPECT_EQ(removeLeftoverSavesIn(folder.path()), 2);
     EXPECT_EQ(files(), expected);
 }
 
@@ -171,7 +153,7 @@ TEST_F(DiskFilesTest, OnlyRegularFilesAreRead)
     EXPECT_EQ(readRegularFile(pathOf(QStringLiteral("Tln10.Fil")), 100), QByteArray("1830,\"a\",\"b\""));
     EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Tln10.Fil")), 5)); // larger than allowed
     EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Missing.Fil")), 100));
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Folder.Fil")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.Fil")));
     EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Folder.Fil")), 100));
     EXPECT_FALSE(readRegularFile(QStringLiteral("/dev/zero"), 100));
 

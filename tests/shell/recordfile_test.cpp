@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace vz {
 namespace {
@@ -391,15 +389,12 @@ TEST_F(RecordFileTest, ARecordTheSystemRefusesLeavesTheFileAsItWas)
     // A file-size limit makes the operating system itself refuse the bytes past it.
     const QByteArray old = QByteArray(60, 'o');
     put(QStringLiteral("GColor1.Fil"), old);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 100;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = WriteTextRecord(QStringLiteral("GColor1.Fil"), 20, 6, QString(18, QLatin1Char('x')));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        written = WriteTextRecord(QStringLiteral("GColor1.Fil"), 20, 6, QString(18, QLatin1Char('x')));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(contents(QStringLiteral("GColor1.Fil")), old);
 }

@@ -233,6 +233,25 @@ private:
     DiskCalls m_previous;
 };
 
+// A file-size limit of the operating system while it lives: the kernel itself refuses
+// the bytes past `bytes` (EFBIG), as a full disk refuses them. The signal such a write
+// raises is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+    bool m_saved = false;
+    unsigned long m_savedLimit = 0;
+    void (*m_savedHandler)(int) = nullptr;
+};
+
 class TestServices {
 public:
     TestServices();

@@ -83,30 +83,22 @@ def slots_of(open_cells, level):
     """Every run of two or more open cells as (direction, row, column, length)."""
     cols = COLS[level]
     slots = []
-    for r in range(ROWS):
-        c = 0
-        while c < cols:
-            if (r, c) in open_cells:
-                e = c
-                while (r, e + 1) in open_cells:
-                    e += 1
-                if e > c:
-                    slots.append(('A', r, c, e - c + 1))
-                c = e + 1
-            else:
-                c += 1
-    for c in range(cols):
-        r = 0
-        while r < ROWS:
-            if (r, c) in open_cells:
-                e = r
-                while (e + 1, c) in open_cells:
-                    e += 1
-                if e > r:
-                    slots.append(('D', r, c, e - r + 1))
-                r = e + 1
-            else:
-                r += 1
+    # Across runs go along the rows, Down runs along the columns: the same walk with the
+    # two coordinates swapped.
+    for direction, lines, length, cell in (('A', ROWS, cols, lambda i, j: (i, j)),
+                                           ('D', cols, ROWS, lambda i, j: (j, i))):
+        for i in range(lines):
+            j = 0
+            while j < length:
+                if cell(i, j) in open_cells:
+                    e = j
+                    while cell(i, e + 1) in open_cells:
+                        e += 1
+                    if e > j:
+                        slots.append((direction,) + cell(i, j) + (e - j + 1,))
+                    j = e + 1
+                else:
+                    j += 1
     return slots
 
 

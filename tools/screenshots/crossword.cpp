@@ -2,6 +2,7 @@
 // (a highlighted word, typed letters, the result lines of a check), the smiley and the
 // Word Help Option panel, and a Gospel Related puzzle of each level.
 #include "crossword/form25.h"
+#include "shotsupport.h"
 #include "platform/cluelistbox.h"
 #include "platform/commandbutton.h"
 #include "platform/optionbutton.h"
@@ -46,11 +47,7 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
         save(w->grab(), name + QStringLiteral("-checked.png"));
     };
 
-    auto* w = new Form25;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    w->activateWindow();
-    settle(500);
+    auto* w = showNew<Form25>();
     save(w->grab(), QStringLiteral("crossword-ready.png"));
     w->Command4->click();
     settle(200);
@@ -74,11 +71,7 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
     // The main window is maximised in that mode: the panel centres on the whole screen.
     appState().MainWidth = float(QApplication::primaryScreen()->availableGeometry().width() * 15);
     appState().MainHeight = float(QApplication::primaryScreen()->availableGeometry().height() * 15);
-    w = new Form25;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    w->activateWindow();
-    settle(500);
+    w = showNew<Form25>();
     play(w, 1, QStringLiteral("crossword-level2"));
     w->close();
     settle(300);
@@ -86,11 +79,7 @@ void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)
 
     // A Gospel Related puzzle of each level, from the files in the program folder.
     for (int level : {0, 1}) {
-        w = new Form25;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        w->activateWindow();
-        settle(500);
+        w = showNew<Form25>();
         w->Option3D1[0]->setValue(true);
         settle(100);
         play(w, level, QStringLiteral("crossword-gospel-level%1").arg(level + 1));

@@ -102,12 +102,7 @@ void saveScreen(const QString& name)
 void placeNames(vz::Form5& w, int count)
 {
     for (int n = 0; n != count; ++n) {
-        const QString name = w.game().nameInHand();
-        int home = 0;
-        for (int k = 1; k <= w.game().nameCount() && !name.isEmpty(); ++k) {
-            if (w.game().correctName(k) == name)
-                home = k;
-        }
+        const int home = w.game().homeOfNameInHand();
         if (home == 0)
             return;
         w.ChooseLocation(home - 1);
@@ -206,12 +201,7 @@ void closeActivity()
 // Gospel Tic-Tac-Toe reveal, at the screen's size: names end in the screen's width.
 void layoutShots(vz::Startfrm& window)
 {
-    vz::registerActivityWindow(vz::ActivityCode::GospelTicTacToe, [] { return new vz::TicTacFrm; });
-    for (int code = vz::ActivityCode::StandardWorks; code <= vz::ActivityCode::LessonReview; ++code)
-        vz::registerActivityWindow(code, [] { return new vz::Form9a; });
-    vz::registerActivityWindow(vz::ActivityCode::GeneralThoughts, [] { return new vz::Form11; });
-    vz::registerActivityWindow(vz::ActivityCode::WordScrambler, [] { return new vz::Form6; });
-    vz::registerActivityWindow(vz::ActivityCode::Twinspire2, [] { return new vz::Form3; });
+    vz::registerActivityWindows();
     const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
     const auto open = [&window](int code) {
         window.Toolbar1->buttonAction(code)->trigger();
@@ -219,13 +209,7 @@ void layoutShots(vz::Startfrm& window)
         return openActivity();
     };
     for (const bool full : {true, false}) {
-        const QString mode = full ? QStringLiteral("full") : QStringLiteral("smaller");
-        if (full)
-            window.SelectFullScreenDisplay();
-        else
-            window.SelectSmallerDisplay();
-        window.ActivateMainWindow();
-        settle();
+        const QString mode = showMainIn(window, full);
         save(window.grab(), QStringLiteral("main-%1-%2.png").arg(width, mode));
         saveScreen(QStringLiteral("screen-main-%1-%2.png").arg(width, mode));
         if (vz::ActivityWindow* activity = open(vz::ActivityCode::NewTestament)) {
@@ -393,13 +377,7 @@ void activityShots(vz::Startfrm& window)
     vz::services().sound = nullptr;
     const QString width = QString::number(QGuiApplication::primaryScreen()->size().width());
     for (const bool full : {true, false}) {
-        const QString mode = full ? QStringLiteral("full") : QStringLiteral("smaller");
-        if (full)
-            window.SelectFullScreenDisplay();
-        else
-            window.SelectSmallerDisplay();
-        window.ActivateMainWindow();
-        settle();
+        const QString mode = showMainIn(window, full);
         for (int code = 2; code <= 25; ++code) {
             vz::Form* w = vz::OpenActivity(code);
             if (!w)
@@ -450,19 +428,9 @@ void activityShots(vz::Startfrm& window)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    g_out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    QDir().mkpath(g_out);
-
     QTemporaryDir folder;
-    if (!folder.isValid() || !copyTree(QStringLiteral(VZ_SOURCE_DIR "/data"), folder.path())) {
-        std::fprintf(stderr, "could not fill a scratch program folder\n");
-        return 1;
-    }
-    vz::ProgramFolder::setPath(folder.path());
+    if (const int failed = prepareShots(argc, argv, g_out, folder))
+        return failed;
     QApplication::setWindowIcon(QIcon(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;
     vz::installRealServices(real);
@@ -553,8 +521,7 @@ int main(int argc, char* argv[])
         vz::services().clock = realClock;
     }
     // The church-history quiz after a Check, on an event with a picture, and its review.
-    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryActivity, [] { return new vz::Form8a; });
-    vz::registerActivityWindow(vz::ActivityCode::ChurchHistoryReview, [] { return new vz::Form8a; });
+    vz::registerActivityWindows();
     vz::services().sound = nullptr;
     if (auto* quiz = qobject_cast<vz::Form8a*>(vz::OpenActivity(vz::ActivityCode::ChurchHistoryActivity))) {
         settle();

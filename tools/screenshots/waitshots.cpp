@@ -54,11 +54,7 @@ void screenAfter(int ms, const QString& name)
 void matchingMiss()
 {
     vz::appState().MatchLevelFlag = 1;
-    auto* w = new vz::Form3;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    w->activateWindow();
-    settle(500);
+    auto* w = showNew<vz::Form3>();
     QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
     settle(300);
     const auto& values = w->game().CardValue;
@@ -83,11 +79,7 @@ void matchingMiss()
 
 vz::Form25* crosswordInPlay()
 {
-    auto* w = new vz::Form25;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    w->activateWindow();
-    settle(500);
+    auto* w = showNew<vz::Form25>();
     QTest::mouseClick(w->Command1, Qt::LeftButton); // Start
     settle(300);
     QTest::mouseClick(w->Command5, Qt::LeftButton); // Use Puzzle
@@ -104,8 +96,14 @@ void typeAndReport(vz::Form25* w, const char* after)
         return;
     }
     for (const char* key : {"a", "b", "c"}) {
-        QProcess::startDetached(xdotool, {QStringLiteral("type"), QString::fromLatin1(key)});
-        settle(500);
+        // The program keeps running while xdotool types; the box is read only after the
+        // key has reached it, however slowly xdotool starts.
+        QProcess typing;
+        typing.start(xdotool, {QStringLiteral("type"), QString::fromLatin1(key)});
+        typing.waitForStarted();
+        while (typing.state() != QProcess::NotRunning)
+            settle(20);
+        settle(300);
     }
     std::printf("typed abc after %s: the answer box shows \"%s\"\n", after, qPrintable(w->Command3D1->text()));
 }
@@ -195,18 +193,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    g_out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    QDir().mkpath(g_out);
     QTemporaryDir folder;
-    if (!folder.isValid() || !copyTree(QStringLiteral(VZ_SOURCE_DIR "/data"), folder.path())) {
-        std::fprintf(stderr, "could not fill a scratch program folder\n");
-        return 1;
-    }
-    vz::ProgramFolder::setPath(folder.path());
+    if (const int failed = prepareShots(argc, argv, g_out, folder))
+        return failed;
     vz::RealServices real;
     vz::installRealServices(real);
     vz::services().toolbarStore = nullptr;
