@@ -6,6 +6,15 @@
 
 namespace vz {
 
+namespace {
+bool clockTicksHeld = false;
+}
+
+void TickTimer::holdClockTicks(bool held)
+{
+    clockTicksHeld = held;
+}
+
 TickTimer::TickTimer(QObject* parent)
     : QObject(parent)
 {
@@ -30,6 +39,8 @@ void TickTimer::setInterval(int ms)
 
 void TickTimer::tick()
 {
+    if (clockTicksHeld)
+        return;
     if (!waitInProgress()) {
         emit timeout();
         return;

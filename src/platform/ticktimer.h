@@ -20,6 +20,10 @@ public:
     int interval() const { return m_timer.interval(); }
     bool isRunning() const { return m_timer.isActive(); }
 
+    // Tests drive ticks themselves: while held, the clock's ticks are let go, so a slow
+    // machine adds none to those a test counts.
+    static void holdClockTicks(bool held);
+
 signals:
     void timeout();
 

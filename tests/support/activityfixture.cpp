@@ -2,6 +2,7 @@
 
 #include "platform/deferred.h"
 #include "platform/panel3d.h"
+#include "platform/ticktimer.h"
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/activitywindow.h"
@@ -30,6 +31,8 @@ void ActivityWindowFixture::SetUp()
 {
     resetAppState();
     setTwipsDpi(96);
+    // The window tests tick the timers by hand.
+    TickTimer::holdClockTicks(true);
     main = new MainWindowStub;
     main->setGeometry(100, 80, 794, 556);
     main->show();
@@ -55,6 +58,7 @@ void ActivityWindowFixture::TearDown()
     flush();
     setMainWindow(nullptr);
     delete main;
+    TickTimer::holdClockTicks(false);
     setMainScreenArea(std::nullopt);
     setTwipsDpi(0);
     resetAppState();
