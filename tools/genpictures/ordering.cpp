@@ -239,11 +239,10 @@ QImage portrait(const Sitter& s, int index)
     case Hair::ToCollar:
         hair = shell.subtracted(below(cy - 8, 0, top + 7, 8));
         break;
-    case Hair::Parted: {
+    case Hair::Parted:
         // Parted on the left, the hair swept across the brow and over to the right.
         hair = shell.subtracted(below(cy - 12, -f.rx * 0.45, top + 5, 4));
         break;
-    }
     case Hair::Wavy:
         hair = shell.subtracted(below(cy - 8, 0, top + 6, 8));
         break;
