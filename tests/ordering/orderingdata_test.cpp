@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace vz {
@@ -65,6 +66,42 @@ TEST(OrderingData, EveryPictureIsShipped)
         EXPECT_FALSE(QImage(ProgramFolder::resolve(file)).isNull()) << file.toStdString();
     }
     EXPECT_EQ(QImage(ProgramFolder::resolve(QStringLiteral("Pres01.jpg"))).size(), QSize(120, 150));
+}
+
+// Pixels of a region whose colour differs plainly between two pictures; the slight noise of
+// the jpeg coding stays well below the margin.
+int differing(const QImage& a, const QImage& b, const QRect& region)
+{
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QRgb pa = a.pixel(x, y);
+            const QRgb pb = b.pixel(x, y);
+            const int d = std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb))
+                          + std::abs(qBlue(pa) - qBlue(pb));
+            n += d > 120 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// Without its name plaque each portrait must still be told from every other: the head and
+// shoulders inside the oval differ plainly over a twentieth of their area at least.
+TEST(OrderingData, NoTwoPortraitsShareAFace)
+{
+    ProgramFolder::setPath(ProgramFolderFixture::dataPath(QString()));
+    const QRect sitter(20, 14, 80, 104);
+    std::vector<QImage> portraits;
+    for (const PresidentRow& row : PresidentTable()) {
+        portraits.emplace_back(ProgramFolder::resolve(QLatin1String(row.key) + QStringLiteral(".jpg")));
+        ASSERT_EQ(portraits.back().size(), QSize(120, 150)) << row.key;
+    }
+    for (std::size_t i = 0; i < portraits.size(); ++i) {
+        for (std::size_t j = i + 1; j < portraits.size(); ++j) {
+            EXPECT_GE(differing(portraits[i], portraits[j], sitter) * 20, sitter.width() * sitter.height())
+                << PresidentTable()[i].key << " and " << PresidentTable()[j].key;
+        }
+    }
 }
 
 } // namespace

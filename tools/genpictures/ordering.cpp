@@ -10,39 +10,111 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace {
+
+// Every sitter is told apart from the others by more than his name plaque: the cut and
+// colour of the hair, beard and moustache, spectacles, the shape of the face, the ears,
+// the breadth of the shoulders, the coat and the neckwear all vary.
+enum class Hair { Full, Parted, Wavy, ToCollar, Receding, Thin, Bald };
+enum class Beard { None, ChinFringe, Short, Full, Long, Pointed };
+enum class Glasses { None, RoundWire, HeavyDark, GoldRimmed, LargeRound };
+enum class Face { Oval, Round, Long, Broad };
+enum class Neck { Stock, Bow, Tie };
 
 struct Sitter {
     const char* key;
     const char* plaque;
     QColor hair;
-    int beard;       // 0 none, 1 chin beard, 2 full, 3 long full
+    Hair cut;
+    Beard beard;
     bool moustache;
-    bool spectacles;
-    bool balding;
+    Glasses glasses;
+    Face face;
+    bool largeEars;
+    double shoulders; // half the breadth of the coat at the bottom of the oval
     QColor coat;
+    Neck neck;
+    QColor tie;
+    bool smile;
+    double age; // 0 young .. 1 old: lines on the face
 };
 
+const QColor kBrown(0x6a, 0x44, 0x26);
+const QColor kAuburn(0xa0, 0x5c, 0x30);
+const QColor kBlack(0x26, 0x20, 0x1c);
+const QColor kDarkGrey(0x5c, 0x58, 0x54);
+const QColor kGrey(0x9a, 0x98, 0x94);
+const QColor kSilver(0xc8, 0xc8, 0xc4);
+const QColor kWhite(0xf4, 0xf4, 0xf0);
+
 const std::array<Sitter, 16> kSitters = {{
-    {"Pres01", "J. SMITH", QColor(0x7a, 0x52, 0x30), 0, false, false, false, QColor(0x2a, 0x22, 0x1c)},
-    {"Pres02", "B. YOUNG", QColor(0x8a, 0x6a, 0x48), 1, false, false, false, QColor(0x22, 0x1c, 0x18)},
-    {"Pres03", "J. TAYLOR", QColor(0xd8, 0xd8, 0xd4), 2, true, false, false, QColor(0x1c, 0x1c, 0x22)},
-    {"Pres04", "W. WOODRUFF", QColor(0xc8, 0xc4, 0xbc), 2, true, false, true, QColor(0x24, 0x20, 0x1c)},
-    {"Pres05", "L. SNOW", QColor(0xf0, 0xf0, 0xec), 3, true, false, false, QColor(0x20, 0x20, 0x20)},
-    {"Pres06", "J. F. SMITH", QColor(0x9a, 0x92, 0x88), 3, true, false, false, QColor(0x1a, 0x1a, 0x20)},
-    {"Pres07", "H. J. GRANT", QColor(0xb8, 0xb4, 0xac), 2, true, false, false, QColor(0x26, 0x24, 0x2a)},
-    {"Pres08", "G. A. SMITH", QColor(0x70, 0x62, 0x54), 0, true, true, false, QColor(0x30, 0x30, 0x38)},
-    {"Pres09", "D. O. MCKAY", QColor(0xf4, 0xf4, 0xf0), 0, false, false, false, QColor(0xe8, 0xe4, 0xdc)},
-    {"Pres10", "J. FIELDING SMITH", QColor(0xc0, 0xc0, 0xbc), 0, false, false, true, QColor(0x2c, 0x2c, 0x34)},
-    {"Pres11", "H. B. LEE", QColor(0xa8, 0xa8, 0xa8), 0, false, true, false, QColor(0x24, 0x2c, 0x3c)},
-    {"Pres12", "S. W. KIMBALL", QColor(0xb0, 0xac, 0xa8), 0, false, true, true, QColor(0x3a, 0x3a, 0x40)},
-    {"Pres13", "E. T. BENSON", QColor(0xd8, 0xd4, 0xcc), 0, false, false, false, QColor(0x28, 0x30, 0x44)},
-    {"Pres14", "H. W. HUNTER", QColor(0xcc, 0xcc, 0xcc), 0, false, true, true, QColor(0x30, 0x30, 0x30)},
-    {"Pres15", "G. B. HINCKLEY", QColor(0xe0, 0xe0, 0xdc), 0, false, true, true, QColor(0x1c, 0x24, 0x38)},
-    {"Pres16", "T. S. MONSON", QColor(0xd0, 0xcc, 0xc4), 0, false, false, true, QColor(0x22, 0x28, 0x38)},
+    {"Pres01", "J. SMITH", kBrown, Hair::Full, Beard::None, false, Glasses::None, Face::Oval, false, 46,
+     QColor(0x3a, 0x2a, 0x1e), Neck::Stock, QColor(), false, 0},
+    {"Pres02", "B. YOUNG", kAuburn, Hair::Parted, Beard::ChinFringe, false, Glasses::None, Face::Broad, false, 54,
+     QColor(0x22, 0x1c, 0x18), Neck::Stock, QColor(), false, 0.3},
+    {"Pres03", "J. TAYLOR", kWhite, Hair::Full, Beard::Short, true, Glasses::None, Face::Round, false, 50,
+     QColor(0x2a, 0x2a, 0x34), Neck::Stock, QColor(), false, 0.7},
+    {"Pres04", "W. WOODRUFF", kWhite, Hair::Bald, Beard::ChinFringe, false, Glasses::None, Face::Round, true, 48,
+     QColor(0x30, 0x28, 0x20), Neck::Bow, QColor(0x18, 0x18, 0x18), false, 0.9},
+    {"Pres05", "L. SNOW", kWhite, Hair::ToCollar, Beard::Long, true, Glasses::None, Face::Oval, false, 44,
+     QColor(0x20, 0x20, 0x20), Neck::Stock, QColor(), false, 0.9},
+    {"Pres06", "J. F. SMITH", QColor(0x3e, 0x34, 0x2c), Hair::Parted, Beard::Full, true, Glasses::None, Face::Oval,
+     false, 54, QColor(0x1a, 0x1a, 0x20), Neck::Bow, QColor(0x18, 0x18, 0x18), false, 0.5},
+    {"Pres07", "H. J. GRANT", kDarkGrey, Hair::Receding, Beard::Pointed, true, Glasses::None, Face::Long, false, 44,
+     QColor(0x3a, 0x36, 0x3a), Neck::Tie, QColor(0x20, 0x20, 0x28), false, 0.6},
+    {"Pres08", "G. A. SMITH", QColor(0x84, 0x78, 0x6a), Hair::Parted, Beard::Pointed, true, Glasses::RoundWire, Face::Oval, true,
+     42, QColor(0x4a, 0x3e, 0x30), Neck::Tie, QColor(0x6a, 0x22, 0x22), false, 0.6},
+    {"Pres09", "D. O. MCKAY", kWhite, Hair::Wavy, Beard::None, false, Glasses::None, Face::Broad, false, 54,
+     QColor(0xec, 0xe8, 0xe0), Neck::Tie, QColor(0x80, 0x1c, 0x2c), true, 0.6},
+    {"Pres10", "J. FIELDING SMITH", kSilver, Hair::Bald, Beard::None, false, Glasses::None, Face::Long, false, 42,
+     QColor(0x1c, 0x1c, 0x20), Neck::Tie, QColor(0x2a, 0x2a, 0x3a), false, 1},
+    {"Pres11", "H. B. LEE", kGrey, Hair::Full, Beard::None, false, Glasses::GoldRimmed, Face::Round, false, 48,
+     QColor(0x24, 0x2c, 0x4a), Neck::Tie, QColor(0xb0, 0x28, 0x28), true, 0.4},
+    {"Pres12", "S. W. KIMBALL", kDarkGrey, Hair::Thin, Beard::None, false, Glasses::HeavyDark, Face::Oval, true, 44,
+     QColor(0x5a, 0x44, 0x30), Neck::Tie, QColor(0xc8, 0x9a, 0x30), true, 0.6},
+    {"Pres13", "E. T. BENSON", kBlack, Hair::Receding, Beard::None, false, Glasses::None, Face::Broad, false, 56,
+     QColor(0x2a, 0x36, 0x5a), Neck::Tie, QColor(0x3c, 0x6c, 0xb0), false, 0.4},
+    {"Pres14", "H. W. HUNTER", QColor(0x7a, 0x68, 0x52), Hair::Parted, Beard::None, false, Glasses::RoundWire,
+     Face::Long, false, 46, QColor(0x6c, 0x6c, 0x6c), Neck::Tie, QColor(0x2c, 0x6a, 0x3c), false, 0.5},
+    {"Pres15", "G. B. HINCKLEY", kWhite, Hair::Bald, Beard::None, false, Glasses::LargeRound, Face::Broad, false, 50,
+     QColor(0x1c, 0x24, 0x40), Neck::Tie, QColor(0x8a, 0x2a, 0x5a), true, 0.7},
+    {"Pres16", "T. S. MONSON", kSilver, Hair::Parted, Beard::None, false, Glasses::None, Face::Oval, true, 56,
+     QColor(0x30, 0x34, 0x3c), Neck::Tie, QColor(0x5c, 0x8c, 0xcc), true, 0.6},
 }};
+
+// The face's half-width and half-height, and how square the jaw is.
+struct FaceSize {
+    double rx;
+    double ry;
+    double jaw;
+};
+
+FaceSize faceSize(Face face)
+{
+    switch (face) {
+    case Face::Round: return {23, 25, 0};
+    case Face::Long: return {18, 30, 0};
+    case Face::Broad: return {24, 27, 1};
+    case Face::Oval: break;
+    }
+    return {20, 27, 0};
+}
+
+QPainterPath head(double cx, double cy, const FaceSize& f)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(cx, cy), f.rx, f.ry);
+    if (f.jaw > 0) {
+        // A square jaw: the lower half as a rounded box.
+        QPainterPath box;
+        box.addRoundedRect(QRectF(cx - f.rx + 1, cy, 2 * f.rx - 2, f.ry), 9, 9);
+        path = path.united(box);
+    }
+    return path;
+}
 
 QImage portrait(const Sitter& s, int index)
 {
@@ -64,80 +136,266 @@ QImage portrait(const Sitter& s, int index)
     p.setClipPath(clip);
     p.fillRect(inner, back);
 
-    // Shoulders and coat, shirt and tie or cravat.
+    const double cx = 60;
+    const double cy = 54;
+    const FaceSize f = faceSize(s.face);
+    const double chin = cy + f.ry;
+    const QColor skin(0xe6, 0xbc, 0x98);
+    const QColor line = skin.darker(135);
+
+    // Hair that falls to the collar lies behind the head and shoulders.
+    if (s.cut == Hair::ToCollar) {
+        QPainterPath back;
+        back.moveTo(cx - f.rx - 3, cy - 10);
+        back.cubicTo(cx - f.rx - 8, cy + 20, cx - f.rx - 4, chin + 4, cx - f.rx + 6, chin + 8);
+        back.lineTo(cx + f.rx - 6, chin + 8);
+        back.cubicTo(cx + f.rx + 4, chin + 4, cx + f.rx + 8, cy + 20, cx + f.rx + 3, cy - 10);
+        back.closeSubpath();
+        p.fillPath(back, s.hair.darker(110));
+    }
+
+    // Shoulders and coat with lapels, the shirt, and a stock, a bow or a long tie.
+    const double collar = chin + 4;
     QPainterPath coat;
-    coat.moveTo(14, 130);
-    coat.cubicTo(18, 96, 40, 88, 60, 88);
-    coat.cubicTo(80, 88, 102, 96, 106, 130);
+    coat.moveTo(cx - s.shoulders - 6, 130);
+    coat.cubicTo(cx - s.shoulders, collar + 12, cx - 26, collar + 2, cx, collar);
+    coat.cubicTo(cx + 26, collar + 2, cx + s.shoulders, collar + 12, cx + s.shoulders + 6, 130);
     coat.closeSubpath();
     p.fillPath(coat, s.coat);
+    p.setPen(QPen(s.coat.lightness() > 128 ? s.coat.darker(130) : s.coat.lighter(170), 1));
+    p.drawLine(QPointF(cx - 11, collar), QPointF(cx - 4, 124));
+    p.drawLine(QPointF(cx + 11, collar), QPointF(cx + 4, 124));
+    p.setPen(Qt::NoPen);
     QPainterPath shirt;
-    shirt.moveTo(50, 88);
-    shirt.lineTo(60, 112);
-    shirt.lineTo(70, 88);
+    shirt.moveTo(cx - 10, collar - 2);
+    shirt.lineTo(cx, collar + 24);
+    shirt.lineTo(cx + 10, collar - 2);
     shirt.closeSubpath();
-    p.fillPath(shirt, QColor(0xf4, 0xf2, 0xea));
-    p.setBrush(index < 7 ? QColor(0x18, 0x18, 0x18) : QColor(0x70, 0x20, 0x28));
-    if (index < 7)
-        p.drawEllipse(QRectF(53, 88, 14, 7)); // a cravat
-    else
-        p.drawPolygon(QPolygonF({QPointF(58, 90), QPointF(62, 90), QPointF(63, 110), QPointF(57, 110)}));
-
-    // Neck, head, ears.
-    const QColor skin(0xe6, 0xbc, 0x98);
-    p.setBrush(skin.darker(108));
-    p.drawRect(QRectF(52, 72, 16, 18));
-    p.setBrush(skin);
-    p.drawEllipse(QRectF(38, 30, 44, 54));
-    p.drawEllipse(QRectF(34, 52, 8, 12));
-    p.drawEllipse(QRectF(78, 52, 8, 12));
-
-    // Hair: a fringe, or only the sides for a balding head.
-    p.setBrush(s.hair);
-    if (s.balding) {
-        p.drawEllipse(QRectF(35, 40, 10, 22));
-        p.drawEllipse(QRectF(75, 40, 10, 22));
-    } else {
-        QPainterPath hair;
-        hair.moveTo(36, 56);
-        hair.cubicTo(32, 22, 88, 22, 84, 56);
-        hair.cubicTo(80, 40, 40, 38, 36, 56);
-        p.drawPath(hair);
+    p.fillPath(shirt, QColor(0xf6, 0xf4, 0xec));
+    switch (s.neck) {
+    case Neck::Stock:
+        p.setBrush(QColor(0x16, 0x16, 0x1a));
+        p.drawRoundedRect(QRectF(cx - 9, collar - 3, 18, 11), 4, 4);
+        break;
+    case Neck::Bow:
+        p.setBrush(s.tie);
+        p.drawPolygon(QPolygonF({QPointF(cx, collar + 3), QPointF(cx - 9, collar - 2), QPointF(cx - 9, collar + 8)}));
+        p.drawPolygon(QPolygonF({QPointF(cx, collar + 3), QPointF(cx + 9, collar - 2), QPointF(cx + 9, collar + 8)}));
+        break;
+    case Neck::Tie:
+        p.setBrush(s.tie);
+        p.drawPolygon(QPolygonF({QPointF(cx - 3, collar), QPointF(cx + 3, collar), QPointF(cx + 2, collar + 5),
+                                 QPointF(cx - 2, collar + 5)}));
+        p.drawPolygon(QPolygonF({QPointF(cx - 2, collar + 5), QPointF(cx + 2, collar + 5), QPointF(cx + 5, 120),
+                                 QPointF(cx, 126), QPointF(cx - 5, 120)}));
+        break;
     }
-    // Beards of the nineteenth century.
-    if (s.beard > 0) {
+
+    // Neck, ears and head.
+    p.setBrush(skin.darker(110));
+    p.drawRect(QRectF(cx - f.rx * 0.45, cy + 10, f.rx * 0.9, collar - cy - 10));
+    p.setBrush(skin.darker(104));
+    const double ear = s.largeEars ? 1.45 : 1.0;
+    p.drawEllipse(QPointF(cx - f.rx, cy + 2), 3.5 * ear, 6.5 * ear);
+    p.drawEllipse(QPointF(cx + f.rx, cy + 2), 3.5 * ear, 6.5 * ear);
+    p.setBrush(skin);
+    const QPainterPath face = head(cx, cy, f);
+    p.drawPath(face);
+    const double top = cy - f.ry;
+
+    // Hair: the head of hair as a shell round the head, less the face below the hairline.
+    const double volume = s.cut == Hair::Wavy ? 8 : 4;
+    QPainterPath shell;
+    shell.addEllipse(QPointF(cx, cy - volume / 2), f.rx + 3, f.ry + volume);
+    QPainterPath aboveEars;
+    aboveEars.addRect(QRectF(cx - 40, top - 20, 80, cy - 1 - (top - 20)));
+    shell = shell.intersected(aboveEars);
+    // The face below a hairline that runs from temple to temple through (cx + peakX, peakY).
+    const auto below = [&](double templeY, double peakX, double peakY, double bay) {
+        QPainterPath skinArea;
+        skinArea.moveTo(cx - f.rx - 6, cy + 40);
+        skinArea.lineTo(cx - f.rx - 6, cy + 4);
+        skinArea.lineTo(cx - f.rx + 2, cy + 4);
+        skinArea.lineTo(cx - f.rx + 2, templeY);
+        skinArea.cubicTo(cx - f.rx * 0.6, templeY - bay, cx + peakX - 8, peakY, cx + peakX, peakY);
+        skinArea.cubicTo(cx + peakX + 8, peakY, cx + f.rx * 0.6, templeY - bay, cx + f.rx - 2, templeY);
+        skinArea.lineTo(cx + f.rx - 2, cy + 4);
+        skinArea.lineTo(cx + f.rx + 6, cy + 4);
+        skinArea.lineTo(cx + f.rx + 6, cy + 40);
+        skinArea.closeSubpath();
+        return skinArea;
+    };
+    // Only the hair over the temples and behind the ears: the crown from `from` down is bare.
+    const auto sides = [&](double from) {
+        QPainterPath crown;
+        crown.addEllipse(QPointF(cx, cy), f.rx - 2.5, f.ry + 1);
+        QPainterPath band;
+        band.addRect(QRectF(cx - 40, from, 80, cy - 1 - from));
+        return shell.subtracted(crown).intersected(band);
+    };
+    QPainterPath hair;
+    switch (s.cut) {
+    case Hair::Full:
+    case Hair::ToCollar:
+        hair = shell.subtracted(below(cy - 8, 0, top + 7, 8));
+        break;
+    case Hair::Parted:
+        // Parted on the left, the hair swept across the brow and over to the right.
+        hair = shell.subtracted(below(cy - 12, -f.rx * 0.45, top + 5, 4));
+        break;
+    case Hair::Wavy:
+        hair = shell.subtracted(below(cy - 8, 0, top + 6, 8));
+        break;
+    case Hair::Receding: {
+        // High bare temples either side of a peak in the middle.
+        QPainterPath temples;
+        temples.addEllipse(QPointF(cx - f.rx * 0.55, top + 12), f.rx * 0.32, 5);
+        temples.addEllipse(QPointF(cx + f.rx * 0.55, top + 12), f.rx * 0.32, 5);
+        hair = shell.subtracted(below(cy - 12, 0, top + 8, 6)).subtracted(temples);
+        break;
+    }
+    case Hair::Thin:
+        hair = sides(top + 12);
+        break;
+    case Hair::Bald:
+        hair = sides(top + 18);
+        break;
+    }
+    p.setPen(Qt::NoPen);
+    p.fillPath(hair, s.hair);
+    const QColor strand = s.hair.lightness() > 160 ? s.hair.darker(125) : s.hair.lighter(150);
+    p.setBrush(Qt::NoBrush);
+    if (s.cut == Hair::Parted) {
+        p.setPen(QPen(strand, 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(cx - f.rx * 0.45, top + 5), QPointF(cx - f.rx * 0.5, top - 2));
+        p.drawArc(QRectF(cx - f.rx * 0.4, top - 1, f.rx * 1.2, 8), 30 * 16, 120 * 16);
+    } else if (s.cut == Hair::Wavy) {
+        // Waves across the crown.
+        p.setPen(QPen(strand, 1.1, Qt::SolidLine, Qt::RoundCap));
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 3; ++i)
+                p.drawArc(QRectF(cx - f.rx * 0.75 + i * f.rx * 0.5 + row * 3, top - 9 + row * 6, 10, 7), 20 * 16,
+                          140 * 16);
+    } else if (s.cut == Hair::Thin) {
+        // A few strands combed straight back over the crown.
+        p.setPen(QPen(s.hair, 1.1, Qt::SolidLine, Qt::RoundCap));
+        for (int i = -2; i <= 2; ++i)
+            p.drawLine(QPointF(cx + i * 4, top + 9), QPointF(cx + i * 5, top + 3 + std::abs(i) * 0.8));
+    } else if (s.cut == Hair::Bald) {
+        // The light on the crown.
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin.lighter(112));
+        p.drawEllipse(QPointF(cx - f.rx * 0.3, top + 7), f.rx * 0.35, 3.5);
+    }
+
+    // Lines of age: across the brow and from nose to mouth.
+    p.setBrush(Qt::NoBrush);
+    if (s.age >= 0.5) {
+        p.setPen(QPen(line, 0.9));
+        p.drawLine(QPointF(cx - 7, cy - 13), QPointF(cx + 7, cy - 13));
+        if (s.age >= 0.85)
+            p.drawLine(QPointF(cx - 9, cy - 16), QPointF(cx + 9, cy - 16));
+        p.drawLine(QPointF(cx - 7, cy + 6), QPointF(cx - 10, cy + 14));
+        p.drawLine(QPointF(cx + 7, cy + 6), QPointF(cx + 10, cy + 14));
+    }
+    // Eyes, brows, nose, mouth.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x28, 0x24));
+    p.drawEllipse(QPointF(cx - 8, cy - 3), 2.5, 2);
+    p.drawEllipse(QPointF(cx + 8, cy - 3), 2.5, 2);
+    const QColor brow = s.hair.lightness() > 200 ? QColor(0xa8, 0xa4, 0xa0) : s.hair.darker(130);
+    p.setPen(QPen(brow, s.face == Face::Broad ? 2.4 : 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx - 13, cy - 8), QPointF(cx - 4, cy - 9));
+    p.drawLine(QPointF(cx + 4, cy - 9), QPointF(cx + 13, cy - 8));
+    p.setPen(QPen(skin.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx, cy - 2), QPointF(cx - 2, cy + 8));
+    p.drawLine(QPointF(cx - 2, cy + 8), QPointF(cx + 2, cy + 9));
+    const double mouth = cy + f.ry * 0.55;
+    p.setPen(QPen(QColor(0xa8, 0x60, 0x58), 1.5, Qt::SolidLine, Qt::RoundCap));
+    if (s.smile)
+        p.drawArc(QRectF(cx - 7, mouth - 6, 14, 8), 200 * 16, 140 * 16);
+    else
+        p.drawLine(QPointF(cx - 5, mouth), QPointF(cx + 5, mouth));
+
+    // Beard and moustache.
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.hair);
+    if (s.beard != Beard::None) {
         QPainterPath beard;
-        const double drop = s.beard == 1 ? 8 : s.beard == 2 ? 14 : 26;
-        beard.moveTo(39, 60);
-        beard.cubicTo(40, 80 + drop * 0.4, 52, 84 + drop, 60, 86 + drop);
-        beard.cubicTo(68, 84 + drop, 80, 80 + drop * 0.4, 81, 60);
-        beard.cubicTo(76, 74, 44, 74, 39, 60);
-        if (s.beard == 1) {
-            beard = QPainterPath();
-            beard.moveTo(44, 72);
-            beard.cubicTo(48, 90, 72, 90, 76, 72);
-            beard.cubicTo(70, 80, 50, 80, 44, 72);
+        if (s.beard == Beard::ChinFringe) {
+            // A fringe along the jaw and under the chin; lip and chin shaven.
+            beard.moveTo(cx - f.rx - 1, cy + 2);
+            beard.cubicTo(cx - f.rx - 3, chin + 12, cx + f.rx + 3, chin + 12, cx + f.rx + 1, cy + 2);
+            beard.cubicTo(cx + f.rx - 2, chin - 6, cx - f.rx + 2, chin - 6, cx - f.rx - 1, cy + 2);
+        } else if (s.beard == Beard::Pointed) {
+            beard.moveTo(cx - 9, mouth + 2);
+            beard.cubicTo(cx - 9, chin, cx - 3, chin + 6, cx, chin + 10);
+            beard.cubicTo(cx + 3, chin + 6, cx + 9, chin, cx + 9, mouth + 2);
+            beard.cubicTo(cx + 4, mouth + 5, cx - 4, mouth + 5, cx - 9, mouth + 2);
+        } else {
+            const double drop = s.beard == Beard::Short ? 6 : s.beard == Beard::Full ? 16 : 34;
+            beard.moveTo(cx - f.rx - 1, cy);
+            beard.cubicTo(cx - f.rx - 2, chin + drop * 0.6, cx - 8, chin + drop, cx, chin + drop);
+            beard.cubicTo(cx + 8, chin + drop, cx + f.rx + 2, chin + drop * 0.6, cx + f.rx + 1, cy);
+            beard.cubicTo(cx + f.rx - 4, mouth, cx + 6, mouth + 2, cx, mouth + 3);
+            beard.cubicTo(cx - 6, mouth + 2, cx - f.rx + 4, mouth, cx - f.rx - 1, cy);
         }
         p.drawPath(beard);
+        if (s.beard == Beard::Long) {
+            p.setPen(QPen(s.hair.darker(118), 0.9));
+            for (int i = -1; i <= 1; ++i)
+                p.drawLine(QPointF(cx + i * 6, mouth + 8), QPointF(cx + i * 4, chin + 28));
+            p.setPen(Qt::NoPen);
+        }
     }
-    if (s.moustache)
-        p.drawEllipse(QRectF(50, 66, 20, 5));
-    // Eyes, brows, mouth.
-    p.setBrush(QColor(0x30, 0x28, 0x24));
-    p.drawEllipse(QRectF(49, 51, 5, 4));
-    p.drawEllipse(QRectF(66, 51, 5, 4));
-    p.setPen(QPen(s.hair.darker(130), 2));
-    p.drawLine(QPointF(47, 47), QPointF(55, 46));
-    p.drawLine(QPointF(65, 46), QPointF(73, 47));
-    p.setPen(QPen(QColor(0xa8, 0x60, 0x58), 1.5));
-    if (!s.moustache || s.beard == 0)
-        p.drawLine(QPointF(55, 72), QPointF(65, 72));
-    if (s.spectacles) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
-        p.drawEllipse(QRectF(45, 48, 12, 10));
-        p.drawEllipse(QRectF(63, 48, 12, 10));
-        p.drawLine(QPointF(57, 53), QPointF(63, 53));
+    if (s.moustache) {
+        QPainterPath tache;
+        tache.moveTo(cx, mouth - 4);
+        tache.cubicTo(cx - 5, mouth - 6, cx - 10, mouth - 3, cx - 10, mouth + 1);
+        tache.cubicTo(cx - 6, mouth - 1, cx - 3, mouth - 1, cx, mouth - 1);
+        tache.cubicTo(cx + 3, mouth - 1, cx + 6, mouth - 1, cx + 10, mouth + 1);
+        tache.cubicTo(cx + 10, mouth - 3, cx + 5, mouth - 6, cx, mouth - 4);
+        p.drawPath(tache);
+    }
+
+    // Spectacles.
+    p.setBrush(Qt::NoBrush);
+    switch (s.glasses) {
+    case Glasses::None:
+        break;
+    case Glasses::RoundWire:
+        p.setPen(QPen(QColor(0x38, 0x38, 0x38), 1));
+        p.drawEllipse(QPointF(cx - 8, cy - 3), 5, 5);
+        p.drawEllipse(QPointF(cx + 8, cy - 3), 5, 5);
+        p.drawLine(QPointF(cx - 3, cy - 4), QPointF(cx + 3, cy - 4));
+        p.drawLine(QPointF(cx - 13, cy - 4), QPointF(cx - f.rx, cy - 3));
+        p.drawLine(QPointF(cx + 13, cy - 4), QPointF(cx + f.rx, cy - 3));
+        break;
+    case Glasses::HeavyDark:
+        p.setPen(QPen(QColor(0x14, 0x12, 0x10), 2.6));
+        p.drawRoundedRect(QRectF(cx - 15, cy - 8, 12, 9), 3, 3);
+        p.drawRoundedRect(QRectF(cx + 3, cy - 8, 12, 9), 3, 3);
+        p.drawLine(QPointF(cx - 3, cy - 5), QPointF(cx + 3, cy - 5));
+        p.drawLine(QPointF(cx - 15, cy - 6), QPointF(cx - f.rx, cy - 4));
+        p.drawLine(QPointF(cx + 15, cy - 6), QPointF(cx + f.rx, cy - 4));
+        break;
+    case Glasses::GoldRimmed:
+        p.setPen(QPen(QColor(0xb8, 0x8a, 0x20), 1.3));
+        p.drawRoundedRect(QRectF(cx - 14, cy - 7, 11, 8), 2, 2);
+        p.drawRoundedRect(QRectF(cx + 3, cy - 7, 11, 8), 2, 2);
+        p.drawLine(QPointF(cx - 3, cy - 4), QPointF(cx + 3, cy - 4));
+        p.drawLine(QPointF(cx - 14, cy - 5), QPointF(cx - f.rx, cy - 3));
+        p.drawLine(QPointF(cx + 14, cy - 5), QPointF(cx + f.rx, cy - 3));
+        break;
+    case Glasses::LargeRound:
+        p.setPen(QPen(QColor(0x50, 0x50, 0x58), 1.6));
+        p.setBrush(QColor(255, 255, 255, 50));
+        p.drawEllipse(QPointF(cx - 9, cy - 2), 7.5, 7);
+        p.drawEllipse(QPointF(cx + 9, cy - 2), 7.5, 7);
+        p.drawLine(QPointF(cx - 2, cy - 4), QPointF(cx + 2, cy - 4));
+        p.drawLine(QPointF(cx - 16, cy - 4), QPointF(cx - f.rx, cy - 3));
+        p.drawLine(QPointF(cx + 16, cy - 4), QPointF(cx + f.rx, cy - 3));
+        break;
     }
     p.setClipping(false);
 
