@@ -999,7 +999,7 @@ const std::vector<BuiltInPuzzle>& builtInPuzzles()
              {"14", "HER", "BELONGING TO A WOMAN", "31"},
              {"16", "KID", "A CHILD, OR A YOUNG GOAT", "39"},
              {"19", "NEVER", "NOT ONE SINGLE TIME", "58"},
-             {"20", "DN", "PG ___, A KEY ON A KEYBOARD", "59"},
+             {"20", "DN", "PG UP AND PG ___ (KEYBOARD KEYS)", "59"},
              {"22", "NO", "OPPOSITE OF YES", "64"},
              {"23", "UNTIL", "UP TO", "66"},
              {"24", "ALIAS", "A FALSE OR ASSUMED NAME", "68"},
