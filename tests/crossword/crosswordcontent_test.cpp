@@ -358,5 +358,85 @@ TEST(CrosswordContent, EveryBuiltInPuzzleKeepsItsCatalogueRow)
     EXPECT_EQ(rowNumber, 40);
 }
 
+// The built-in puzzles given whole with their printed clues ("PUZZLE <level> <number> FIXED"
+// in tools/crossword/anysubject.txt): their clues stay as printed.
+std::set<std::pair<int, int>> printedPuzzles()
+{
+    std::set<std::pair<int, int>> printed;
+    QFile file(QStringLiteral(VZ_SOURCE_DIR "/tools/crossword/anysubject.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return printed;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() == 4 && f[0] == QLatin1String("PUZZLE") && f[3] == QLatin1String("FIXED"))
+            printed.insert({f[1].toInt() - 1, f[2].toInt()});
+    }
+    return printed;
+}
+
+// Every entry of a built-in puzzle with its own clue (not "SAME AS ..."), in one list.
+std::vector<const CrosswordEntry*> cluedEntries(const CrosswordPuzzle& p)
+{
+    std::vector<const CrosswordEntry*> out;
+    for (int direction : {Across, Down})
+        for (int k = 1; k <= p.count(direction); ++k)
+            if (!p.entry(direction, k).Clue.startsWith(QLatin1String("SAME AS ")))
+                out.push_back(&p.entry(direction, k));
+    return out;
+}
+
+// A clue must not hand over a form of its answer: a word of four letters or more that the
+// answer holds (KINGDOM beside "KING", NEVER beside "EVER"), or a word that starts with an
+// answer of three letters or more (DREAM beside "DREAMS").
+TEST(CrosswordContent, NoBuiltInClueHoldsAFormOfItsAnswer)
+{
+    const std::set<std::pair<int, int>> printed = printedPuzzles();
+    ASSERT_EQ(printed.size(), 2u) << "tools/crossword/anysubject.txt names the printed puzzles";
+    static const QRegularExpression letters(QStringLiteral("[A-Z]+"));
+    QStringList found;
+    for (int level : {0, 1}) {
+        for (int number = 1; number <= 20; ++number) {
+            if (printed.count({level, number}))
+                continue;
+            CrosswordPuzzle p;
+            storeBuiltInPuzzle(level, number, p);
+            for (const CrosswordEntry* e : cluedEntries(p)) {
+                for (auto it = letters.globalMatch(e->Clue); it.hasNext();) {
+                    const QString word = it.next().captured();
+                    if ((word.size() >= 4 && e->Answer.contains(word))
+                        || (e->Answer.size() >= 3 && word.startsWith(e->Answer)))
+                        found << QStringLiteral("Level %1 puzzle %2: %3 \"%4\"")
+                                     .arg(level + 1)
+                                     .arg(number)
+                                     .arg(e->Answer, e->Clue);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Two answers of one grid never share a clue: the solver could not tell which goes where.
+TEST(CrosswordContent, NoTwoAnswersOfABuiltInPuzzleShareAClue)
+{
+    QStringList found;
+    for (int level : {0, 1}) {
+        for (int number = 1; number <= 20; ++number) {
+            CrosswordPuzzle p;
+            storeBuiltInPuzzle(level, number, p);
+            std::map<QString, QString> answerOf;
+            for (const CrosswordEntry* e : cluedEntries(p)) {
+                const auto [at, added] = answerOf.emplace(e->Clue, e->Answer);
+                if (!added && at->second != e->Answer)
+                    found << QStringLiteral("Level %1 puzzle %2: %3 and %4 \"%5\"")
+                                 .arg(level + 1)
+                                 .arg(number)
+                                 .arg(at->second, e->Answer, e->Clue);
+            }
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 } // namespace vz

@@ -175,6 +175,29 @@ TEST(HangmanWords, EveryWordIsInTheDictionaryOrAScriptureName)
 }
 
 
+// The plurals a word may take: the regular endings and the irregular ones, the latter
+// also at the end of a compound word (BOOKSHELF, BOOKSHELVES).
+QStringList pluralsOf(const QString& word)
+{
+    QStringList plurals = {word + QStringLiteral("S"), word + QStringLiteral("ES")};
+    if (word.endsWith(QLatin1Char('Y')))
+        plurals << word.chopped(1) + QStringLiteral("IES");
+    if (word.endsWith(QLatin1Char('F')))
+        plurals << word.chopped(1) + QStringLiteral("VES");
+    if (word.endsWith(QStringLiteral("FE")))
+        plurals << word.chopped(2) + QStringLiteral("VES");
+    static const std::pair<const char*, const char*> kIrregular[] = {
+        {"MAN", "MEN"},     {"MOUSE", "MICE"}, {"LOUSE", "LICE"},      {"TOOTH", "TEETH"},   {"FOOT", "FEET"},
+        {"GOOSE", "GEESE"}, {"OX", "OXEN"},    {"CHILD", "CHILDREN"}, {"PERSON", "PEOPLE"},
+    };
+    for (const auto& [one, many] : kIrregular) {
+        const QString singular = QString::fromLatin1(one);
+        if (word.endsWith(singular))
+            plurals << word.chopped(singular.size()) + QString::fromLatin1(many);
+    }
+    return plurals;
+}
+
 // A list never holds a word together with its plural: one would hand the other away.
 TEST(HangmanWords, NoListHoldsAWordAndItsPlural)
 {
@@ -185,10 +208,7 @@ TEST(HangmanWords, NoListHoldsAWordAndItsPlural)
                 words.insert(QString::fromLatin1(w.data(), qsizetype(w.size())));
         }
         for (const QString& word : words) {
-            QStringList plurals = {word + QStringLiteral("S"), word + QStringLiteral("ES")};
-            if (word.endsWith(QLatin1Char('Y')))
-                plurals << word.chopped(1) + QStringLiteral("IES");
-            for (const QString& plural : plurals)
+            for (const QString& plural : pluralsOf(word))
                 EXPECT_FALSE(words.contains(plural))
                     << c.name << ": " << word.toStdString() << " and " << plural.toStdString();
         }

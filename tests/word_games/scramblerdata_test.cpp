@@ -41,8 +41,9 @@ class ScramblerContent : public ::testing::TestWithParam<const char*> {};
 
 // Every shipped word can be played: the level full, the length right, capitals only,
 // no repeat, a hint that helps without giving the word away (nor either half of a
-// compound word), and no other everyday word spelled by the same letters (only the
-// listed word is taken as right).
+// compound word), and no other word of the shipped word list spelled by the same letters,
+// inflected forms included: only the listed word is taken as right, so a player who types
+// the other spelling would be marked wrong.
 TEST_P(ScramblerContent, EveryLevelIsFullOfPlayableWords)
 {
     ProgramFolderFixture folder;
@@ -58,10 +59,6 @@ TEST_P(ScramblerContent, EveryLevelIsFullOfPlayableWords)
         if (!w.isEmpty() && w.at(0).isLower() && w.size() >= 3)
             anagrams[sortedLetters(w)].append(w);
     }
-    // Spellings no player would type instead.
-    const QSet<QString> rare = {"obj", "sere", "amino", "sahib", "glibness", "tike", "nary", "stoat", "owlet",
-                                "torte", "harks", "larded", "platen", "austerer"};
-
     QSet<QString> seen;
     static const QRegularExpression capitals(QStringLiteral("^[A-Z]+$"));
     static const QRegularExpression nonLetters(QStringLiteral("[^a-z]+"));
@@ -93,7 +90,7 @@ TEST_P(ScramblerContent, EveryLevelIsFullOfPlayableWords)
                 }
             }
             for (const QString& other : anagrams.value(sortedLetters(w.word))) {
-                if (other != w.word.toLower() && !rare.contains(other))
+                if (other != w.word.toLower())
                     ADD_FAILURE() << where << " also spells " << other.toStdString();
             }
         }
