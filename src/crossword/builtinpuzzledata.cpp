@@ -631,7 +631,7 @@ const std::vector<BuiltInPuzzle>& builtInPuzzles()
          },
          {
              {"  2", "THINK", "TO USE THE MIND", "4"},
-             {"  4", "THOUGHT", "SOMETHING ONE THINKS", "11"},
+             {"  4", "THOUGHT", "A PASSING IDEA", "11"},
              {"  6", "LOUD", "NOISY", "18"},
              {"  8", "AUGUST", "EIGHTH MONTH OF THE YEAR", "39"},
              {"11", "BRING", "TO CARRY HERE", "49"},
