@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,6 +306,255 @@ TEST(CrosswordContent, NoGospelClueNamesAnotherAnswerOfItsPuzzle)
             }
         }
     }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every entry of a puzzle, Down then Across.
+std::vector<const CrosswordEntry*> entriesOf(const CrosswordPuzzle& p)
+{
+    std::vector<const CrosswordEntry*> all;
+    for (int d : {Down, Across})
+        for (int k = 1; k <= p.count(d); ++k)
+            all.push_back(&p.entry(d, k));
+    return all;
+}
+
+// The clue without the reference that closes it: "THE ___ OF LIFE (JOHN 6:35)" ->
+// "THE ___ OF LIFE".
+QString clueBody(const QString& clue)
+{
+    static const QRegularExpression reference(QStringLiteral("\\s*\\([^()]*\\)$"));
+    return QString(clue).remove(reference).trimmed();
+}
+
+// True when a word of the clue is the answer or the answer with an ending: DREAM in the
+// clue of DREAMS, SOWED in the clue of SOW. Both forms must have three letters or more,
+// so AS in the clue of ASS is no giveaway.
+bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
+{
+    static const QStringList endings = {QString(), QStringLiteral("S"), QStringLiteral("ES"), QStringLiteral("'S"),
+                                        QStringLiteral("S'"), QStringLiteral("D"), QStringLiteral("ED"),
+                                        QStringLiteral("ING"), QStringLiteral("ETH"), QStringLiteral("EST")};
+    static const QRegularExpression word(QStringLiteral("[A-Z']+"));
+    for (auto it = word.globalMatch(clue); it.hasNext();) {
+        const QString w = it.next().captured();
+        const QString& shorter = w.size() < answer.size() ? w : answer;
+        const QString& longer = w.size() < answer.size() ? answer : w;
+        if (shorter.size() < 3)
+            continue;
+        for (const QString& end : endings)
+            if (longer == shorter + end)
+                return true;
+    }
+    return false;
+}
+
+TEST(CrosswordContent, GiveawayCheckFindsFormsOfTheAnswer)
+{
+    const struct {
+        const char* answer;
+        const char* clue;
+        bool giveaway;
+    } cases[] = {
+        {"DREAMS", "OLD MEN SHALL DREAM ___ (JOEL 2:28)", true},
+        {"SOW", "THEY SOWED THE FIELD (PS 107:37)", true},
+        {"LAMB", "THE LAMB'S BOOK (REV 21:27)", true},
+        {"ASS", "AS A WILD ONE (JOB 11:12)", false},
+        {"ARM", "AN EXCEEDING GREAT ARMY (EZEK 37:10)", false},
+        {"EDEN", "GARDEN WHERE GOD PUT ADAM (GEN 2:8)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clueHoldsFormOfAnswer(QLatin1String(c.answer), QLatin1String(c.clue)), c.giveaway)
+            << c.answer << " / " << c.clue;
+}
+
+TEST(CrosswordContent, NoGospelClueHoldsAFormOfItsAnswer)
+{
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        for (const CrosswordEntry* e : entriesOf(f.puzzle))
+            if (clueHoldsFormOfAnswer(e->Answer, e->Clue))
+                found << QStringLiteral("%1: %2 \"%3\"").arg(f.name, e->Answer, e->Clue);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// What is wrong with the wording of a clue, or empty: a quoted phrase must read whole, so
+// it may not break off on a comma or a word that needs more after it ("___, AND A HARP,
+// BEFORE"), nor open on a word that needs its subject in front ("IS NOTHING IN THE
+// WORLD"); a fill-in clue has one blank.
+QString wordingFault(const QString& clue)
+{
+    static const QSet<QString> trailing = {
+        QStringLiteral("A"),       QStringLiteral("AN"),      QStringLiteral("THE"),    QStringLiteral("AND"),
+        QStringLiteral("OR"),      QStringLiteral("NOR"),     QStringLiteral("BUT"),    QStringLiteral("OF"),
+        QStringLiteral("TO"),      QStringLiteral("UNTO"),    QStringLiteral("IN"),     QStringLiteral("INTO"),
+        QStringLiteral("ON"),      QStringLiteral("UPON"),    QStringLiteral("AT"),     QStringLiteral("BY"),
+        QStringLiteral("FOR"),     QStringLiteral("FROM"),    QStringLiteral("WITH"),   QStringLiteral("AMONG"),
+        QStringLiteral("BEFORE"),  QStringLiteral("AFTER"),   QStringLiteral("AGAINST"), QStringLiteral("LIKE"),
+        QStringLiteral("AS"),      QStringLiteral("THAN"),    QStringLiteral("THAT"),   QStringLiteral("WHICH"),
+        QStringLiteral("WHO"),     QStringLiteral("IF"),      QStringLiteral("THOUGH"), QStringLiteral("WHEN"),
+        QStringLiteral("WHERE"),   QStringLiteral("WHITHERSOEVER"), QStringLiteral("THROUGH"), QStringLiteral("MY"),
+        QStringLiteral("THY"),     QStringLiteral("HIS"),     QStringLiteral("OUR"),    QStringLiteral("YOUR"),
+        QStringLiteral("THEIR"),
+    };
+    static const QSet<QString> leading = {QStringLiteral("IS"), QStringLiteral("ARE"), QStringLiteral("WAS"),
+                                          QStringLiteral("WERE"), QStringLiteral("OF"), QStringLiteral("HATH")};
+    const QString body = clueBody(clue);
+    if (body.endsWith(QLatin1Char(',')))
+        return QStringLiteral("breaks off on a comma");
+    static const QRegularExpression word(QStringLiteral("[A-Z0-9_']+"));
+    QStringList words;
+    for (auto it = word.globalMatch(body); it.hasNext();)
+        words << it.next().captured();
+    if (!words.isEmpty() && trailing.contains(words.last()))
+        return QStringLiteral("breaks off on \"%1\"").arg(words.last());
+    if (!words.isEmpty() && leading.contains(words.first()))
+        return QStringLiteral("opens on \"%1\"").arg(words.first());
+    const qsizetype blanks = body.count(QStringLiteral("___"));
+    if (blanks > 1 || (blanks == 0 && body.contains(QLatin1Char('_'))) || body.contains(QStringLiteral("____")))
+        return QStringLiteral("a blank that is not one \"___\"");
+    return {};
+}
+
+TEST(CrosswordContent, WordingCheckFindsFragments)
+{
+    const struct {
+        const char* clue;
+        bool fault;
+    } cases[] = {
+        {"CHEWETH THE ___, AMONG (LEV 11:3)", true},
+        {"SMALL ___, WHITHERSOEVER (JAS 3:4)", true},
+        {"CARRY NEITHER ___, NOR (LUKE 10:4)", true},
+        {"YOUR ___ BEFORE SWINE, (MATT 7:6)", true},
+        {"IS NOTHING IN THE WORLD (1 COR 8:4)", true},
+        {"THE ___ ___ OF LIFE (JOHN 6:35)", true},
+        {"I AM THE ___ OF LIFE (JOHN 6:35)", false},
+        {"SEEK, AND YE SHALL ___ (MATT 7:7)", false},
+        {"HE SLEW GOLIATH (1 SAM 17:50)", false},
+        {"HE LEFT HARAN AT 75 (GEN 12:4)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!wordingFault(QLatin1String(c.clue)).isEmpty(), c.fault) << c.clue;
+}
+
+TEST(CrosswordContent, EveryGospelClueReadsWhole)
+{
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        for (const CrosswordEntry* e : entriesOf(f.puzzle))
+            if (const QString fault = wordingFault(e->Clue); !fault.isEmpty())
+                found << QStringLiteral("%1: %2 \"%3\" %4").arg(f.name, e->Answer, e->Clue, fault);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Two answers that read as one word twice: ARM and ARMS, ARM and ARMY, BOW and BOWL,
+// MAN and MEN.
+bool nearTwins(const QString& a, const QString& b)
+{
+    const QString& shorter = a.size() < b.size() ? a : b;
+    const QString& longer = a.size() < b.size() ? b : a;
+    if (longer.startsWith(shorter) && (longer.size() == shorter.size() + 1 || longer == shorter + QStringLiteral("ES")
+                                       || longer == shorter + QStringLiteral("EN")))
+        return true;
+    static const QSet<QString> plurals = {QStringLiteral("MAN|MEN"), QStringLiteral("WOMAN|WOMEN"),
+                                          QStringLiteral("FOOT|FEET"), QStringLiteral("TOOTH|TEETH"),
+                                          QStringLiteral("CHILD|CHILDREN"), QStringLiteral("MOUSE|MICE"),
+                                          QStringLiteral("GOOSE|GEESE")};
+    return plurals.contains(a + QLatin1Char('|') + b) || plurals.contains(b + QLatin1Char('|') + a);
+}
+
+// Within one grid: each answer once, each clue for one answer, no near twins side by side
+// in the lists.
+QStringList gridRepeats(const CrosswordPuzzle& p)
+{
+    QStringList out;
+    const std::vector<const CrosswordEntry*> all = entriesOf(p);
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const CrosswordEntry& a = *all[i];
+            const CrosswordEntry& b = *all[j];
+            if (a.Answer == b.Answer)
+                out << QStringLiteral("%1 twice").arg(a.Answer);
+            else if (a.Clue == b.Clue)
+                out << QStringLiteral("%1 and %2 under one clue \"%3\"").arg(a.Answer, b.Answer, a.Clue);
+            else if (nearTwins(a.Answer, b.Answer))
+                out << QStringLiteral("%1 and %2 are near twins").arg(a.Answer, b.Answer);
+        }
+    }
+    return out;
+}
+
+TEST(CrosswordContent, RepeatCheckFindsTwinsAndSharedClues)
+{
+    CrosswordPuzzle p;
+    p.DownEntryCount = 3;
+    p.AcrossEntryCount = 2;
+    p.DownSlots[1] = {QStringLiteral("  1"), QStringLiteral("ONE"), QStringLiteral("A SINGLE THING"), QStringLiteral("0")};
+    p.DownSlots[2] = {QStringLiteral("  2"), QStringLiteral("BOW"), QStringLiteral("SET IN THE CLOUD"), QStringLiteral("2")};
+    p.DownSlots[3] = {QStringLiteral("  3"), QStringLiteral("FEET"), QStringLiteral("WASH ONE ANOTHER'S ___"), QStringLiteral("4")};
+    p.AcrossSlots[1] = {QStringLiteral("  1"), QStringLiteral("UNIT"), QStringLiteral("A SINGLE THING"), QStringLiteral("0")};
+    p.AcrossSlots[2] = {QStringLiteral("  5"), QStringLiteral("BOWL"), QStringLiteral("GOLDEN ___ BROKEN"), QStringLiteral("30")};
+    EXPECT_EQ(gridRepeats(p), QStringList({QStringLiteral("ONE and UNIT under one clue \"A SINGLE THING\""),
+                                           QStringLiteral("BOW and BOWL are near twins")}));
+    EXPECT_TRUE(nearTwins(QStringLiteral("FOOT"), QStringLiteral("FEET")));
+    EXPECT_TRUE(nearTwins(QStringLiteral("ARMY"), QStringLiteral("ARM")));
+    EXPECT_TRUE(nearTwins(QStringLiteral("OX"), QStringLiteral("OXEN")));
+    EXPECT_FALSE(nearTwins(QStringLiteral("SON"), QStringLiteral("SONGS")));
+    EXPECT_FALSE(nearTwins(QStringLiteral("ARM"), QStringLiteral("RAM")));
+}
+
+TEST(CrosswordContent, NoGospelFileRepeatsAnAnswerOrAClueOrHoldsNearTwins)
+{
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        for (const QString& repeat : gridRepeats(f.puzzle))
+            found << f.name + QStringLiteral(": ") + repeat;
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CrosswordContent, ShortGospelAnswersStandInAtMostThreeFilesOfALevel)
+{
+    // A two- or three-letter answer met in every other puzzle of a level wears thin.
+    QStringList found;
+    for (int level : {0, 1}) {
+        std::map<QString, QStringList> filesOf;
+        for (const GospelFile& f : gospelFiles()) {
+            if (f.level != level)
+                continue;
+            std::set<QString> answers;
+            for (const CrosswordEntry* e : entriesOf(f.puzzle))
+                if (e->Answer.size() <= 3)
+                    answers.insert(e->Answer);
+            for (const QString& a : answers)
+                filesOf[a] << f.name;
+        }
+        for (const auto& [answer, names] : filesOf)
+            if (names.size() > 3)
+                found << QStringLiteral("Level %1: %2 in %3 files: %4")
+                             .arg(level + 1).arg(answer).arg(names.size()).arg(names.join(QLatin1Char(' ')));
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CrosswordContent, GospelLevel1UsesOnlyTheAnswersThePoolKeepsForIt)
+{
+    // tools/crossword/gospelpool.txt marks the answers a family may not know with LEVEL2;
+    // the easier level keeps to the others.
+    QFile file(QStringLiteral(VZ_SOURCE_DIR "/tools/crossword/gospelpool.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::set<QString> level1;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() >= 2 && !line.startsWith(QLatin1Char('#')) && !f.mid(2).contains(QStringLiteral("LEVEL2")))
+            level1.insert(f[0]);
+    }
+    ASSERT_GE(level1.size(), 300u);
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        if (f.level == 0)
+            for (const CrosswordEntry* e : entriesOf(f.puzzle))
+                if (!level1.count(e->Answer))
+                    found << QStringLiteral("%1: %2 is kept for Level 2").arg(f.name, e->Answer);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Lays the forty Gospel Related puzzle files, Cwpge1.Fil to Cwpgh20.Fil, from the clue
-pool gospelpool.txt (WORD|CLUE lines).
+pool gospelpool.txt (WORD|CLUE lines; a line marked |LEVEL2 is kept out of Level 1).
 
     gospelgrid.py gospelpool.txt <data folder> [seed]
 
 Each grid has rows of Across words with single blocks between them, every other row
 holding only cells of Down words, never two side by side; so every run of two or more
 open cells, across or down, is a word with a clue. The grid is filled by a backtracking
-search that tries the least-used words first; a word goes into at most six files, never
-twice into one, and never beside a word its clue names or whose clue names it.
+search that tries the least-used words first; a word goes into at most six files, a word
+of two or three letters into at most three files of a level, never twice into one, never
+beside a word its clue names or whose clue names it, and never beside its near twin (ARM
+and ARMS, BOW and BOWL).
 """
 import random
 import re
@@ -22,17 +24,33 @@ RANGES = {  # Across, Down, numbered cells, open cells
     1: ((10, 15), (10, 22), (19, 31), (83, 102)),
 }
 MAX_FILES = 6
+MAX_SHORT_FILES = 3  # per level, for answers of two or three letters
 NODE_LIMIT = 4000
 
 
 def load_pool(path):
-    pool = {}
+    """WORD -> clue, and the set of words kept for Level 2."""
+    pool, level2 = {}, set()
     for line in open(path, encoding='utf-8'):
         line = line.rstrip('\n')
         if line and not line.startswith('#'):
-            word, clue = line.split('|')[:2]
+            word, clue, *marks = line.split('|')
             pool[word] = clue
-    return pool
+            if 'LEVEL2' in marks:
+                level2.add(word)
+    return pool, level2
+
+
+IRREGULAR_PLURALS = {('MAN', 'MEN'), ('WOMAN', 'WOMEN'), ('FOOT', 'FEET'), ('TOOTH', 'TEETH'),
+                     ('CHILD', 'CHILDREN'), ('MOUSE', 'MICE'), ('GOOSE', 'GEESE')}
+
+
+def near_twins(a, b):
+    """Two answers that read as one word twice: ARM and ARMS or ARMY, BOW and BOWL, MAN and MEN."""
+    short, long_ = sorted((a, b), key=len)
+    if long_.startswith(short) and (len(long_) == len(short) + 1 or long_ in (short + 'ES', short + 'EN')):
+        return True
+    return (a, b) in IRREGULAR_PLURALS or (b, a) in IRREGULAR_PLURALS
 
 
 def clue_words(clue):
@@ -119,9 +137,12 @@ def shape_ok(open_cells, slots, level):
 
 
 class Filler:
-    def __init__(self, pool, usage, rng):
+    def __init__(self, pool, level2, usage, rng):
         self.pool = pool
+        self.level2 = level2
         self.usage = usage
+        self.level_usage = {}  # words of the level being laid -> files of that level
+        self.level = 0
         self.rng = rng
         self.names = {w: clue_words(c) for w, c in pool.items()}
         self.by_length = {}
@@ -142,10 +163,16 @@ class Filler:
                 if not found:
                     return set()
         found = set(self.by_length.get(n, ())) if found is None else found
-        return {w for w in found if self.usage.get(w, 0) < MAX_FILES}
+        return {w for w in found if self.allowed(w)}
+
+    def allowed(self, word):
+        if self.usage.get(word, 0) >= MAX_FILES or (self.level == 0 and word in self.level2):
+            return False
+        return len(word) > 3 or self.level_usage.get(word, 0) < MAX_SHORT_FILES
 
     def clash(self, word, placed):
-        return any(word == p or word in self.names[p] or p in self.names[word] for p in placed)
+        return any(word == p or word in self.names[p] or p in self.names[word] or near_twins(word, p)
+                   for p in placed)
 
     def fill(self, slots):
         self.nodes = 0
@@ -211,12 +238,14 @@ def write_file(path, level, open_cells, result, pool):
 
 
 def main():
-    pool = load_pool(sys.argv[1])
+    pool, level2 = load_pool(sys.argv[1])
     folder = sys.argv[2]
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
     usage = {}
-    filler = Filler(pool, usage, rng)
+    filler = Filler(pool, level2, usage, rng)
     for level in (0, 1):
+        filler.level = level
+        filler.level_usage = {}
         for puzzle in range(1, 21):
             tries = 0
             while True:
@@ -230,6 +259,7 @@ def main():
                     break
             for w in result.values():
                 usage[w] = usage.get(w, 0) + 1
+                filler.level_usage[w] = filler.level_usage.get(w, 0) + 1
             name = '%s%d.Fil' % (STEM[level], puzzle)
             write_file('%s/%s' % (folder, name), level, open_cells, result, pool)
             print(name, len(result), 'entries after', tries, 'patterns', file=sys.stderr)
