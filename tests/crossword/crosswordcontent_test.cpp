@@ -327,9 +327,10 @@ QString clueBody(const QString& clue)
     return QString(clue).remove(reference).trimmed();
 }
 
-// True when a word of the clue is the answer or the answer with an ending: DREAM in the
-// clue of DREAMS, SOWED in the clue of SOW. Both forms must have three letters or more,
-// so AS in the clue of ASS is no giveaway.
+// True when a word of the clue is the answer or the answer with an ending (DREAM in the
+// clue of DREAMS, SOWED in the clue of SOW; both forms of three letters or more, so AS in
+// the clue of ASS is no giveaway), or a word of four letters or more that the answer holds
+// (KING in the clue of KINGDOM, EVER in that of NEVER).
 bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
 {
     static const QStringList endings = {QString(), QStringLiteral("S"), QStringLiteral("ES"), QStringLiteral("'S"),
@@ -338,6 +339,8 @@ bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
     static const QRegularExpression word(QStringLiteral("[A-Z']+"));
     for (auto it = word.globalMatch(clue); it.hasNext();) {
         const QString w = it.next().captured();
+        if (w.size() >= 4 && answer.contains(w))
+            return true;
         const QString& shorter = w.size() < answer.size() ? w : answer;
         const QString& longer = w.size() < answer.size() ? answer : w;
         if (shorter.size() < 3)
@@ -362,6 +365,8 @@ TEST(CrosswordContent, GiveawayCheckFindsFormsOfTheAnswer)
         {"ASS", "AS A WILD ONE (JOB 11:12)", false},
         {"ARM", "AN EXCEEDING GREAT ARMY (EZEK 37:10)", false},
         {"EDEN", "GARDEN WHERE GOD PUT ADAM (GEN 2:8)", false},
+        {"KINGDOM", "LAND RULED BY A KING", true},
+        {"NEVER", "NOT EVER", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clueHoldsFormOfAnswer(QLatin1String(c.answer), QLatin1String(c.clue)), c.giveaway)
@@ -635,14 +640,10 @@ std::vector<const CrosswordEntry*> cluedEntries(const CrosswordPuzzle& p)
     return out;
 }
 
-// A clue must not hand over a form of its answer: a word of four letters or more that the
-// answer holds (KINGDOM beside "KING", NEVER beside "EVER"), or a word that starts with an
-// answer of three letters or more (DREAM beside "DREAMS").
 TEST(CrosswordContent, NoBuiltInClueHoldsAFormOfItsAnswer)
 {
     const std::set<std::pair<int, int>> printed = printedPuzzles();
     ASSERT_EQ(printed.size(), 2u) << "tools/crossword/anysubject.txt names the printed puzzles";
-    static const QRegularExpression letters(QStringLiteral("[A-Z]+"));
     QStringList found;
     for (int level : {0, 1}) {
         for (int number = 1; number <= 20; ++number) {
@@ -651,15 +652,11 @@ TEST(CrosswordContent, NoBuiltInClueHoldsAFormOfItsAnswer)
             CrosswordPuzzle p;
             storeBuiltInPuzzle(level, number, p);
             for (const CrosswordEntry* e : cluedEntries(p)) {
-                for (auto it = letters.globalMatch(e->Clue); it.hasNext();) {
-                    const QString word = it.next().captured();
-                    if ((word.size() >= 4 && e->Answer.contains(word))
-                        || (e->Answer.size() >= 3 && word.startsWith(e->Answer)))
-                        found << QStringLiteral("Level %1 puzzle %2: %3 \"%4\"")
-                                     .arg(level + 1)
-                                     .arg(number)
-                                     .arg(e->Answer, e->Clue);
-                }
+                if (clueHoldsFormOfAnswer(e->Answer, e->Clue))
+                    found << QStringLiteral("Level %1 puzzle %2: %3 \"%4\"")
+                                 .arg(level + 1)
+                                 .arg(number)
+                                 .arg(e->Answer, e->Clue);
             }
         }
     }
