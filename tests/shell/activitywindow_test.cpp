@@ -928,9 +928,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NestedClose{"WaitPostedClose",
                     [](TestActivity& a) {
-                        // Two steps of an animation.
-                        pauseMs(500);
-                        pauseMs(500);
+                        // A wait as the real clock makes it: the event loop runs for
+                        // its length (a few milliseconds here).
+                        idleEventLoop(20);
                         a.setStatusText(QStringLiteral("Waited"));
                     },
                     [](const QPointer<TestActivity>& w) {
