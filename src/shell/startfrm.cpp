@@ -704,9 +704,11 @@ void Startfrm::RemoveTopToolbar()
     setMenuVisible(this, QStringLiteral("mORB"), false);
     setMenuVisible(this, QStringLiteral("mORC"), false);
     Toolbar1->hide();
-    WriteTextRecord(SettingsRecord::TopToolbarSetting, QStringLiteral("OFF"));
+    const bool saved = WriteTextRecord(SettingsRecord::TopToolbarSetting, QStringLiteral("OFF"));
     appState().TopToolbarState = ToolbarCode::TopRemoved;
     StatusBar1->setPanelVisible(2, true);
+    if (!saved)
+        ShowNotSaved(windowTitle(), kTopToolbarSettingName, QString::fromLatin1(SettingsRecord::TopToolbarSetting.file));
 }
 
 void Startfrm::RestoreTopToolbar()
@@ -721,9 +723,11 @@ void Startfrm::RestoreTopToolbar()
     Toolbar1->show();
     letPendingEventsRun();
     setMenuVisible(this, QStringLiteral("mORC"), true);
-    WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
+    const bool saved = WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
     s.TopToolbarState = ToolbarCode::Shown;
     StatusBar1->setPanelVisible(2, false);
+    if (!saved)
+        ShowNotSaved(windowTitle(), kTopToolbarSettingName, QString::fromLatin1(SettingsRecord::TopToolbarSetting.file));
 }
 
 void Startfrm::CustomizeTopToolbar()
