@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/resizer.h"
+#include "platform/textinput.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -44,8 +45,9 @@ Picker::Picker(Kind kind, QWidget* parent)
     m_box->setAlignment(Qt::AlignCenter);
     m_box->setReadOnly(kind == Kind::PickOnly);
     m_box->setFrame(true);
+    // A year: four characters, a pasted control character never among them.
     if (kind == Kind::Editable)
-        m_box->setMaxLength(4);
+        takePlainText(m_box, 4);
     m_box->setContextMenuPolicy(Qt::NoContextMenu);
     m_box->installEventFilter(this);
     m_box->raise();
@@ -53,7 +55,13 @@ Picker::Picker(Kind kind, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     connect(m_list, &QComboBox::activated, this, [this](int index) { pick(index); });
-    connect(m_box, &QLineEdit::textEdited, this, [this](const QString& text) { emit typed(text); });
+    // A key the full box turned away, or a paste of control characters alone, leaves the
+    // text as it was: nothing was typed. The edit is told before the change is.
+    connect(m_box, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != m_shown)
+            emit typed(text);
+    });
+    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
 }
 
 void Picker::setItems(const QStringList& items)

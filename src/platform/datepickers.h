@@ -62,6 +62,8 @@ private:
     Kind m_kind;
     QLineEdit* m_box = nullptr;
     PickerList* m_list = nullptr;
+    // The box's text before the edit being handled.
+    QString m_shown;
 };
 
 } // namespace vz

@@ -35,13 +35,18 @@ QByteArray nativePath(const QString& path)
     return QFile::encodeName(path);
 }
 
+// Our temporaries carry a mark no user would put in a name, so that the clean-up never
+// takes a user's own "FNames.Fil.backup" or "Tln10.Fil.copy01".
+constexpr QLatin1StringView kSaveMark(".vzsave.");
+constexpr int kSuffix = 6;
+
 bool isLeftoverName(const QString& candidate, const QString& name)
 {
-    constexpr int kSuffix = 6;
-    if (candidate.size() != name.size() + 1 + kSuffix
-        || !candidate.startsWith(name, Qt::CaseInsensitive) || candidate[name.size()] != QLatin1Char('.'))
+    if (candidate.size() != name.size() + kSaveMark.size() + kSuffix
+        || !candidate.startsWith(name, Qt::CaseInsensitive)
+        || QStringView(candidate).mid(name.size(), kSaveMark.size()) != kSaveMark)
         return false;
-    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i) {
+    for (qsizetype i = name.size() + kSaveMark.size(); i < candidate.size(); ++i) {
         const QChar c = candidate[i];
         const bool alnum = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
                            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
@@ -52,16 +57,16 @@ bool isLeftoverName(const QString& candidate, const QString& name)
     return true;
 }
 
-// A new file beside target, named "<target>.XXXXXX", open for writing; -1 when the
-// folder takes none.
+// A new file beside target, named "<target>.vzsave.XXXXXX", open for writing; -1 when
+// the folder takes none.
 int createSibling(const QString& target, QString& created)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     struct stat old {};
     const bool exists = ::stat(nativePath(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = target + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
+        QString name = target + kSaveMark;
+        for (int i = 0; i < kSuffix; ++i)
             name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
         const int fd = ::open(nativePath(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -115,7 +120,7 @@ int removeLeftoverSaves(const QString& path)
     if (name.isEmpty())
         return 0;
     int removed = 0;
-    const QStringList entries = folder.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = folder.entryList({name + kSaveMark + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         if (isLeftoverName(entry, name) && QFileInfo(folder.filePath(entry)).isFile()
             && QFile::remove(folder.filePath(entry)))
@@ -128,9 +133,10 @@ int removeLeftoverSavesIn(const QString& folder)
 {
     const QDir dir(folder);
     int removed = 0;
-    const QStringList entries = dir.entryList({QStringLiteral("*.fil.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QString pattern = QStringLiteral("*.fil") + kSaveMark + QString(kSuffix, QLatin1Char('?'));
+    const QStringList entries = dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
-        const QString saved = entry.left(entry.size() - 7);
+        const QString saved = entry.left(entry.size() - kSaveMark.size() - kSuffix);
         if (isLeftoverName(entry, saved) && saved.endsWith(QStringLiteral(".fil"), Qt::CaseInsensitive)
             && QFile::remove(dir.filePath(entry)))
             ++removed;

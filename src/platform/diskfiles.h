@@ -35,10 +35,10 @@ enum class SaveResult {
 // this file that were cut off (a kill, a power cut) are removed first.
 SaveResult saveWholeFile(const QString& path, const QByteArray& bytes);
 
-// Removes the temporary files a cut-off save of path left beside it ("<name>.XXXXXX",
-// six letters or digits). Returns how many went.
+// Removes the temporary files a cut-off save of path left beside it ("<name>.vzsave.XXXXXX",
+// six letters or digits); no other file goes. Returns how many went.
 int removeLeftoverSaves(const QString& path);
-// The same for every data file of a folder ("<name>.Fil.XXXXXX"), at start-up.
+// The same for every data file of a folder ("<name>.Fil.vzsave.XXXXXX"), at start-up.
 int removeLeftoverSavesIn(const QString& folder);
 
 // Far above any content file we ship; keeps a stray huge file from being read whole.

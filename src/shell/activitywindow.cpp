@@ -33,6 +33,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vz {
 
@@ -620,19 +621,23 @@ void ActivityWindow::RestoreToolbarsFromStatusBar(int panel)
     AppState& state = appState();
     // The panel keeps its place across the window; only its top follows the toolbar.
     const int clientLeft = m_params.mainPanel ? m_params.mainPanel->x() + centralWidget()->x() : 0;
+    // Told once the window shows the toolbars back: the choice holds for the run.
+    std::optional<std::pair<QString, RecordRef>> notSaved;
     if (text == kRestoreTopToolbarText) {
         state.TopToolbarState = ToolbarCode::Shown;
         Toolbar1->show();
         RestoreToolbarLayout();
         if (isClosing())
             return;
-        WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
+        if (!WriteTextRecord(SettingsRecord::TopToolbarSetting, QString()))
+            notSaved.emplace(kTopToolbarSettingName, SettingsRecord::TopToolbarSetting);
         StatusBar1->setPanelVisible(2, false);
     } else if (text == kRestoreSideToolbarsText) {
         Toolbar2->show();
         Toolbar3->show();
         state.SideToolbarsState = ToolbarCode::Shown;
-        WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, 0);
+        if (!WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, 0))
+            notSaved.emplace(kSideToolbarsSettingName, SettingsRecord::SideToolbarsSetting);
         StatusBar1->setPanelVisible(3, false);
     }
     placeMainPanelTop();
@@ -641,6 +646,8 @@ void ActivityWindow::RestoreToolbarsFromStatusBar(int panel)
             layout()->activate();
         main->move(clientLeft - centralWidget()->x(), main->y());
     }
+    if (notSaved)
+        ReportNotSaved(notSaved->first, notSaved->second);
 }
 
 // ---------------------------------------------------------------- commands

@@ -60,7 +60,8 @@ void setBoxBackground(QLineEdit* box, const QColor& color)
 QStringList ReadFamilyNames()
 {
     QStringList names;
-    RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength);
+    RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength,
+                    RecordFile::Access::ReadOnly);
     for (int k = 1; k <= Form12::kNameCount; ++k) {
         const QString name = file.readText(k);
         // Blanks are a name the user typed; nothing, or only control characters (which
@@ -103,8 +104,7 @@ Form12::Form12(QWidget* parent) : Form(parent)
     for (int k = 0; k < kNameCount; ++k) {
         auto* box = new QLineEdit(Panel3D3);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
-        box->setMaxLength(kMaxNameLength);
-        box->setValidator(new NoControlCharacters(box));
+        takePlainText(box, kMaxNameLength);
         box->setFont(boxFont);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, toQColor(consoleColor(kBlackText)));
@@ -160,7 +160,9 @@ Form12::Form12(QWidget* parent) : Form(parent)
     const AppState& state = appState();
     vsElasticLight1->setEnabled(state.DisplayMode != Display::Smaller);
     {
-        RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength);
+        // Only the save makes the file.
+        RecordFile file(QString::fromLatin1(SettingsFile::FNames), SettingsFile::FNamesLength,
+                        RecordFile::Access::ReadOnly);
         for (int k = 0; k < kNameCount; ++k)
             Text1[std::size_t(k)]->setText(file.readText(k + 1));
     }

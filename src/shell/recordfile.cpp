@@ -97,7 +97,7 @@ QString fullPath(const QString& bareName)
 
 } // namespace
 
-RecordFile::RecordFile(const QString& bareName, int recordLength)
+RecordFile::RecordFile(const QString& bareName, int recordLength, Access access)
     : m_length(recordLength)
 {
     if (!validLength(recordLength) || bareName.isEmpty())
@@ -108,7 +108,7 @@ RecordFile::RecordFile(const QString& bareName, int recordLength)
     // ReadWrite creates a missing file; a file we may not write is still read. Unbuffered,
     // so that a write that fails says so at once: a buffered one fails later, and a
     // failed flush makes the file's size read as 0.
-    if (m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    if (access == Access::ReadWrite && m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_writable = true;
         return;
     }

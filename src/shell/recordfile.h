@@ -2,7 +2,7 @@
 // Files of fixed-length records in the program folder: record n of length L lies at
 // (n - 1) * L and holds one little-endian value at its start (a text, a 16-bit integer
 // or a tagged value), zero filler after it. Every access opens the file, creating it
-// empty when missing (a read too), and closes it again.
+// empty when missing (a read too, unless it asks for reading only), and closes it again.
 //
 // A write that fails (a full disk, an I/O error, a file or folder that may not be
 // written) leaves the file as it was and touches no other record. The value is then
@@ -29,8 +29,10 @@ struct RecordRef {
 
 class RecordFile {
 public:
-    // Opens the file for reading and writing, or for reading only when it can't be written.
-    RecordFile(const QString& bareName, int recordLength);
+    enum class Access { ReadWrite, ReadOnly };
+    // Opens the file for reading and writing, or for reading only when it can't be written
+    // or only reading is asked for; a missing file read only is not made and reads as empty.
+    RecordFile(const QString& bareName, int recordLength, Access access = Access::ReadWrite);
     // Records held by an open device of the caller's (a buffer in memory); nothing is
     // held back for it when a write fails.
     RecordFile(QIODevice& device, int recordLength);

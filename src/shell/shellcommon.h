@@ -11,6 +11,10 @@ class TopToolbar;
 inline const QString kRestoreTopToolbarText = QStringLiteral("Click to Restore Top Toolbar");
 inline const QString kRestoreSideToolbarsText = QStringLiteral("Click to Restore Side Toolbars");
 
+// What a toolbar choice that could not be written is called in the not-saved box.
+inline const QString kTopToolbarSettingName = QStringLiteral("The top toolbar setting");
+inline const QString kSideToolbarsSettingName = QStringLiteral("The side toolbars setting");
+
 // The question both colour commands ask; its lines are broken by lone CRs.
 QString colorQuestion();
 

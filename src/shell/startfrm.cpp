@@ -716,9 +716,11 @@ void Startfrm::RemoveTopToolbar()
     setMenuVisible(this, QStringLiteral("mORB"), false);
     setMenuVisible(this, QStringLiteral("mORC"), false);
     Toolbar1->hide();
-    WriteTextRecord(SettingsRecord::TopToolbarSetting, QStringLiteral("OFF"));
+    const bool saved = WriteTextRecord(SettingsRecord::TopToolbarSetting, QStringLiteral("OFF"));
     appState().TopToolbarState = ToolbarCode::TopRemoved;
     StatusBar1->setPanelVisible(2, true);
+    if (!saved)
+        ShowNotSaved(windowTitle(), kTopToolbarSettingName, QString::fromLatin1(SettingsRecord::TopToolbarSetting.file));
 }
 
 void Startfrm::RestoreTopToolbar()
@@ -735,9 +737,11 @@ void Startfrm::RestoreTopToolbar()
     if (!letPendingEventsRun(*this))
         return;
     setMenuVisible(this, QStringLiteral("mORC"), true);
-    WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
+    const bool saved = WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
     s.TopToolbarState = ToolbarCode::Shown;
     StatusBar1->setPanelVisible(2, false);
+    if (!saved)
+        ShowNotSaved(windowTitle(), kTopToolbarSettingName, QString::fromLatin1(SettingsRecord::TopToolbarSetting.file));
 }
 
 void Startfrm::CustomizeTopToolbar()
@@ -757,8 +761,10 @@ void Startfrm::RemoveSideToolbars()
     Toolbar2->hide();
     Toolbar3->hide();
     appState().SideToolbarsState = ToolbarCode::SideRemoved;
-    WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, ToolbarCode::SideRemoved);
+    const bool saved = WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, ToolbarCode::SideRemoved);
     setMenuVisible(this, QStringLiteral("mORside"), true);
+    if (!saved)
+        ShowNotSaved(windowTitle(), kSideToolbarsSettingName, QString::fromLatin1(SettingsRecord::SideToolbarsSetting.file));
     ActivateMainWindow();
 }
 
@@ -768,8 +774,10 @@ void Startfrm::RestoreSideToolbars()
     Toolbar3->show();
     setMenuVisible(this, QStringLiteral("mORside"), false);
     appState().SideToolbarsState = ToolbarCode::Shown;
-    WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, ToolbarCode::Shown);
+    const bool saved = WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, ToolbarCode::Shown);
     StatusBar1->setPanelVisible(3, false);
+    if (!saved)
+        ShowNotSaved(windowTitle(), kSideToolbarsSettingName, QString::fromLatin1(SettingsRecord::SideToolbarsSetting.file));
 }
 
 void Startfrm::RestoreToolbarsFromStatusBar(int panel)

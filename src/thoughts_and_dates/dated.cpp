@@ -14,7 +14,6 @@
 #include "platform/printing.h"
 #include "platform/reentry.h"
 #include "platform/services.h"
-#include "platform/textinput.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/procedures.h"
@@ -128,8 +127,6 @@ void DateF::buildControls()
     Text1 = MonthPicker->box();
     Text2 = DayPicker->box();
     Text3 = YearPicker->box();
-    // A pasted control character would show as a gap inside the year.
-    Text3->setValidator(new NoControlCharacters(Text3));
     Combo1 = MonthPicker->list();
     Combo2 = DayPicker->list();
     Combo3 = YearPicker->list();

@@ -126,11 +126,33 @@ TEST_F(DiskFilesTest, AFolderThatTakesNoNewFileIsToldApart)
     EXPECT_EQ(contents(QStringLiteral("FNames.Fil")), QByteArray("old"));
 }
 
-TEST_F(DiskFilesTest, LeftoversOfCutOffSavesAreRemovedAtTheNextSaveOrStart)
+TEST_F(DiskFilesTest, OnlyLeftoversOfOurOwnCutOffSavesAreRemovedAtTheNextSaveOrStart)
 {
-    const QStringList ours = {QStringLiteral("FNames.Fil.a1B2c3"), QStringLiteral("fnames.fil.ZZZZZZ")};
-    const QStringList others = {QStringLiteral("FNames.Fil.bak"), QStringLiteral("FNames.Fil.abc-12"),
-                                QStringLiteral("FNames.Fil.abcdefg"), QStringLiteral("Notes.txt.abcdef")};
+    // The name a save gives its new file, seen while it is being written.
+    QString temporary;
+    {
+        DiskCalls calls;
+        calls.write = [&](int fd, const char* data, qint64 size, qint64 offset) -> qint64 {
+            for (const QString& name : files())
+                if (name != QLatin1String("Probe.Fil"))
+                    temporary = name;
+            return ::pwrite(fd, data, size_t(size), off_t(offset));
+        };
+        DiskCalls previous = setDiskCalls(calls);
+        EXPECT_EQ(saveWholeFile(pathOf(QStringLiteral("Probe.Fil")), "abc"), SaveResult::Saved);
+        setDiskCalls(previous);
+        folder.remove(QStringLiteral("Probe.Fil"));
+    }
+    ASSERT_TRUE(temporary.startsWith(QLatin1String("Probe.Fil."))) << temporary.toStdString();
+    const QString suffix = temporary.mid(QStringLiteral("Probe.Fil").size());
+
+    // Leftovers as a kill in the middle of a save leaves them, ours by that name.
+    const QStringList ours = {QStringLiteral("FNames.Fil") + suffix, QStringLiteral("fnames.fil") + suffix};
+    // A user's own copies, whatever they look like, and files of other kinds.
+    const QStringList others = {QStringLiteral("FNames.Fil.backup"), QStringLiteral("Tln10.Fil.copy01"),
+                                QStringLiteral("GColor1.Fil.Mine22"), QStringLiteral("FNames.Fil.a1B2c3"),
+                                QStringLiteral("FNames.Fil.bak"), QStringLiteral("FNames.Fil") + suffix + QLatin1Char('x'),
+                                QStringLiteral("Notes.txt") + suffix};
     for (const QString& name : ours + others)
         put(name, "leftover");
     put(QStringLiteral("FNames.Fil"), "old");
@@ -141,7 +163,7 @@ TEST_F(DiskFilesTest, LeftoversOfCutOffSavesAreRemovedAtTheNextSaveOrStart)
     EXPECT_EQ(files(), expected);
 
     // At start every data file's leftovers go, whether or not the file is there.
-    for (const QString& name : {QStringLiteral("QuotHof.Fil.Q1w2E3"), QStringLiteral("NThof.Fil.000000")})
+    for (const QString& name : {QStringLiteral("QuotHof.Fil") + suffix, QStringLiteral("NThof.Fil") + suffix})
         put(name, "leftover");
     EXPECT_EQ(removeLeftoverSavesIn(folder.path()), 2);
     EXPECT_EQ(files(), expected);

@@ -343,6 +343,44 @@ TEST_F(ActivityFrame, RestoresTheSideToolbarsFromTheStatusBar)
     EXPECT_EQ(clientPos(w, w->SSPanel5), before) << "the panel keeps its place";
 }
 
+TEST_F(ActivityFrame, AStatusBarRestoreThatCannotBeSavedSaysSoAndTheToolbarsStayBack)
+{
+    struct Case {
+        int panel;
+        const char* what;
+        const char* file;
+    };
+    const Case cases[] = {
+        {2, "The top toolbar setting", SettingsFile::GColor1},
+        {3, "The side toolbars setting", SettingsFile::GHINV1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        WriteTextRecord(SettingsRecord::TopToolbarSetting, QStringLiteral("OFF"));
+        WriteIntegerRecord(SettingsRecord::SideToolbarsSetting, 88);
+        appState().TopToolbarState = ToolbarCode::TopRemoved;
+        appState().SideToolbarsState = ToolbarCode::SideRemoved;
+        const QByteArray old = folder.readBytes(QString::fromLatin1(c.file));
+        auto w = open();
+        ts.log.clear();
+        {
+            FailingDisk disk(1);
+            QTest::mouseClick(w->StatusBar1->panel(c.panel), Qt::LeftButton);
+            flush();
+            EXPECT_GE(disk.failures(), 1);
+        }
+        EXPECT_EQ(ts.log.only({QStringLiteral("box")}),
+                  std::vector<QString>{QStringLiteral("box Exclamation Ok '%1' '%2 could not be saved: %3 cannot be "
+                                                      "written.\rThe new choice holds until the program is closed.'")
+                                           .arg(kCaption, QLatin1String(c.what), QLatin1String(c.file))});
+        EXPECT_FALSE(c.panel == 2 ? w->Toolbar1->isHidden() : w->Toolbar2->isHidden());
+        EXPECT_FALSE(w->StatusBar1->panelVisible(c.panel));
+        EXPECT_EQ(folder.readBytes(QString::fromLatin1(c.file)), old);
+        w->close();
+        flush();
+    }
+}
+
 TEST_F(ActivityFrame, AClickOnTheFirstStatusPanelOnlyRecomputesThePanelTop)
 {
     auto w = open();

@@ -97,6 +97,28 @@ TEST_F(FamilyNames, RefusesAnIncompleteSetAndFocusesTheFirstEmptyBox)
     }
 }
 
+TEST_F(FamilyNames, OpeningWithNoFileMakesNoneAndOnlyTheSaveDoes)
+{
+    const QString file = QString::fromLatin1(SettingsFile::FNames);
+    {
+        Form12 window;
+        window.show();
+        settle();
+        EXPECT_TRUE(window.Text1[0]->text().isEmpty());
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_TRUE(ReadFamilyNames().isEmpty());
+    EXPECT_FALSE(folder.exists(file));
+
+    Form12 window;
+    window.show();
+    typeNames(window);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_EQ(ReadFamilyNames().size(), Form12::kNameCount);
+    EXPECT_TRUE(folder.exists(file));
+}
+
 TEST_F(FamilyNames, SavesACompleteSetAsEighteenRecordsOf128Bytes)
 {
     Form12 window;
@@ -190,7 +212,7 @@ TEST_F(FamilyNames, ASaveThatCannotBeWrittenSaysSoOnceAndTheNamesHoldForTheRun)
     EXPECT_EQ(again.Text1[17]->text(), QStringLiteral("Name18"));
 }
 
-TEST_F(FamilyNames, ControlCharactersAreDroppedAsTheyArePasted)
+TEST_F(FamilyNames, ControlCharactersAreDroppedAsTheyArePastedBeforeTheLengthLimit)
 {
     struct Case {
         QString pasted;
@@ -199,6 +221,8 @@ TEST_F(FamilyNames, ControlCharactersAreDroppedAsTheyArePasted)
     const Case cases[] = {
         {QStringLiteral("Jo\tan\n"), QStringLiteral("Joan")},
         {QStringLiteral("A\u0085B\u00e9"), QStringLiteral("AB\u00e9")},
+        {QStringLiteral("Mary\r\nJane"), QStringLiteral("MaryJane")},
+        {QStringLiteral("Maximilian\t"), QStringLiteral("Maximili")},
         {QStringLiteral("\x01\x02\x1b\x7f"), QString()},
     };
     Form12 window;
@@ -208,7 +232,7 @@ TEST_F(FamilyNames, ControlCharactersAreDroppedAsTheyArePasted)
         QLineEdit* box = window.Text1[4];
         box->clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        box->paste();
+        QTest::keySequence(box, QKeySequence::Paste);
         EXPECT_EQ(box->text(), c.kept) << c.pasted.toStdString();
     }
     // The last, a name of control characters alone, is an empty name: the set is refused.

@@ -647,12 +647,39 @@ TEST_F(MainWindowTest, WhereNothingCanBeWrittenTheChoicesHoldAndEachSaveSaysSo)
     toolbarAgrees();
 
     EXPECT_EQ(ts.log.only({QStringLiteral("box Exclamation")}),
-              (std::vector<QString>{notSaved("The display mode", "GColor3.Fil"),
+              (std::vector<QString>{notSaved("The top toolbar setting", "GColor1.Fil"),
+                                    notSaved("The display mode", "GColor3.Fil"),
                                     notSaved("The background color", "GHINV1.Fil"),
                                     notSaved("The panel color", "GColor1.Fil"),
                                     notSaved("The display mode", "GColor3.Fil")}));
     for (const char* file : {"GColor1.Fil", "GColor3.Fil", "GHINV1.Fil"})
         EXPECT_EQ(folder.readBytes(QString::fromLatin1(file)).size(), 0) << file;
+
+    // The toolbar back, from the menu and from the status bar, each says so too.
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu);
+        if (!fromMenu)
+            action("mORB")->trigger();
+        ts.log.clear();
+        if (fromMenu)
+            action("mORD")->trigger();
+        else
+            QTest::mouseClick(w.StatusBar1->panel(2), Qt::LeftButton);
+        EXPECT_FALSE(w.Toolbar1->isHidden());
+        EXPECT_TRUE(menuShown("mORB"));
+        EXPECT_EQ(ts.log.only({QStringLiteral("box Exclamation")}),
+                  std::vector<QString>{notSaved("The top toolbar setting", "GColor1.Fil")});
+    }
+
+    // The side toolbars, removed and restored.
+    ts.log.clear();
+    w.RemoveSideToolbars();
+    EXPECT_TRUE(w.Toolbar2->isHidden());
+    action("mORside")->trigger();
+    EXPECT_FALSE(w.Toolbar2->isHidden());
+    EXPECT_EQ(ts.log.only({QStringLiteral("box Exclamation")}),
+              (std::vector<QString>{notSaved("The side toolbars setting", "GHINV1.Fil"),
+                                    notSaved("The side toolbars setting", "GHINV1.Fil")}));
 }
 
 TEST_F(MainWindowTest, HelpWebSiteAndPopup)

@@ -109,7 +109,6 @@ TEST_F(DateFTest, OpensOnTodayWithTheYearListAndItsFrame)
     EXPECT_TRUE(w->Text1->isReadOnly());
     EXPECT_TRUE(w->Text2->isReadOnly());
     EXPECT_FALSE(w->Text3->isReadOnly());
-    EXPECT_EQ(w->Text3->maxLength(), 4);
     EXPECT_TRUE(w->Panel3D1->isVisible());
     EXPECT_EQ(w->statusText(), QStringLiteral("Date Function"));
     for (int entry = 1; entry <= 29; ++entry)
@@ -217,20 +216,33 @@ TEST_F(DateFTest, TypedYearsAreHeldToTheirBoundsWithTheirMessages)
     EXPECT_EQ(shown(w), QStringLiteral("February 28 1753 Wednesday"));
 }
 
-TEST_F(DateFTest, ThePastedYearLosesItsControlCharacters)
+TEST_F(DateFTest, TheYearBoxDropsPastedControlCharactersBeforeItsFourCharacterLimit)
 {
     ts.clock.setNow(QDateTime(QDate(2024, 2, 29), QTime(9, 0)));
     auto* w = open();
     w->Text3->setFocus();
-    w->Text3->selectAll();
-    // The box holds four characters; the bell among them is dropped, not shown as a gap.
-    QGuiApplication::clipboard()->setText(QStringLiteral("20\a26"));
-    w->Text3->paste();
-    EXPECT_EQ(w->Text3->text(), QStringLiteral("202"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("\t19\r"));
-    w->Text3->selectAll();
-    w->Text3->paste();
-    EXPECT_EQ(w->Text3->text(), QStringLiteral("19"));
+    struct Case {
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("20\n26"), QStringLiteral("2026")},
+        {QStringLiteral("20\a26"), QStringLiteral("2026")},
+        {QStringLiteral("\t19\r"), QStringLiteral("19")},
+        {QStringLiteral("1\r\n9\r\n9\r\n9\r\n"), QStringLiteral("1999")},
+        {QStringLiteral("18301"), QStringLiteral("1830")},
+    };
+    for (const Case& c : cases) {
+        QGuiApplication::clipboard()->setText(c.pasted);
+        w->Text3->selectAll();
+        QTest::keySequence(w->Text3, QKeySequence::Paste);
+        EXPECT_EQ(w->Text3->text(), c.kept) << c.pasted.toStdString();
+    }
+    // A full box takes no fifth character, wherever it is typed.
+    w->Text3->setCursorPosition(2);
+    QTest::keyClicks(w->Text3, QStringLiteral("7"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("1830"));
+    EXPECT_EQ(w->Text3->cursorPosition(), 2);
 }
 
 TEST_F(DateFTest, TheCalendarRefillsAllThreeBoxes)
