@@ -336,7 +336,9 @@ private:
         if (!window) {
             const QList<QWidget*> windows = visibleWindows();
             if (windows.isEmpty()) {
+                // Nothing left to give input to: the run ends, and fails below.
                 log(QStringLiteral("no window shown"));
+                m_finishing = true;
                 return;
             }
             window = QApplication::activeWindow();
@@ -560,6 +562,11 @@ private:
 
     void closeWindow(QWidget* window)
     {
+        // Closing the main window ends the program; there would be nothing left to try.
+        if (qobject_cast<Startfrm*>(window)) {
+            key(window);
+            return;
+        }
         const int how = below(3);
         log(QStringLiteral("close %1 %2")
                 .arg(describe(window), QStringList{QStringLiteral("from its title bar"), QStringLiteral("posted"),
@@ -712,6 +719,7 @@ TEST_P(RandomInputTest, NothingBreaks)
 }
 
 // Six seeds of eight seconds, each its own test so that they run side by side.
+// The test list names each by its seed.
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 // A seed of one's choosing, for a longer run by hand.
