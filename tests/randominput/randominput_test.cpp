@@ -735,8 +735,23 @@ TEST(RandomInput, ChosenSeed)
 } // namespace
 } // namespace vz
 
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// The offscreen platform says so each time a window is raised or grabs the keyboard.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_qtMessages(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    g_qtMessages = qInstallMessageHandler(quietOffscreenNotes);
     // Hash order must not change from run to run, or a seed would not repeat its run.
     QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
