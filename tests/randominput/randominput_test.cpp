@@ -306,17 +306,18 @@ private:
             {MsgButtons::YesNo, {MsgAnswer::Yes, MsgAnswer::No}},
             {MsgButtons::RetryCancel, {MsgAnswer::Retry, MsgAnswer::Cancel}},
         };
+        // Events first: a box shown meanwhile takes its own answer before this one is queued.
+        if (!m_inBox) {
+            m_inBox = true;
+            QCoreApplication::processEvents();
+            m_inBox = false;
+        }
         const auto& offered = kButtons.at(box.buttons);
         // Retry can be offered again and again; it is chosen seldom.
         MsgAnswer answer = offered[std::size_t(below(int(offered.size())))];
         if (answer == MsgAnswer::Retry && !chance(20))
             answer = offered.back();
         m_ts.prompter.queueAnswer(answer);
-        if (!m_inBox) {
-            m_inBox = true;
-            QCoreApplication::processEvents();
-            m_inBox = false;
-        }
     }
 
     // One step of input, chosen by the seed.
