@@ -44,14 +44,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,7 +73,8 @@
 
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=0";
+    // handle_abort: the watchdog's abort reports where the user-interface thread stood.
+    return "detect_leaks=0:handle_abort=1";
 }
 
 namespace vz {
@@ -95,7 +102,7 @@ public:
         std::snprintf(slot, kLength, "%llu %s", static_cast<unsigned long long>(m_count), bytes.constData());
         ++m_count;
     }
-    quint64 count() const { return m_count; }
+    quint64 count() const { return m_count.load(); }
 
     // Written with plain writes: this also runs from a sanitizer's death callback.
     void print() const
@@ -118,8 +125,8 @@ public:
 private:
     std::array<std::array<char, kLength>, kSize> m_slots{};
     quint64 m_seed = 0;
-    quint64 m_count = 0;
-    bool m_live = false;
+    std::atomic<quint64> m_count = 0;
+    std::atomic<bool> m_live = false;
 };
 
 StepRing g_ring;
@@ -147,6 +154,46 @@ void installDeathReport()
         std::signal(signal, printRingOnSignal);
 #endif
 }
+
+// A run that stops taking input (a handler that never returns, a loop that never ends)
+// is stopped after a minute without a new event: the abort, raised on the user-interface
+// thread, prints where it stood and the last events.
+class Watchdog {
+public:
+    Watchdog() : m_target(pthread_self()), m_thread([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        quint64 seen = g_ring.count();
+        while (!m_wake.wait_for(lock, std::chrono::seconds(60), [this] { return m_done; })) {
+            const quint64 now = g_ring.count();
+            if (now == seen) {
+                const char note[] = "\nrandom input: no event for a minute; stopping\n";
+                write(2, note, sizeof note - 1);
+                pthread_kill(m_target, SIGABRT);
+                return;
+            }
+            seen = now;
+        }
+    }
+
+    pthread_t m_target;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 // ------------------------------------------------------------------ where input goes
 
@@ -700,7 +747,10 @@ void runSeed(quint64 seed, qint64 seconds)
     std::printf("random input: seed %llu for %llds\n", static_cast<unsigned long long>(seed), static_cast<long long>(seconds));
     std::fflush(stdout);
     RandomInput input(seed, seconds * 1000, ts);
-    input.run();
+    {
+        Watchdog watchdog;
+        input.run();
+    }
     std::printf("random input: seed %llu, %llu steps, %d kinds of window, %d waits\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(input.steps()),
                 input.windowsOpened(), input.waits());
