@@ -1,4 +1,5 @@
 #include "activities/activitywindows.h"
+#include "platform/form.h"
 #include "platform/diskfiles.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    vz::Application app(argc, argv);
     QApplication::setFont(vz::desktopFont());
     vz::ProgramFolder::setPath(QCoreApplication::applicationDirPath());
     // A save cut off by a crash or a kill leaves its new file beside the old one.

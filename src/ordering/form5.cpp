@@ -444,8 +444,10 @@ void Form5::loadSteps()
         ApplyPictureLayout(1);
         Check3D1->setValue(0);
         Check3D1->setValue(1);
-        letPendingEventsRun();
-        letPendingEventsRun();
+        if (!letPendingEventsRun(*this))
+            return;
+        if (!letPendingEventsRun(*this))
+            return;
     } else {
         Toolbar2->setButtonEnabled(2, false);
         const QIcon icon(ProgramFolder::resolve(QLatin1String(m_variant->iconFile)));
@@ -492,7 +494,8 @@ void Form5::activationEnd()
     const double w = mainWidthTwips();
     for (int i = 0; i < 16; ++i)
         setDesignedLeft(Image3[std::size_t(i)], galleryLeft(i, w));
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     ReadHallOfFame();
     if (Command2->isEnabled())
         Command2->setFocus(Qt::OtherFocusReason);
@@ -1229,7 +1232,8 @@ void Form5::FitPresidentPicture()
 {
     if (GalleryState == 33 || Panel3D3->caption().isEmpty())
         return;
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     const int k = m_game.pictureInHand();
     if (k < 0 || k > 15)
         return;
@@ -1242,7 +1246,8 @@ void Form5::FitPresidentPicture()
     const double inside = std::min({1.0, area.width() / fitted.width(), area.height() / fitted.height()});
     fitted = QSizeF(std::floor(fitted.width() * inside), std::floor(fitted.height() * inside));
     image->setStretch(true);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     setDesignedGeometry(image, std::round(area.width() / 2 - fitted.width() / 2),
                         std::round(area.height() / 2 - fitted.height() / 2), fitted.width(), fitted.height());
     for (ImageBox* other : Image3)

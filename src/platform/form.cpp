@@ -20,7 +20,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
+#include <algorithm>
 
 namespace vz {
 
@@ -82,6 +84,8 @@ public:
             return;
         installedOn = qApp;
         qApp->installEventFilter(new FormEvents(qApp));
+        if (!qobject_cast<Application*>(qApp))
+            qWarning() << "forms need vz::Application: windows may be deleted under their handlers";
     }
 
     static void windowActivated(QWidget* window, QWidget* previous)
@@ -152,6 +156,78 @@ private:
     using QObject::QObject;
 };
 
+// ---------------------------------------------------------------- handler scopes
+
+namespace {
+
+bool onUserInterfaceThread(const QObject* object)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && object->thread() == app->thread() && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+HandlerScope::HandlerScope(QObject* receiver)
+{
+    if (!receiver || !onUserInterfaceThread(receiver))
+        return;
+    for (QObject* o = receiver; o; o = o->parent()) {
+        if (auto* form = qobject_cast<Form*>(o)) {
+            ++form->m_handlerDepth;
+            m_forms.emplace_back(form);
+        }
+    }
+}
+
+HandlerScope::~HandlerScope()
+{
+    for (const QPointer<Form>& form : m_forms) {
+        if (!form || --form->m_handlerDepth > 0)
+            continue;
+        // The last handler has ended: what was held is deleted once control is back in
+        // the event loop, as a delete asked for now would be.
+        const auto held = std::move(form->m_heldDeletes);
+        form->m_heldDeletes.clear();
+        for (const QPointer<QObject>& object : held) {
+            if (object)
+                QCoreApplication::postEvent(object, new QDeferredDeleteEvent());
+        }
+    }
+}
+
+bool HandlerScope::holdDelete(QObject* object)
+{
+    if (!object || !onUserInterfaceThread(object))
+        return false;
+    for (QObject* o = object; o; o = o->parent()) {
+        auto* form = qobject_cast<Form*>(o);
+        if (!form || form->m_handlerDepth <= 0)
+            continue;
+        auto& held = form->m_heldDeletes;
+        if (std::find(held.begin(), held.end(), object) == held.end())
+            held.emplace_back(object);
+        return true;
+    }
+    return false;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete) {
+        if (HandlerScope::holdDelete(receiver))
+            return true;
+        // The receiver is going: no scope may count on it.
+        return QApplication::notify(receiver, event);
+    }
+    HandlerScope scope(receiver);
+    return QApplication::notify(receiver, event);
+}
+
+// ---------------------------------------------------------------- Form
+
 Form::Form(QWidget* parent) : QMainWindow(parent)
 {
     FormEvents::install();
@@ -219,6 +295,7 @@ void Form::showModal()
     // The window system reactivates the opener too; that activation finds this form
     // hidden and raises nothing, so the opener's activation is raised here, once.
     if (previous && previous->isVisible()) {
+        HandlerScope scope(previous);
         previous->activateWindow();
         previous->raiseActivation();
     }
@@ -256,6 +333,7 @@ void Form::sendKey(int keyCode, Qt::KeyboardModifiers modifiers)
     DeferredQueue::instance().post([self, keyCode, modifiers] {
         if (!self)
             return;
+        HandlerScope scope(self);
         const KeyStroke stroke = keyStrokeFor(keyCode, modifiers);
         if (stroke.key == Qt::Key_unknown)
             return;
@@ -278,8 +356,10 @@ void Form::postDeferred(std::function<void()> work)
 {
     QPointer<Form> self(this);
     DeferredQueue::instance().post([self, work = std::move(work)] {
-        if (self)
-            runGuarded(work);
+        if (!self)
+            return;
+        HandlerScope scope(self);
+        runGuarded(work);
     });
 }
 
@@ -305,6 +385,7 @@ void Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
+        m_closing = false;
         m_activationOwed = true;
         postActivation();
     }
@@ -326,6 +407,7 @@ void Form::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_closing = true;
     runGuarded([&] { onUnload(); });
     event->accept();
 }
@@ -350,8 +432,10 @@ void Form::postActivation()
 {
     QPointer<Form> self(this);
     DeferredQueue::instance().post([self] {
-        if (self && self->isVisible())
-            self->raiseActivation();
+        if (!self || !self->isVisible())
+            return;
+        HandlerScope scope(self);
+        self->raiseActivation();
     });
 }
 
@@ -401,8 +485,10 @@ void Form::focusMovedTo(QWidget* widget)
             return;
         QPointer<QWidget> guard(control);
         DeferredQueue::instance().post([self, guard, handler = std::move(handler)] {
-            if (self && guard)
-                runGuarded(handler);
+            if (!self || !guard)
+                return;
+            HandlerScope scope(self);
+            runGuarded(handler);
         });
     };
     if (old) {
@@ -614,6 +700,13 @@ bool Form::filterRightRelease(QWidget* receiver, const QMouseEvent& event)
             return false;
     }
     return false;
+}
+
+bool letPendingEventsRun(const Form& caller)
+{
+    QPointer<const Form> guard(&caller);
+    letPendingEventsRun();
+    return guard && !caller.isClosing();
 }
 
 void placeTwips(QWidget* widget, double left, double top, double width, double height)

@@ -5,14 +5,24 @@
 // handlers and keys sent by code from the deferred queue, gives the window key preview,
 // default (Enter) and cancel (Esc) buttons, access keys in which the window's own
 // controls win over its menu bar, and the Options menu on a right-button release.
+//
+// A form is never destroyed while one of its own handlers is on the stack: every event
+// delivered to the form or to anything it owns (controls, timers, actions, boxes), and
+// every piece of deferred work of the form, runs inside a HandlerScope that counts on the
+// form. A deferred delete of the form, or of anything inside it, that arrives while the
+// count is above zero (a close from inside a nested run: letting events run, a wait, a
+// message box or a modal form) is held and posted again once the count is back at zero.
+// A handler that let events run asks isClosing() and returns at once when its form went.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 class QEventLoop;
 class QKeyEvent;
@@ -25,6 +35,13 @@ class Form : public QMainWindow {
 public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
+
+    // True from the moment a close of the form was accepted until it is shown again: a
+    // handler that let events run, waited or showed a box returns at once when its form
+    // is closing, as the form is unloaded once that handler ends.
+    bool isClosing() const { return m_closing; }
+    // How many handlers of the form (or of anything it owns) are running now.
+    int handlerDepth() const { return m_handlerDepth; }
 
     // Shows the form application-modal and returns once it has been closed or hidden;
     // the form of ours that was active before is then activated.
@@ -97,6 +114,8 @@ protected:
 
 private:
     friend class FormEvents;
+    friend class HandlerScope;
+    friend class Application;
 
     void windowActivated(QWidget* previous);
     void postActivation();
@@ -126,7 +145,43 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     // Set by a show: the window system's activation that follows it is the same one.
     bool m_activationOwed = false;
+    bool m_closing = false;
+    int m_handlerDepth = 0;
+    // Deferred deletes of the form or its contents, held until its handlers have ended.
+    std::vector<QPointer<QObject>> m_heldDeletes;
 };
+
+// Counts a running handler on every form that owns the receiver (the receiver itself
+// when it is a form, and each form above it). Deferred work of a form that is not
+// delivered as an event to the form opens one itself.
+class HandlerScope {
+public:
+    explicit HandlerScope(QObject* receiver);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+    // A deferred delete of object, or of anything inside it, while a form above it (or
+    // object itself) runs a handler: held on that form, and true.
+    static bool holdDelete(QObject* object);
+
+private:
+    std::vector<QPointer<Form>> m_forms;
+};
+
+// The application object of every program with forms: each event is delivered inside a
+// HandlerScope of its receiver, and a deferred delete aimed at a busy form (or at
+// anything inside one) waits until that form's handlers have ended.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Lets pending events run inside a handler of caller; false when caller was closed
+// meanwhile, and the handler then returns at once.
+bool letPendingEventsRun(const Form& caller);
 
 // Places a widget by its designed geometry in twips.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);

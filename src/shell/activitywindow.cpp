@@ -418,12 +418,16 @@ void ActivityWindow::onActivate()
         HideMainWindow();
     }
     CenterMainPanel();
+    if (isClosing())
+        return;
     if (m_params.hideMainWindowAt == HideMainAt::ActivationEnd) {
         HideMainWindow();
         SetDefaultPointer();
     }
     if (m_params.toolbarLayoutEvent == ActivityFrameParameters::LayoutEvent::Activation)
         RestoreToolbarLayout();
+    if (isClosing())
+        return;
     if (m_params.closesOnLoadError)
         CloseOnLoadError();
 }
@@ -448,7 +452,8 @@ void ActivityWindow::CenterMainPanel()
     if (m_params.ownPanelLayout)
         m_params.ownPanelLayout();
     setWallpaperToMainSize();
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     if (IsWallpaperName(state.BackgroundColor) && m_params.wallpaperImage)
         m_params.wallpaperImage->show();
     if (m_params.mainPanel)
@@ -619,6 +624,8 @@ void ActivityWindow::RestoreToolbarsFromStatusBar(int panel)
         state.TopToolbarState = ToolbarCode::Shown;
         Toolbar1->show();
         RestoreToolbarLayout();
+        if (isClosing())
+            return;
         WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
         StatusBar1->setPanelVisible(2, false);
     } else if (text == kRestoreSideToolbarsText) {
@@ -706,6 +713,8 @@ void ActivityWindow::ChoosePanelColor()
 {
     setStatusText(m_params.colorStatusText);
     const MsgAnswer answer = showMessage(MsgIcon::Information, MsgButtons::YesNoCancel, kPanelColor, colorQuestion());
+    if (isClosing())
+        return;
     std::optional<WinColor> chosen;
     bool isDefault = false;
     if (answer == MsgAnswer::Yes) {
@@ -713,6 +722,8 @@ void ActivityWindow::ChoosePanelColor()
             chosenColorPanels().empty() ? kButtonFace : controlBackColor(chosenColorPanels().front());
         if (Prompter* prompter = services().prompter)
             chosen = prompter->chooseColor(start);
+        if (isClosing())
+            return;
     } else if (answer == MsgAnswer::No) {
         chosen = defaultSourceColor();
         isDefault = true;
@@ -767,7 +778,7 @@ void ActivityWindow::OpenSoundSettings(bool showStatus)
     if (showStatus)
         setStatusText(kSoundInformation);
     openSharedWindow(ActivityCode::SoundInformation, this);
-    if (showStatus)
+    if (showStatus && !isClosing())
         setStatusText(windowTitle());
 }
 
@@ -777,7 +788,8 @@ void ActivityWindow::OpenFamilyNames()
         SetBusyPointer();
     setStatusText(kFamilyNamesEntry);
     openSharedWindow(ActivityCode::FamilyNames, this);
-    setStatusText(windowTitle());
+    if (!isClosing())
+        setStatusText(windowTitle());
 }
 
 void ActivityWindow::ExitActivity()

@@ -109,7 +109,8 @@ Splash1::Splash1(QWidget* parent) : Form(parent)
     Line1->setPoints(twipsToPixels(120), twipsToPixels(3475), twipsToPixels(3240), twipsToPixels(3475));
 
     // Loading: centred on the screen.
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
@@ -123,11 +124,13 @@ void Splash1::onGotFocus()
         return;
     m_waited = true;
     // Painted first, then the program is held: nothing responds during the waits.
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     repaint();
     WaitTwoSeconds();
     WaitTwoSeconds();
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     close();
 }
 

@@ -313,7 +313,8 @@ void Startfrm::LoadMainWindow()
     s.DisplayMode = DisplayModeFromRecord(displaySetting);
     applyDisplayState();
     s.SideToolbarsState = ReadIntegerRecord(SettingsRecord::SideToolbarsSetting);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     CheckDisplaySize();
     refreshMainSize();
     RestoreWindowSettings();
@@ -328,13 +329,15 @@ void Startfrm::LoadMainWindow()
             Splash1 splash;
             splash.showModal();
         }
-        letPendingEventsRun();
+        if (!letPendingEventsRun(*this))
+            return;
         s.SplashShown = 99;
     }
     m_welcomeSoundArmed = true;
     dockSideToolbars(this, Toolbar2, Toolbar3);
     LoadActivityPanelColor();
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     s.PictureSetting = 99;
     letPendingEventsRun();
 }
@@ -423,12 +426,15 @@ void Startfrm::ShowMainMenu()
     s.NextActivity = 0;
     setWindowTitle(QStringLiteral("Velor Zozuroduzo"));
     StatusBar1->setPanelText(1, kMainMenu);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     setActivityMenusVisible(true);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     RestoreToolbarLayout();
     setSideCommandButtonsVisible(true);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     refreshMainSize();
     if (const auto color = BackgroundAsColor(s.BackgroundColor))
         setBackColor(*color);
@@ -438,11 +444,13 @@ void Startfrm::ShowMainMenu()
         PlayWelcomeSound();
         m_welcomeSoundArmed = false;
     }
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     ProgramFolder::enter();
     setFocus(Qt::OtherFocusReason);
     setSideCommandButtonsEnabled(true);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     SetDefaultPointer();
 }
 
@@ -451,11 +459,14 @@ void Startfrm::showTopToolbarForState()
 {
     if (appState().TopToolbarState == ToolbarCode::Shown) {
         RestoreToolbarLayout();
-        letPendingEventsRun();
+        if (!letPendingEventsRun(*this))
+            return;
         setMenuVisible(this, QStringLiteral("mORC"), true);
-        letPendingEventsRun();
+        if (!letPendingEventsRun(*this))
+            return;
         Toolbar1->show();
-        letPendingEventsRun();
+        if (!letPendingEventsRun(*this))
+            return;
     } else if (appState().TopToolbarState == ToolbarCode::TopRemoved) {
         Toolbar1->hide();
         setMenuVisible(this, QStringLiteral("mORC"), false);
@@ -523,7 +534,8 @@ void Startfrm::ConfirmExit()
     const bool sounds = appState().welcomeSoundsOn();
     if (sounds)
         PlayExitSound();
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     const MsgAnswer answer = showMessage(MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Exit"),
                                          QStringLiteral("Do you wish to Exit Velor Zozuroduzo?"));
     if (answer == MsgAnswer::Yes) {
@@ -717,9 +729,11 @@ void Startfrm::RestoreTopToolbar()
     setMenuVisible(this, QStringLiteral("mORB"), true);
     Toolbar1->refresh();
     restoreTopToolbarLayout(Toolbar1);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     Toolbar1->show();
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     setMenuVisible(this, QStringLiteral("mORC"), true);
     WriteTextRecord(SettingsRecord::TopToolbarSetting, QString());
     s.TopToolbarState = ToolbarCode::Shown;

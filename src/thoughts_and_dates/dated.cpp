@@ -222,7 +222,8 @@ void DateF::closeReset()
 void DateF::MonthPicked(const QString& month)
 {
     MonthPicker->setText(month);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     m_selection.pickMonth(month, today());
     showSelection();
 }
@@ -237,14 +238,16 @@ void DateF::DayPicked(const QString& day)
 void DateF::YearPicked(const QString& year)
 {
     YearPicker->setText(year);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     m_selection.pickYear(year, today());
     showSelection();
 }
 
 void DateF::YearTyped()
 {
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     // Read afresh: a character typed meanwhile has been handled already.
     const QString current = Text3->text();
     const TypedYear kind = classifyTypedYear(current);

@@ -674,7 +674,8 @@ void Form11::layOutThoughtsWindow()
         setDesignedTop(Panel3D5, 0.55 * H);
         buttonsAt = 0.55 * H + designedTwips(Panel3D5).height() + 500;
         setDesignedWidth(Command4, 0.3 * W);
-        letPendingEventsRun();
+        if (!letPendingEventsRun(*this))
+            return;
         const double restLeft = W / 2 - 0.15 * W;
         setDesignedLeft(Command4, restLeft);
         setDesignedLeft(Command1, restLeft - designedTwips(Command1).width() - 200);
@@ -692,7 +693,8 @@ void Form11::activationEnd()
 {
     LoadFailed = false;
     appState().ActivityVariant = 0;
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     if (Command1->isVisible() && Command1->isEnabled())
         Command1->setFocus();
     SetDefaultPointer();
@@ -1153,7 +1155,8 @@ void Form11::OpenPrintPanel()
     SSCommand1->raise();
     SSCommand2->raise();
     SSCommand80[2]->setFocus();
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     BuildPrintPage();
 }
 
@@ -1215,7 +1218,8 @@ void Form11::RunPageSetup()
     // With no printer the orientation cannot be read: the box says Landscape then.
     const bool portrait = printer && currentPageSetup().orientation == PageOrientation::Portrait;
     Panel3D80[2]->setCaption(portrait ? QStringLiteral(" Portrait") : QStringLiteral(" Landscape"));
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     BuildPrintPage();
 }
 
@@ -1250,7 +1254,8 @@ void Form11::ClosePrintPanel()
 {
     SSPanel80->hide();
     setCancelButton(m_cancelBeforePanel ? m_cancelBeforePanel : Command3);
-    letPendingEventsRun();
+    if (!letPendingEventsRun(*this))
+        return;
     setStatusText(windowTitle());
     mO->menuAction()->setEnabled(true);
     setPopupMenu(mO);

@@ -582,7 +582,7 @@ void Hangman::ResetBoard()
 
 bool Hangman::carriesOn(const QPointer<Hangman>& self)
 {
-    return self && !self->m_closing && !closeHeld(self);
+    return self && !self->m_closing && !self->isClosing() && !closeHeld(self);
 }
 
 bool Hangman::pump()

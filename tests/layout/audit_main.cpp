@@ -1,6 +1,8 @@
 // The layout audit runs on an offscreen screen of the size VZ_SCREEN gives ("1024x768",
 // the default, or "1600x1200"), so that windows fill and centre on it as on a real
 // display.
+#include "platform/form.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
                   .toUtf8());
     out.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file));
-    QApplication app(argc, argv);
+    vz::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

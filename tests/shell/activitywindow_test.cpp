@@ -1,6 +1,7 @@
 #include "shell/activitywindow.h"
 #include "shell/activitystandin.h"
 
+#include "platform/commandbutton.h"
 #include "platform/deferred.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"
@@ -8,10 +9,12 @@
 #include "platform/menus.h"
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
+#include "platform/qtprompter.h"
 #include "platform/resizer.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "platform/units.h"
+#include "platform/waits.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/mainwindowref.h"
@@ -27,6 +30,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -833,6 +837,154 @@ TEST_F(ActivityFrame, EveryActivityEntryHasAStandInAndNothingElseDoes)
         delete w;
     }
 }
+
+// ---------------------------------------------------------------- closed from inside a nested run
+
+// Once a modal box, dialog or form is up, runs whileUp inside its event loop, then closes
+// it on the loop's next turn if it is still there.
+void onNextModalBox(std::function<void()> whileUp)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, whileUp = std::move(whileUp)] {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        whileUp();
+        QMetaObject::invokeMethod(
+            qApp, [box] { if (box) box->close(); }, Qt::QueuedConnection);
+    });
+    poll->start();
+}
+
+void postClose(const QPointer<TestActivity>& w)
+{
+    QMetaObject::invokeMethod(
+        w.data(), [w] { if (w) w->close(); }, Qt::QueuedConnection);
+}
+
+// The user's click on a toolbar button, as an event.
+void clickButton(QWidget* button)
+{
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickButton(SideToolbar* bar, int index)
+{
+    clickButton(bar->widgetForAction(bar->buttonAction(index)));
+}
+
+struct NestedClose {
+    const char* name;
+    // Side button 1 runs this instead of the panel colour command, when set.
+    std::function<void(TestActivity&)> sideCommand;
+    // Arranges the close and starts the handler; the window has had its first
+    // activation unless duringActivation.
+    std::function<void(const QPointer<TestActivity>&)> run;
+    bool duringActivation = false;
+    int handedOver = -1; // the entry the main window is handed (-1: not checked)
+};
+
+class ClosedFromInside : public ActivityFrame, public ::testing::WithParamInterface<NestedClose> {};
+
+// Each handler goes on with its window after the nested run: the window must still be
+// there, and go only once the handler has ended; the main window then comes back.
+TEST_P(ClosedFromInside, TheWindowGoesOnlyOnceItsHandlerHasEnded)
+{
+    const NestedClose& c = GetParam();
+    QtPrompter realBoxes;
+    Services withBoxes = services();
+    withBoxes.prompter = &realBoxes;
+    ServicesScope boxes(withBoxes);
+    ts.toolbarStore.values[QStringLiteral("VelorAct/User1/Toolbar1")] = QStringLiteral("2,1,3");
+
+    QPointer<TestActivity> w = new TestActivity([&c](TestActivity& a, ActivityFrameParameters& p) {
+        auto* exit = new CommandButton(QStringLiteral("E&xit"), a.SSPanel5);
+        placeTwips(exit, 120, 3000, 1200, 400);
+        QObject::connect(exit, &QPushButton::clicked, &a, [&a] { a.ExitActivity(); });
+        if (c.sideCommand)
+            p.sideButtons[0].command = [&a, command = c.sideCommand] { command(a); };
+    });
+    w->show();
+    if (!c.duringActivation)
+        flush();
+    main->activations.clear();
+
+    c.run(w);
+    flush();
+
+    EXPECT_FALSE(w) << "closed, and unloaded once its handler ended";
+    EXPECT_TRUE(main->isVisible());
+    if (c.handedOver >= 0) {
+        EXPECT_EQ(appState().NextActivity, c.handedOver) << "the entry is handed over to the main window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NestedRuns, ClosedFromInside,
+    ::testing::Values(
+        NestedClose{"WaitPostedClose",
+                    [](TestActivity& a) {
+                        // Two steps of an animation.
+                        pauseMs(500);
+                        pauseMs(500);
+                        a.setStatusText(QStringLiteral("Waited"));
+                    },
+                    [](const QPointer<TestActivity>& w) {
+                        postClose(w);
+                        clickButton(w->Toolbar2, 1);
+                    }},
+        NestedClose{"MessageBoxClosedMeanwhile", {},
+                    [](const QPointer<TestActivity>& w) {
+                        // The panel colour question; a timer closes the window meanwhile.
+                        onNextModalBox([w] { w->close(); });
+                        clickButton(w->Toolbar2, 1);
+                    }},
+        NestedClose{"InputBoxClosedMeanwhile",
+                    [](TestActivity& a) {
+                        const QString name = showInput(QStringLiteral("Name?"), QStringLiteral("Names"), {});
+                        a.setStatusText(name);
+                    },
+                    [](const QPointer<TestActivity>& w) {
+                        onNextModalBox([w] { w->close(); });
+                        clickButton(w->Toolbar2, 1);
+                    }},
+        NestedClose{"ModalFormOfOursClosedMeanwhile", {},
+                    [](const QPointer<TestActivity>& w) {
+                        // Sound settings.
+                        onNextModalBox([w] { w->close(); });
+                        clickButton(w->Toolbar1->buttonWidget(ActivityCode::SoundInformation));
+                    }},
+        NestedClose{"LettingEventsRunTheExitKey",
+                    [](TestActivity& a) {
+                        letPendingEventsRun();
+                        letPendingEventsRun();
+                        a.setStatusText(QStringLiteral("Ran"));
+                    },
+                    [](const QPointer<TestActivity>& w) {
+                        QMetaObject::invokeMethod(
+                            w.data(),
+                            [w] {
+                                QWidget* focus = w->focusWidget();
+                                QTest::keyClick(focus ? focus : w.data(), Qt::Key_X, Qt::AltModifier);
+                            },
+                            Qt::QueuedConnection);
+                        clickButton(w->Toolbar2, 1);
+                    }},
+        NestedClose{"ToolbarLayoutRestoreAnotherActivitysButton", {},
+                    [](const QPointer<TestActivity>& w) {
+                        // Pressed before the first activation has run: the activation
+                        // lets events run while it places the main panel, then the
+                        // restore of the toolbar's layout lets them run again.
+                        QMetaObject::invokeMethod(w->Toolbar1->buttonAction(ActivityCode::NewTestament),
+                                                  &QAction::trigger, Qt::QueuedConnection);
+                        QCoreApplication::processEvents();
+                    },
+                    true, ActivityCode::NewTestament}),
+    [](const ::testing::TestParamInfo<NestedClose>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vz

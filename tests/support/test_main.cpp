@@ -1,4 +1,6 @@
 // One QApplication per test program, on the offscreen platform.
+#include "platform/form.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vz::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 // taken as well, with the window in its place.
 
 #include "activities/activitywindows.h"
+#include "platform/form.h"
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
 #include "matching/form3.h"
@@ -427,7 +428,7 @@ void activityShots(vz::Startfrm& window)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    vz::Application app(argc, argv);
     QTemporaryDir folder;
     if (const int failed = prepareShots(argc, argv, g_out, folder))
         return failed;

@@ -5,6 +5,7 @@
 // Run under Xvfb (take.sh shows how).
 
 #include "crossword/form25.h"
+#include "platform/form.h"
 #include "matching/form3.h"
 #include "platform/cluelistbox.h"
 #include "platform/commandbutton.h"
@@ -191,7 +192,7 @@ void crosswordWordHelp()
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    vz::Application app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QTemporaryDir folder;
     if (const int failed = prepareShots(argc, argv, g_out, folder))
