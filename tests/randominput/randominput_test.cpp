@@ -806,7 +806,7 @@ int main(int argc, char** argv)
     // Hash order must not change from run to run, or a seed would not repeat its run.
     QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vz::Application app(argc, argv);
     vz::installDeathReport();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
