@@ -449,7 +449,10 @@ private:
     {
         const QPoint global = receiver->mapToGlobal(pos);
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QPointer<QWidget> guard(receiver);
         QCursor::setPos(global);
+        if (!guard)
+            return;
         auto* e = new QMouseEvent(type, QPointF(pos), QPointF(global), button, buttons, Qt::NoModifier);
         QSpontaneKeyEvent::setSpontaneous(e);
         if (posted) {
@@ -589,17 +592,18 @@ private:
         QWidget* target = receiverAt(to, end);
         const bool posted = postThis();
         log(QStringLiteral("drag %1 to %2%3").arg(describe(source), describe(target), posted ? QStringLiteral(" (posted)") : QString()));
+        // The press may close either window.
         QPointer<QWidget> guard(source);
-        mouse(QEvent::MouseButtonPress, source, start, Qt::LeftButton, posted);
+        QPointer<QWidget> targetGuard(target);
         const QPoint from0 = source->mapToGlobal(start);
         const QPoint to0 = target->mapToGlobal(end);
+        mouse(QEvent::MouseButtonPress, source, start, Qt::LeftButton, posted);
         for (int i = 1; i <= 3 && guard; ++i) {
             const QPoint global = from0 + (to0 - from0) * i / 3;
-            mouse(QEvent::MouseMove, source, source->mapFromGlobal(global), Qt::LeftButton, posted);
+            mouse(QEvent::MouseMove, guard, guard->mapFromGlobal(global), Qt::LeftButton, posted);
         }
-        QPointer<QWidget> targetGuard(target);
         if (targetGuard)
-            mouse(QEvent::MouseButtonRelease, target, end, Qt::LeftButton, posted);
+            mouse(QEvent::MouseButtonRelease, targetGuard, end, Qt::LeftButton, posted);
     }
 
     void letEventsRun()
@@ -662,8 +666,12 @@ private:
         }
         if (closeTopmost())
             return;
-        for (QWidget* w : visibleWindows()) {
-            if (!qobject_cast<Startfrm*>(w))
+        // Closing one window may take others with it.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : visibleWindows())
+            windows.append(w);
+        for (const QPointer<QWidget>& w : windows) {
+            if (w && !qobject_cast<Startfrm*>(w.data()))
                 w->close();
         }
         if (++m_finishSteps > 200) // a window that will not close must not hang the run
