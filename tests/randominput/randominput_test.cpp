@@ -314,12 +314,34 @@ public:
     int waits() const { return m_waits; }
 
 protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return event->spontaneous();
+        default:
+            return false;
+        }
+    }
+
     bool event(QEvent* event) override
     {
         if (event->type() != kStepEvent)
             return QObject::event(event);
         post();
-        if (m_inBox || m_depth >= kMaxDepth + 4)
+        if (m_inBox) {
+            // A modal window opened while the box was up is closed, so that the box's
+            // run can end.
+            if (QApplication::activeModalWidget() != m_modalAtBox || QApplication::activePopupWidget())
+                closeTopmost();
+            return true;
+        }
+        if (m_depth >= kMaxDepth + 4)
             return true;
         ++m_depth;
         if (m_clock.elapsed() >= m_budgetMs || m_finishing)
@@ -355,8 +377,12 @@ private:
         };
         // Events first: a box shown meanwhile takes its own answer before this one is queued.
         if (!m_inBox) {
+            // The box is modal: input that was on its way to the windows is lost.
             m_inBox = true;
+            m_modalAtBox = QApplication::activeModalWidget();
+            qApp->installEventFilter(this);
             QCoreApplication::processEvents();
+            qApp->removeEventFilter(this);
             m_inBox = false;
         }
         const auto& offered = kButtons.at(box.buttons);
@@ -574,12 +600,8 @@ private:
         }
         std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const auto& [name, action] = actions.at(below(int(actions.size())));
-        const bool posted = postThis();
-        log(QStringLiteral("menu %1 '%2'%3").arg(describe(window), name, posted ? QStringLiteral(" (posted)") : QString()));
-        if (posted)
-            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
-        else
-            action->trigger();
+        log(QStringLiteral("menu %1 '%2'").arg(describe(window), name));
+        action->trigger();
     }
 
     void drag(QWidget* window)
@@ -664,6 +686,12 @@ private:
             m_finishing = true;
             log(QStringLiteral("time up"));
         }
+        if (++m_finishSteps > 200) {
+            // A window that will not close must not hang the run.
+            ADD_FAILURE() << "windows still open after the time was up";
+            g_ring.print();
+            std::abort();
+        }
         if (closeTopmost())
             return;
         // Closing one window may take others with it.
@@ -674,9 +702,7 @@ private:
             if (w && !qobject_cast<Startfrm*>(w.data()))
                 w->close();
         }
-        if (++m_finishSteps > 200) // a window that will not close must not hang the run
-            ADD_FAILURE() << "windows still open after the time was up";
-        if (m_depth == 1 || m_finishSteps > 200)
+        if (m_depth == 1)
             m_loop.quit();
     }
 
@@ -700,6 +726,7 @@ private:
     QEventLoop m_loop;
     int m_depth = 0;
     bool m_inBox = false;
+    QPointer<QWidget> m_modalAtBox;
     bool m_finishing = false;
     int m_finishSteps = 0;
     quint64 m_steps = 0;
