@@ -601,7 +601,9 @@ private:
         std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const auto& [name, action] = actions.at(below(int(actions.size())));
         log(QStringLiteral("menu %1 '%2'").arg(describe(window), name));
-        action->trigger();
+        // Delivered to the action as the menu's own release would be, so the choice runs as
+        // a handler of the window that owns the menu.
+        QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
     }
 
     void drag(QWidget* window)
