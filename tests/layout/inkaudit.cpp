@@ -416,8 +416,9 @@ void InkCheck::check(QWidget* window, const QString& where)
             if (upper == lower || upper->isAncestorOf(lower) || seeThrough(upper) || !drawnAbove(upper, lower)
                 || inOverlay(upper, lower))
                 continue;
-            const QRectF upperBox = inWindow(upper, window, upper->rect());
-            if (upperBox.contains(lowerBox))
+            // Only where the window shows it.
+            const QRectF upperBox = inWindow(upper, window, upper->rect()).intersected(QRectF(window->rect()));
+            if (upperBox.isEmpty() || upperBox.contains(lowerBox))
                 continue;
             for (const QRectF& stroke : drawn[lower].strokes) {
                 if (upperBox.intersects(inWindow(lower, window, stroke))) {

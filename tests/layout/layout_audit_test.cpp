@@ -267,10 +267,14 @@ void WindowVisits::mainAndSharedWindows()
         }
     }
     {
+        // The splash holds the program in its waits, then closes: it is seen inside them.
         Splash1 splash;
+        shown = &splash;
+        state = QStringLiteral("splash");
         splash.show();
         settle();
-        check(&splash, QStringLiteral("splash"));
+        shown = nullptr;
+        check(&splash, state);
     }
     expectNoFindings();
 }
@@ -321,7 +325,11 @@ void WindowVisits::ordering()
 {
     for (int code : {ActivityCode::Presidents, ActivityCode::BooksOfMormon, ActivityCode::BooksOfNewTestament})
         auditActivity<Form5>(code, {
-                                       {QStringLiteral("a game"), [](Form5& w) { w.StartOrderingGame(); }},
+                                       {QStringLiteral("a timed game"),
+                                        [](Form5& w) {
+                                            w.Option3D1[1]->setValue(true); // a timed win enters the Hall of Fame
+                                            w.StartOrderingGame();
+                                        }},
                                        {QStringLiteral("a win"),
                                         [this](Form5& w) {
                                             ts.prompter.queueInput(QStringLiteral("Tester")); // a Hall of Fame entry
