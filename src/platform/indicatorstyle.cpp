@@ -59,4 +59,11 @@ int IndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, 
     }
 }
 
+QRect IndicatorStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    if (widget && (element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect))
+        return widget->rect();
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 } // namespace vz

@@ -17,6 +17,8 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // The whole control takes the click, not only its indicator and caption.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 
 private:
     IndicatorStyle() = default;
