@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QDockWidget>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintDevice>
@@ -284,11 +285,6 @@ constexpr qreal kSlack = 1.0; // glyph bounds are fractional and rounded outward
 
 } // namespace
 
-QList<InkRun> inkOf(QWidget* control)
-{
-    return draw(control).runs;
-}
-
 void InkCheck::note(const QString& where, const QWidget* control, const QString& what)
 {
     const QString line = QStringLiteral("%1: %2 %3").arg(where, control ? describe(control) : QString(), what);
@@ -429,10 +425,17 @@ void InkCheck::check(QWidget* window, const QString& where)
         }
     }
 
-    // A grid given room for its rows shows all of them.
+    // A grid with room for its rows at the font's height shows all of them.
     for (QWidget* w : controls) {
         auto* grid = qobject_cast<Grid*>(w);
         if (!grid || grid->rowCount() == 0)
+            continue;
+        int least = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (!grid->isRowHidden(r))
+                least += grid->verticalHeader()->minimumSectionSize();
+        }
+        if (least > grid->viewport()->height())
             continue;
         const int last = grid->rowCount() - 1;
         grid->verticalScrollBar()->setValue(0);

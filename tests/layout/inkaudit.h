@@ -23,9 +23,6 @@ struct InkRun {
     QRectF visible; // the part of ink left inside the painter's clip
 };
 
-// Every run of text the control draws itself (its children left out).
-QList<InkRun> inkOf(QWidget* control);
-
 class InkCheck {
 public:
     // Audits the window as shown; where names the window and its state in the findings.
