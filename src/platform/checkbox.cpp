@@ -1,6 +1,7 @@
 #include "checkbox.h"
 
 #include "fonts.h"
+#include "indicatorstyle.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -9,9 +10,15 @@
 
 namespace vz {
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setStyle(IndicatorStyle::instance());
+}
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : CheckBox(parent)
+{
+    setText(caption);
+}
 
 int CheckBox::value() const
 {
@@ -43,7 +50,7 @@ void CheckBox::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    useButtonCaptionFont(this, painter, option);
+    useButtonCaptionFont(this, painter, option, &m_captionFit);
     painter.drawControl(QStyle::CE_CheckBox, option);
 }
 

@@ -4,6 +4,8 @@
 // and only when the value really changes.
 
 #include <QCheckBox>
+#include "fonts.h"
+
 #include <functional>
 
 namespace vz {
@@ -27,6 +29,7 @@ protected:
 
 private:
     std::function<void()> m_onClick;
+    FittedFontCache m_captionFit;
 };
 
 } // namespace vz

@@ -69,7 +69,7 @@ void Command3D::paintEvent(QPaintEvent*)
     } else {
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
     }
-    QFont f = buttonCaptionFont(this);
+    QFont f = buttonCaptionFont(this, &m_captionFit);
     if (m_emphasised)
         f.setBold(true);
     f.setStrikeOut(m_failed);
@@ -78,7 +78,7 @@ void Command3D::paintEvent(QPaintEvent*)
     if (sunken)
         textRect.translate(1, 1);
     painter.setPen(toQColor(m_foreColor));
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip;
     if (!isEnabled())
         painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textRect, flags, text());

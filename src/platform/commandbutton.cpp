@@ -39,7 +39,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    useButtonCaptionFont(this, painter, option);
+    useButtonCaptionFont(this, painter, option, &m_captionFit);
     if (!icon().isNull()) {
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
@@ -48,7 +48,9 @@ void CommandButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+    // The font is fitted to the button inside its bevel: no clipping to the narrower
+    // contents area, which would cut descenders.
+    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap | Qt::TextDontClip, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -3,6 +3,8 @@
 // Enter or Space while it has the focus clicks it. Whether Enter clicks the form's
 // default button is the form's business, never the button's own.
 
+#include "fonts.h"
+
 #include <QPushButton>
 
 namespace vz {
@@ -16,6 +18,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+    FittedFontCache m_captionFit;
 };
 
 } // namespace vz

@@ -68,7 +68,21 @@ QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int 
     return f;
 }
 
-QFont buttonCaptionFont(const QAbstractButton* button)
+QFont FittedFontCache::fitted(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible)
+{
+    if (!m_valid || flags != m_flags || area != m_area || visible != m_visible || text != m_text || font != m_font) {
+        m_font = font;
+        m_text = text;
+        m_area = area;
+        m_flags = flags;
+        m_visible = visible;
+        m_fitted = fittedFont(font, text, area, flags, visible);
+        m_valid = true;
+    }
+    return m_fitted;
+}
+
+QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -84,12 +98,15 @@ QFont buttonCaptionFont(const QAbstractButton* button)
         visible = button->rect();
     }
     const QRect area = button->style()->subElementRect(element, &option, button);
+    if (cache)
+        return cache->fitted(button->font(), button->text(), area, flags, visible);
     return fittedFont(button->font(), button->text(), area, flags, visible);
 }
 
-void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option)
+void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option,
+                          FittedFontCache* cache)
 {
-    const QFont caption = buttonCaptionFont(button);
+    const QFont caption = buttonCaptionFont(button, cache);
     painter.setFont(caption);
     option.fontMetrics = QFontMetrics(caption);
 }

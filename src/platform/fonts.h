@@ -29,12 +29,31 @@ QFont desktopFont();
 // past visible.
 QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible);
 
+// Keeps the font a caption was last fitted in, with what it was fitted to: a control
+// fits its caption again only when its text, size or font have changed, never at every
+// paint.
+class FittedFontCache {
+public:
+    QFont fitted(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible);
+
+private:
+    bool m_valid = false;
+    QFont m_font;
+    QString m_text;
+    QRect m_area;
+    int m_flags = 0;
+    QRect m_visible;
+    QFont m_fitted;
+};
+
 // The font a button's caption is drawn in: its own, made smaller where the caption
 // would not fit whole inside the button (command, option and check buttons; a command
-// button's caption may wrap onto more lines first).
-QFont buttonCaptionFont(const QAbstractButton* button);
+// button's caption may wrap onto more lines first). With a cache, the fitting is done
+// only when something it depends on has changed.
+QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache = nullptr);
 
 // Sets that font on painter and option, before a button paints itself.
-void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option);
+void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option,
+                          FittedFontCache* cache = nullptr);
 
 } // namespace vz

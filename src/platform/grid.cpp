@@ -106,8 +106,34 @@ void Grid::setRowHeight(int row, double twips)
     m_rowTwips[std::size_t(row)] = std::max(twips, 0.0);
     if (row == 0 && m_fixedHeader)
         layoutFixedHeader();
-    else
-        QTableWidget::setRowHeight(row, pixels(twips));
+    applyRowHeights();
+}
+
+void Grid::applyRowHeights()
+{
+    const int first = m_fixedHeader ? 1 : 0;
+    const int least = verticalHeader()->minimumSectionSize();
+    int designed = 0;
+    int lowest = 0;
+    for (int r = first; r < rowCount(); ++r) {
+        if (isRowHidden(r))
+            continue;
+        const bool given = std::size_t(r) < m_rowTwips.size() && m_rowTwips[std::size_t(r)];
+        designed += given ? pixels(*m_rowTwips[std::size_t(r)]) : rowHeight(r);
+        lowest += given ? least : rowHeight(r);
+    }
+    int room = height() - 2 * frameWidth();
+    if (m_fixedHeader)
+        room -= m_fixedHeader->height();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        room -= horizontalScrollBar()->sizeHint().height();
+    const double shrink = designed > room && lowest <= room && designed > 0 ? double(room) / designed : 1.0;
+    for (int r = first; r < rowCount() && std::size_t(r) < m_rowTwips.size(); ++r) {
+        if (!m_rowTwips[std::size_t(r)])
+            continue;
+        const int pixelsNow = pixels(*m_rowTwips[std::size_t(r)]);
+        QTableWidget::setRowHeight(r, shrink < 1.0 ? std::max(least, int(pixelsNow * shrink)) : pixelsNow);
+    }
 }
 
 void Grid::setRow(int row)
@@ -312,11 +338,8 @@ void Grid::applyDesignedSizes()
         if (m_colTwips[std::size_t(c)])
             setColumnWidth(c, pixels(*m_colTwips[std::size_t(c)]));
     }
-    for (int r = m_fixedHeader ? 1 : 0; r < rowCount() && std::size_t(r) < m_rowTwips.size(); ++r) {
-        if (m_rowTwips[std::size_t(r)])
-            QTableWidget::setRowHeight(r, pixels(*m_rowTwips[std::size_t(r)]));
-    }
     layoutFixedHeader();
+    applyRowHeights();
 }
 
 QTableWidgetItem* Grid::cell(int row, int col)

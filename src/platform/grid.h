@@ -30,7 +30,9 @@ public:
     void setColWidth(int col, double twips);
     // The column gets the grid's present inner width divided by parts.
     void setColumnShare(int col, int parts);
-    // Designed twips; a row never given a height fits the font.
+    // Designed twips; a row never given a height fits the font. Where the rows given
+    // heights would run past the grid's foot, yet fit it at the font's height, they are
+    // all made lower alike, so that the grid shows every one without a scroll bar.
     void setRowHeight(int row, double twips);
 
     // The current cell; out-of-range values are ignored.
@@ -81,6 +83,7 @@ private:
     int pixels(double twips) const;
     void fitRowsToFont();
     void applyDesignedSizes();
+    void applyRowHeights();
     QTableWidgetItem* cell(int row, int col);
     void applyLook(int row, int col);
     void layoutFixedHeader();

@@ -1,6 +1,7 @@
 #include "optionbutton.h"
 
 #include "fonts.h"
+#include "indicatorstyle.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -35,6 +36,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
     // Exclusivity is ours: Qt's would refuse to unselect from code and would raise
     // nothing we could order.
     setAutoExclusive(false);
+    setStyle(IndicatorStyle::instance());
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : OptionButton(parent)
@@ -107,7 +109,7 @@ void OptionButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    useButtonCaptionFont(this, painter, option);
+    useButtonCaptionFont(this, painter, option, &m_captionFit);
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
 

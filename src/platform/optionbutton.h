@@ -5,6 +5,8 @@
 // the one that loses its selection raises nothing.
 
 #include <QRadioButton>
+#include "fonts.h"
+
 #include <functional>
 
 namespace vz {
@@ -30,6 +32,7 @@ private:
     void moveToNeighbour(int step);
 
     std::function<void()> m_onClick;
+    FittedFontCache m_captionFit;
 };
 
 } // namespace vz

@@ -157,26 +157,61 @@ QRect Panel3D::contentRect() const
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
+QRect Panel3D::captionRect() const
+{
+    QRect area = contentRect();
+    const bool top = m_alignment & Qt::AlignTop;
+    const bool bottom = m_alignment & Qt::AlignBottom;
+    if (!top && !bottom)
+        return area;
+    QRect taken;
+    for (const QObject* child : children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control && !control->isHidden() && !control->isWindow() && control->geometry().intersects(area))
+            taken |= control->geometry();
+    }
+    if (taken.isEmpty())
+        return area;
+    if (bottom && taken.bottom() < area.bottom())
+        area.setTop(std::max(area.top(), taken.bottom() + 1));
+    else if (top && taken.top() > area.top())
+        area.setBottom(std::min(area.bottom(), taken.top() - 1));
+    return area;
+}
+
 QFont Panel3D::captionFont() const
 {
-    // A caption too long for the panel is drawn smaller, so that it is read whole.
-    const QRect area = contentRect();
-    if (m_floodType != FloodType::None)
-        return fittedFont(font(), floodText(), rect(), Qt::AlignCenter, rect());
-    const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
-    const QString caption = shownCaption();
-    // A caption given in lines keeps them: where one would wrap (leaving a word alone on
-    // a line), a slightly smaller font that holds every line whole is taken instead.
-    if (caption.contains(QLatin1Char('\n'))) {
-        QFont f = font();
-        const double least = f.pointSizeF() * 0.8;
-        for (int step = 0; step < 6 && f.pointSizeF() >= least; ++step) {
-            if (area.contains(QFontMetrics(f).boundingRect(textArea, int(m_alignment), caption)))
-                return step == 0 ? fittedFont(font(), caption, textArea, int(m_alignment) | kWrapFlags, area) : f;
-            f.setPointSizeF(f.pointSizeF() * 0.96);
+    // A caption too long for the panel is drawn smaller, so that it is read whole. The
+    // fitting is kept until the text, the font or the room changes.
+    const bool flood = m_floodType != FloodType::None;
+    const QString text = flood ? floodText() : shownCaption();
+    const QRect area = flood ? rect() : captionRect();
+    if (m_fit && m_fit->flood == flood && m_fit->flags == int(m_alignment) && m_fit->area == area
+        && m_fit->text == text && m_fit->font == font())
+        return m_fit->fitted;
+    QFont fitted;
+    if (flood) {
+        fitted = fittedFont(font(), text, area, Qt::AlignCenter, area);
+    } else {
+        const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+        fitted = fittedFont(font(), text, textArea, int(m_alignment) | kWrapFlags, area);
+        // A caption given in lines keeps them: where one would wrap (leaving a word alone
+        // on a line), a slightly smaller font that holds every line whole is taken instead.
+        if (text.contains(QLatin1Char('\n'))) {
+            QFont f = font();
+            const double least = f.pointSizeF() * 0.8;
+            for (int step = 0; step < 6 && f.pointSizeF() >= least; ++step) {
+                if (area.contains(QFontMetrics(f).boundingRect(textArea, int(m_alignment), text))) {
+                    if (step > 0)
+                        fitted = f;
+                    break;
+                }
+                f.setPointSizeF(f.pointSizeF() * 0.96);
+            }
         }
     }
-    return fittedFont(font(), caption, textArea, int(m_alignment) | kWrapFlags, area);
+    m_fit = Fit{font(), text, area, int(m_alignment), flood, fitted};
+    return fitted;
 }
 
 void Panel3D::paintEvent(QPaintEvent*)
@@ -197,8 +232,11 @@ void Panel3D::paintEvent(QPaintEvent*)
 
     if (m_floodType == FloodType::None) {
         painter.setPen(fore);
-        const QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
-        painter.drawText(textArea, int(m_alignment) | kWrapFlags, shownCaption());
+        // The font is fitted so that the lines lie inside the bevels; the margin only
+        // places them, and clipping to it would cut descenders.
+        const QRect box = captionRect();
+        const QRect textArea = box.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+        painter.drawText(textArea, int(m_alignment) | kWrapFlags | Qt::TextDontClip, shownCaption());
         return;
     }
 
@@ -301,7 +339,7 @@ QFont Frame3D::captionFont() const
     // The caption sits on the top line between the indents; a long one is drawn smaller.
     const QString caption = withLineBreaks(m_caption).section(QLatin1Char('\n'), 0, 0);
     const QRect line(0, 0, std::max(0, width() - 2 * kIndent - 2 * kGap), height());
-    return fittedFont(font(), caption, line, Qt::AlignCenter | (m_useMnemonic ? Qt::TextShowMnemonic : 0), line);
+    return m_fit.fitted(font(), caption, line, Qt::AlignCenter | (m_useMnemonic ? Qt::TextShowMnemonic : 0), line);
 }
 
 void Frame3D::paintEvent(QPaintEvent*)

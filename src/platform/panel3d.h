@@ -3,8 +3,10 @@
 // and "&" is an ordinary character (panels show data, names among them).
 
 #include "colors.h"
+#include "fonts.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace vz {
 
@@ -65,6 +67,9 @@ public:
 
     // The area inside both bevels.
     QRect contentRect() const;
+    // Where the caption goes: the content area, less the part that controls shown on
+    // the panel take, above a caption set at the bottom or below one set at the top.
+    QRect captionRect() const;
     // The font the caption (or the flood bar's percentage) is drawn in: the panel's
     // font, made smaller where the text would not fit whole.
     QFont captionFont() const;
@@ -92,6 +97,17 @@ private:
     int m_floodPercent = 0;
     WinColor m_floodColor = kBlue;
     bool m_showFloodPct = true;
+
+    // The caption's font as last fitted, and what it was fitted to.
+    struct Fit {
+        QFont font;
+        QString text;
+        QRect area;
+        int flags = 0;
+        bool flood = false;
+        QFont fitted;
+    };
+    mutable std::optional<Fit> m_fit;
 };
 
 // A captioned 3-D frame that holds other controls (option buttons mostly).
@@ -130,6 +146,7 @@ private:
     WinColor m_foreColor = 0x80000012u;
     WinColor m_backColor = kButtonFace;
     Qt::Alignment m_alignment = Qt::AlignLeft;
+    mutable FittedFontCache m_fit;
 };
 
 } // namespace vz

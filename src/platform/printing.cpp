@@ -211,7 +211,8 @@ void PagePreview::paintEvent(QPaintEvent*)
     const PageSetup& s = m_page.setup;
     if (s.width <= 0 || s.height <= 0)
         return;
-    const QRectF room = QRectF(rect()).adjusted(10, 10, -14, -14);
+    QRectF room = QRectF(rect()).adjusted(10, 10, -14, -14);
+    room.setTop(pageTop(10));
     if (room.width() <= 0 || room.height() <= 0)
         return;
     const double scale = std::min(room.width() / s.width, room.height() / s.height);
@@ -221,6 +222,25 @@ void PagePreview::paintEvent(QPaintEvent*)
     paintPage(painter, m_page, paper, PaintTarget::Preview);
     painter.setPen(QColor(0, 0, 0));
     painter.drawRect(paper);
+}
+
+int PagePreview::pageTop(int margin) const
+{
+    int top = margin;
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return top;
+    const QObjectList& siblings = parent->children();
+    const qsizetype here = siblings.indexOf(this);
+    for (qsizetype i = here + 1; i < siblings.size(); ++i) {
+        const auto* control = qobject_cast<const QWidget*>(siblings.at(i));
+        if (!control || control->isHidden() || control->isWindow())
+            continue;
+        const QRect over = control->geometry().intersected(geometry());
+        if (!over.isEmpty() && over.top() == geometry().top())
+            top = std::max(top, over.bottom() + 1 - y() + margin / 2);
+    }
+    return top;
 }
 
 PrintingServices& printingServices()

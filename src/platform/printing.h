@@ -138,6 +138,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // How far down the page starts: below the given margin, and below any control the
+    // window lays over the preview's top edge (buttons on its margin), so that none
+    // sits on the page.
+    int pageTop(int margin) const;
 
 private:
     PageModel m_page;

@@ -99,6 +99,8 @@ Splash1::Splash1(QWidget* parent) : Form(parent)
     SSPanel3 = new Panel3D(SSPanel1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     placeTwips(SSPanel3, 90, 3390, 3135, 75);
+    // The strip lies behind the left picture, whose frame stays whole over it.
+    SSPanel3->stackUnder(Image1);
     SSPanel2 = new Panel3D(SSPanel1);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     placeTwips(SSPanel2, 90, 3525, 6195, 75);

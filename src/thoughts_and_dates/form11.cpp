@@ -161,7 +161,7 @@ protected:
         painter.fillRect(rect(), toQColor(surroundColor()));
         const double scale = paperWidth() / s.width;
         const QSizeF size(s.width * scale, s.height * scale);
-        const QRectF paper(QPointF(kMargin, kMargin - m_scroll->value()), size);
+        const QRectF paper(QPointF(kMargin, pageTop(kMargin) - m_scroll->value()), size);
         paintPage(painter, page(), paper, PaintTarget::Preview);
         painter.setPen(QColor(0, 0, 0));
         painter.drawRect(paper);
@@ -180,7 +180,7 @@ private:
             m_scroll->hide();
             return;
         }
-        const double whole = paperWidth() * s.height / s.width + 2 * kMargin;
+        const double whole = paperWidth() * s.height / s.width + pageTop(kMargin) + kMargin;
         const int overflow = std::max(0, int(std::ceil(whole - height())));
         m_scroll->setGeometry(width() - barWidth(), 0, barWidth(), height());
         m_scroll->setRange(0, overflow);

@@ -6,6 +6,10 @@
 // below, three kinds of stacking are taken as meant (see layoutaudit.cpp): panels sharing
 // a bevel's edge, a panel that hides the whole of what it is shown over, and controls
 // on a picture or a blank backdrop behind them.
+//
+// The ink audit (InkAudit.*) visits the same windows and states, and the states in the
+// middle of the waits they run, and checks each control as it draws itself: see
+// inkaudit.h.
 
 #include "activities/activitywindows.h"
 #include "church_history/form7.h"
@@ -37,6 +41,7 @@
 #include "shell/startfrm.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
+#include "layout/inkaudit.h"
 #include "layout/layoutaudit.h"
 #include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
@@ -49,6 +54,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -104,7 +110,9 @@ QString programFolder()
     return dir.path();
 }
 
-class LayoutAuditTest : public ::testing::Test {
+// Opens every window and walks it through its states; each derived audit says what it
+// checks in each state.
+class WindowVisits : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -117,6 +125,10 @@ protected:
         settle();
     }
     void TearDown() override { scope.reset(); }
+
+    virtual void check(QWidget* window, const QString& where) = 0;
+    virtual void expectNoFindings() = 0;
+    virtual bool looksInsideWaits() const { return false; }
 
     static void settle()
     {
@@ -147,12 +159,15 @@ protected:
             ASSERT_NE(w, nullptr) << code;
             settle();
             const QString where = QStringLiteral("%1, %2 display").arg(w->windowTitle(), modeName(full));
-            audit.check(w, where + QStringLiteral(", opened"));
+            check(w, where + QStringLiteral(", opened"));
+            shown = w;
             for (const auto& [name, step] : steps) {
+                state = where + QStringLiteral(", ") + name;
                 step(*w);
                 settle();
-                audit.check(w, where + QStringLiteral(", ") + name);
+                check(w, state);
             }
+            shown = nullptr;
             w->close();
             settle();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,41 +175,86 @@ protected:
         expectNoFindings();
     }
 
-    void expectNoFindings()
+    void mainAndSharedWindows();
+    void quoteBuilding();
+    void ordering();
+    void crossword();
+    void scriptureQuizzes();
+    void ticTacToe();
+    void churchHistory();
+    void wordGames();
+    void matching();
+    void thoughtsAndDates();
+
+    TestServices ts;
+    std::optional<MainWindowScope> scope;
+    Startfrm* main = nullptr;
+    // The window a step works in, and the state it brings about.
+    QPointer<QWidget> shown;
+    QString state;
+};
+
+class LayoutAuditTest : public WindowVisits {
+protected:
+    void check(QWidget* window, const QString& where) override { audit.check(window, where); }
+    void expectNoFindings() override
     {
         for (const QString& finding : audit.findings())
             ADD_FAILURE() << finding.toStdString();
         audit.clear();
     }
 
-    TestServices ts;
-    std::optional<MainWindowScope> scope;
-    Startfrm* main = nullptr;
     LayoutAudit audit{kStacked};
 };
 
-TEST_F(LayoutAuditTest, MainAndSharedWindows)
+// Also looks inside the waits a step runs (a check's bars, a miss, a drop), every
+// 150 ms of the wait.
+class InkAudit : public WindowVisits {
+protected:
+    void SetUp() override
+    {
+        WindowVisits::SetUp();
+        ts.clock.afterSleep = [this](FakeClock& clock) {
+            if (!shown || clock.totalSleptMs < nextLook)
+                return;
+            nextLook = clock.totalSleptMs + 150;
+            ink.check(shown, state + QStringLiteral(", in its wait"));
+        };
+    }
+    void check(QWidget* window, const QString& where) override { ink.check(window, where); }
+    bool looksInsideWaits() const override { return true; }
+    void expectNoFindings() override
+    {
+        for (const QString& finding : ink.findings())
+            ADD_FAILURE() << finding.toStdString();
+        ink.clear();
+    }
+
+    InkCheck ink;
+    qint64 nextLook = 0;
+};
+void WindowVisits::mainAndSharedWindows()
 {
     for (const bool full : {true, false}) {
         selectDisplay(full);
-        audit.check(main, QStringLiteral("main window, %1 display").arg(modeName(full)));
+        check(main, QStringLiteral("main window, %1 display").arg(modeName(full)));
         {
             Form13 about(main);
             about.show();
             settle();
-            audit.check(&about, QStringLiteral("about box, %1 display").arg(modeName(full)));
+            check(&about, QStringLiteral("about box, %1 display").arg(modeName(full)));
         }
         {
             Form2 sounds(main);
             sounds.show();
             settle();
-            audit.check(&sounds, QStringLiteral("sound settings, %1 display").arg(modeName(full)));
+            check(&sounds, QStringLiteral("sound settings, %1 display").arg(modeName(full)));
         }
         {
             Form12 names(main);
             names.show();
             settle();
-            audit.check(&names, QStringLiteral("family names, %1 display").arg(modeName(full)));
+            check(&names, QStringLiteral("family names, %1 display").arg(modeName(full)));
         }
         {
             appState().PictureName = QStringLiteral("BYoung.bmp");
@@ -203,19 +263,23 @@ TEST_F(LayoutAuditTest, MainAndSharedWindows)
             Form29 picture(main);
             picture.show();
             settle();
-            audit.check(&picture, QStringLiteral("picture viewer, %1 display").arg(modeName(full)));
+            check(&picture, QStringLiteral("picture viewer, %1 display").arg(modeName(full)));
         }
     }
     {
+        // The splash holds the program in its waits, then closes: it is seen inside them.
         Splash1 splash;
+        shown = &splash;
+        state = QStringLiteral("splash");
         splash.show();
         settle();
-        audit.check(&splash, QStringLiteral("splash"));
+        shown = nullptr;
+        check(&splash, state);
     }
     expectNoFindings();
 }
 
-TEST_F(LayoutAuditTest, QuoteBuilding)
+void WindowVisits::quoteBuilding()
 {
     auditActivity<Form64>(ActivityCode::ArticlesOfFaith,
                           {
@@ -257,17 +321,23 @@ void placeAllNames(Form5& w)
     }
 }
 
-TEST_F(LayoutAuditTest, Ordering)
+void WindowVisits::ordering()
 {
     for (int code : {ActivityCode::Presidents, ActivityCode::BooksOfMormon, ActivityCode::BooksOfNewTestament})
         auditActivity<Form5>(code, {
-                                       {QStringLiteral("a game"), [](Form5& w) { w.StartOrderingGame(); }},
-                                       {QStringLiteral("a win"),
+                                       {QStringLiteral("a timed game"),
                                         [](Form5& w) {
+                                            w.Option3D1[1]->setValue(true); // a timed win enters the Hall of Fame
+                                            w.StartOrderingGame();
+                                        }},
+                                       {QStringLiteral("a win"),
+                                        [this](Form5& w) {
+                                            ts.prompter.queueInput(QStringLiteral("Tester")); // a Hall of Fame entry
                                             placeAllNames(w);
                                             w.CheckCommand();
                                         }},
                                        {QStringLiteral("its report"), [](Form5& w) { w.OpenReport(); }},
+                                       {QStringLiteral("its hall of fame"), [](Form5& w) { w.ToggleReportView(); }},
                                    });
 }
 
@@ -306,7 +376,7 @@ void solveByCheck(Form25& w)
     w.CheckPuzzle();
 }
 
-TEST_F(LayoutAuditTest, Crossword)
+void WindowVisits::crossword()
 {
     for (int level : {0, 1})
         auditActivity<Form25>(ActivityCode::Crossword,
@@ -327,45 +397,88 @@ TEST_F(LayoutAuditTest, Crossword)
                               });
 }
 
-TEST_F(LayoutAuditTest, ScriptureQuizzes)
+void WindowVisits::scriptureQuizzes()
 {
     for (int code = ActivityCode::StandardWorks; code <= ActivityCode::LessonReview; ++code)
-        auditActivity<Form9a>(code, {{QStringLiteral("a question"), [](Form9a& w) { w.AskNextQuestion(); }}});
+        auditActivity<Form9a>(code, {
+                                        {QStringLiteral("a question"), [](Form9a& w) { w.AskNextQuestion(); }},
+                                        {QStringLiteral("an answer revealed"),
+                                         [](Form9a& w) {
+                                             w.Option3D3[1]->setValue(true); // no choices: the players judge
+                                             w.AskNextQuestion();
+                                             w.RevealAnswer();
+                                         }},
+                                    });
 }
 
-TEST_F(LayoutAuditTest, TicTacToe)
+void WindowVisits::ticTacToe()
 {
     const auto question = [](TicTacToeWindow& w) {
         w.StartGame();
         w.AskQuestion(4);
     };
-    auditActivity<TicTacFrm>(ActivityCode::GospelTicTacToe, {{QStringLiteral("a question"), question}});
-    auditActivity<Form9>(ActivityCode::KnowledgeTicTacToe, {{QStringLiteral("a question"), question}});
+    // With no choices shown, the players judge their own answer once it is revealed.
+    const auto judged = [](TicTacToeWindow& w) {
+        w.Option3D3[1]->setValue(true);
+        w.StartGame();
+        w.AskQuestion(2);
+        w.RevealAnswer();
+    };
+    auditActivity<TicTacFrm>(ActivityCode::GospelTicTacToe,
+                             {{QStringLiteral("a question"), question}, {QStringLiteral("an answer revealed"), judged}});
+    auditActivity<Form9>(ActivityCode::KnowledgeTicTacToe,
+                         {{QStringLiteral("a question"), question}, {QStringLiteral("an answer revealed"), judged}});
 }
 
-TEST_F(LayoutAuditTest, ChurchHistory)
+void WindowVisits::churchHistory()
 {
     for (int code : {ActivityCode::ChurchHistoryActivity, ActivityCode::ChurchHistoryReview})
         auditActivity<Form8a>(code, {{QStringLiteral("an event"), [](Form8a& w) { w.ShowNextEvent(); }}});
     auditActivity<Form7>(ActivityCode::MapOfEvents, {{QStringLiteral("a question"), [](Form7& w) { w.NextMapQuestion(); }}});
 }
 
-TEST_F(LayoutAuditTest, WordGames)
+void WindowVisits::wordGames()
 {
     auditActivity<Form6>(ActivityCode::WordScrambler, {{QStringLiteral("a word"), [](Form6& w) { w.StartNextScramble(); }}});
-    auditActivity<Hangman>(ActivityCode::Hangman, {{QStringLiteral("a word"), [](Hangman& w) { w.StartNextWord(); }}});
+    // Wrong letters until the man drops.
+    const auto lose = [](Hangman& w) {
+        for (std::size_t i = 0; i < w.SSCommand1.size() && !w.game().wordLost(); ++i) {
+            if (!w.game().CurrentWord.contains(w.SSCommand1[i]->text(), Qt::CaseInsensitive))
+                w.GuessLetter(int(i));
+        }
+    };
+    std::vector<std::pair<QString, std::function<void(Hangman&)>>> steps = {
+        {QStringLiteral("a word"), [](Hangman& w) { w.StartNextWord(); }}};
+    // The drop takes the man out of the window on purpose: only its ink is looked at.
+    if (looksInsideWaits())
+        steps.emplace_back(QStringLiteral("a lost word"), lose);
+    auditActivity<Hangman>(ActivityCode::Hangman, steps);
 }
 
-TEST_F(LayoutAuditTest, Matching)
+// Two cards of different values opened: "No Match" for a pause.
+void openTwoDifferentCards(Form3& w)
+{
+    const auto& values = w.game().CardValue;
+    for (int b = 1; b < w.game().placeCount(); ++b) {
+        if (values[std::size_t(b)] != values[0]) {
+            w.cmdCommand[0]->click();
+            w.cmdCommand[std::size_t(b)]->click();
+            return;
+        }
+    }
+}
+
+void WindowVisits::matching()
 {
     for (int code : {ActivityCode::Twinspire1, ActivityCode::Twinspire2})
         auditActivity<Form3>(code, {
                                        {QStringLiteral("a game"), [](Form3& w) { w.StartMatchGame(); }},
+                                       {QStringLiteral("a miss"), openTwoDifferentCards},
                                        {QStringLiteral("its report"), [](Form3& w) { w.ShowMatchReport(); }},
                                    });
 }
 
-TEST_F(LayoutAuditTest, ThoughtsAndDates)
+void WindowVisits::thoughtsAndDates()
 {
     for (int code : {ActivityCode::GeneralThoughts, ActivityCode::HumorousThoughts})
         auditActivity<Form11>(code, {
@@ -379,6 +492,27 @@ TEST_F(LayoutAuditTest, ThoughtsAndDates)
                                     });
     auditActivity<DateF>(ActivityCode::DateFunction);
 }
+
+TEST_F(LayoutAuditTest, MainAndSharedWindows) { mainAndSharedWindows(); }
+TEST_F(InkAudit, MainAndSharedWindows) { mainAndSharedWindows(); }
+TEST_F(LayoutAuditTest, QuoteBuilding) { quoteBuilding(); }
+TEST_F(InkAudit, QuoteBuilding) { quoteBuilding(); }
+TEST_F(LayoutAuditTest, Ordering) { ordering(); }
+TEST_F(InkAudit, Ordering) { ordering(); }
+TEST_F(LayoutAuditTest, Crossword) { crossword(); }
+TEST_F(InkAudit, Crossword) { crossword(); }
+TEST_F(LayoutAuditTest, ScriptureQuizzes) { scriptureQuizzes(); }
+TEST_F(InkAudit, ScriptureQuizzes) { scriptureQuizzes(); }
+TEST_F(LayoutAuditTest, TicTacToe) { ticTacToe(); }
+TEST_F(InkAudit, TicTacToe) { ticTacToe(); }
+TEST_F(LayoutAuditTest, ChurchHistory) { churchHistory(); }
+TEST_F(InkAudit, ChurchHistory) { churchHistory(); }
+TEST_F(LayoutAuditTest, WordGames) { wordGames(); }
+TEST_F(InkAudit, WordGames) { wordGames(); }
+TEST_F(LayoutAuditTest, Matching) { matching(); }
+TEST_F(InkAudit, Matching) { matching(); }
+TEST_F(LayoutAuditTest, ThoughtsAndDates) { thoughtsAndDates(); }
+TEST_F(InkAudit, ThoughtsAndDates) { thoughtsAndDates(); }
 
 // An access key goes to the control the user sees, never to one a panel hides.
 TEST_F(LayoutAuditTest, AccessKeysReachWhatIsSeen)

@@ -1,0 +1,458 @@
+#include "layout/inkaudit.h"
+
+#include "platform/graphics.h"
+#include "platform/grid.h"
+#include "platform/panel3d.h"
+#include "platform/printing.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractSpinBox>
+#include <QDockWidget>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolBar>
+
+#include <climits>
+
+namespace vz {
+namespace {
+
+// A paint engine that draws nothing and keeps every run of text and every outline.
+class InkRecorder : public QPaintEngine {
+public:
+    InkRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawPoints(const QPointF*, int) override {}
+
+    void drawLines(const QLineF* lines, int count) override
+    {
+        if (painter()->pen().style() == Qt::NoPen)
+            return;
+        const QTransform t = painter()->combinedTransform();
+        for (int i = 0; i < count; ++i) {
+            const QLineF line = t.map(lines[i]);
+            strokes << QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
+        }
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        // An outline, not a fill: its four edges are ink.
+        if (painter()->pen().style() == Qt::NoPen || painter()->brush().style() != Qt::NoBrush)
+            return;
+        const QTransform t = painter()->combinedTransform();
+        for (int i = 0; i < count; ++i) {
+            const QRectF r = t.mapRect(rects[i]);
+            strokes << QRectF(r.left(), r.top(), r.width() + 1, 1) << QRectF(r.left(), r.bottom(), r.width() + 1, 1)
+                    << QRectF(r.left(), r.top(), 1, r.height() + 1) << QRectF(r.right(), r.top(), 1, r.height() + 1);
+        }
+    }
+
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        const QString text = item.text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QTransform t = painter()->combinedTransform();
+        const QRectF ink = t.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(origin));
+        QRectF visible = ink;
+        if (painter()->hasClipping())
+            visible = ink.intersected(t.mapRect(painter()->clipBoundingRect()));
+        // A text drawn in parts under two clips (a flood bar's percentage) is one run.
+        for (InkRun& run : runs) {
+            if (run.text == text && run.ink == ink) {
+                run.visible = run.visible.isEmpty() ? visible : visible.isEmpty() ? run.visible : run.visible.united(visible);
+                return;
+            }
+        }
+        runs << InkRun{text, ink, visible};
+    }
+
+    QList<InkRun> runs;
+    QList<QRectF> strokes;
+};
+
+class InkDevice : public QPaintDevice {
+public:
+    explicit InkDevice(QSize size) : m_size(size) {}
+    ~InkDevice() override = default;
+
+    QPaintEngine* paintEngine() const override { return &recorder; }
+
+    mutable InkRecorder recorder;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+};
+
+struct Drawn {
+    QList<InkRun> runs;
+    QList<QRectF> strokes;
+};
+
+Drawn draw(QWidget* control)
+{
+    InkDevice device(control->size().expandedTo(QSize(1, 1)));
+    {
+        QPainter painter(&device);
+        control->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    return {device.recorder.runs, device.recorder.strokes};
+}
+
+QString describe(const QWidget* w)
+{
+    const QRect g = w->geometry();
+    return QStringLiteral("%1 (%2,%3 %4x%5)").arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+}
+
+QString box(const QRectF& r)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
+}
+
+// As in the box audit: a control the window's design places, not a part of a composite
+// control or of the tool and status bars.
+bool designed(const QWidget* w, const QWidget* window)
+{
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QToolBar*>(p)
+            || qobject_cast<const QStatusBar*>(p) || qobject_cast<const QMenuBar*>(p) || qobject_cast<const QDockWidget*>(p))
+            return false;
+    }
+    return !(qobject_cast<const QToolBar*>(w) || qobject_cast<const QStatusBar*>(w) || qobject_cast<const QMenuBar*>(w)
+             || qobject_cast<const QDockWidget*>(w));
+}
+
+// Where a control's caption must lie, in its own coordinates; empty for controls whose
+// text is not a caption (lists, grids, typing boxes).
+QRectF contentArea(const QWidget* w)
+{
+    if (auto* panel = qobject_cast<const Panel3D*>(w))
+        return panel->floodType() != FloodType::None ? QRectF(panel->rect()) : QRectF(panel->contentRect());
+    if (qobject_cast<const Frame3D*>(w) || qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return w->rect();
+    if (qobject_cast<const QPushButton*>(w))
+        return w->rect().adjusted(2, 2, -2, -2); // inside the bevel
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->contentsRect();
+    return {};
+}
+
+// The indicator of an option or check button as its style places it; empty for others.
+QRectF indicatorOf(const QWidget* w)
+{
+    auto* button = qobject_cast<const QAbstractButton*>(w);
+    const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+    if (!button || (!radio && !qobject_cast<const QCheckBox*>(w)))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                           &option, button);
+}
+
+QString shown(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char('|'));
+}
+
+// Whether upper is drawn after lower: inside it, or a later sibling of it or of one of
+// its parents.
+bool drawnAbove(const QWidget* upper, const QWidget* lower)
+{
+    if (lower->isAncestorOf(upper))
+        return true;
+    if (upper->isAncestorOf(lower))
+        return false;
+    for (const QWidget* a = upper; a; a = a->parentWidget()) {
+        for (const QWidget* b = lower; b; b = b->parentWidget()) {
+            if (a->parentWidget() && a->parentWidget() == b->parentWidget()) {
+                const QObjectList& children = a->parentWidget()->children();
+                return children.indexOf(a) > children.indexOf(b);
+            }
+        }
+    }
+    return false;
+}
+
+// A panel holding controls of its own, shown over part of the window while it is open
+// (a report, a search box): what it covers waits for it to close.
+bool overlay(const QWidget* w)
+{
+    if (!qobject_cast<const Panel3D*>(w) && !qobject_cast<const Frame3D*>(w))
+        return false;
+    for (const QObject* child : w->children()) {
+        if (auto* control = qobject_cast<const QWidget*>(child); control && !control->isHidden())
+            return true;
+    }
+    return false;
+}
+
+// Whether upper, or a parent of it lying over lower, is such a panel.
+bool inOverlay(const QWidget* upper, const QWidget* lower)
+{
+    for (const QWidget* w = upper; w && !w->isAncestorOf(lower); w = w->parentWidget()) {
+        if (overlay(w))
+            return true;
+    }
+    return false;
+}
+
+// Controls drawn over others without hiding them: a see-through panel or label shows
+// what lies beneath except its own ink.
+bool seeThrough(const QWidget* w)
+{
+    if (qobject_cast<const Line*>(w))
+        return true;
+    if (auto* panel = qobject_cast<const Panel3D*>(w))
+        return panel->isTransparent();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return !label->autoFillBackground();
+    return false;
+}
+
+QRectF inWindow(const QWidget* w, const QWidget* window, const QRectF& r)
+{
+    return r.translated(w->mapTo(window, QPoint(0, 0)));
+}
+
+QRectF inParent(const QWidget* w, const QRectF& r)
+{
+    return r.translated(w->pos());
+}
+
+// Two pieces of ink at least gap pixels apart.
+bool apart(const QRectF& a, const QRectF& b, qreal gap = 2)
+{
+    const qreal g = gap - 0.01;
+    return !a.adjusted(-g, -g, g, g).intersects(b);
+}
+
+constexpr qreal kSlack = 1.0; // glyph bounds are fractional and rounded outwards
+
+} // namespace
+
+void InkCheck::note(const QString& where, const QWidget* control, const QString& what)
+{
+    const QString line = QStringLiteral("%1: %2 %3").arg(where, control ? describe(control) : QString(), what);
+    if (!m_findings.contains(line))
+        m_findings << line;
+}
+
+void InkCheck::check(QWidget* window, const QString& where)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() == window && w->isVisible() && designed(w, window) && w->width() > 0 && w->height() > 0)
+            controls << w;
+    }
+    QHash<const QWidget*, Drawn> drawn;
+    for (QWidget* w : controls)
+        drawn.insert(w, draw(w));
+
+    // Ink a control leaves in its parent: its text and its indicator.
+    const auto inkInParent = [&](const QWidget* w) {
+        QList<QRectF> ink;
+        for (const InkRun& run : drawn.value(w).runs) {
+            if (!run.visible.isEmpty())
+                ink << inParent(w, run.visible);
+        }
+        if (const QRectF indicator = indicatorOf(w); !indicator.isEmpty())
+            ink << inParent(w, indicator);
+        return ink;
+    };
+
+    for (QWidget* w : controls) {
+        const Drawn& d = drawn[w];
+        const QRectF area = contentArea(w);
+        if (!area.isEmpty()) {
+            const QRectF allowed = area.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+            for (const InkRun& run : d.runs) {
+                if (!run.visible.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(run.ink))
+                    note(where, w, QStringLiteral("cuts the ink of \"%1\": %2 of %3 shows").arg(shown(run.text), box(run.visible), box(run.ink)));
+                else if (!allowed.contains(run.ink))
+                    note(where, w, QStringLiteral("draws \"%1\" at %2, outside its content area %3").arg(shown(run.text), box(run.ink), box(area)));
+            }
+        }
+        // An option or a check box: indicator and caption inside the control, two pixels
+        // clear of their neighbours' ink, and not touching the frame around them (whose
+        // etched line the style's indicator box may come within a pixel of: the round
+        // indicator's ink stays inside that box).
+        const QRectF indicator = indicatorOf(w);
+        if (indicator.isEmpty())
+            continue;
+        if (!QRectF(w->rect()).contains(indicator))
+            note(where, w, QStringLiteral("has its indicator at %1, outside the control").arg(box(indicator)));
+        const QList<QRectF> own = inkInParent(w);
+        QWidget* parent = w->parentWidget();
+        for (QWidget* other : controls) {
+            if (other == w || other->parentWidget() != parent)
+                continue;
+            bool touches = false;
+            for (const QRectF& mine : own) {
+                for (const QRectF& theirs : inkInParent(other))
+                    touches = touches || !apart(mine, theirs);
+            }
+            if (touches)
+                note(where, w, QStringLiteral("has ink within 2 pixels of the ink of ") + describe(other));
+        }
+        if (qobject_cast<const Frame3D*>(parent) && drawn.contains(parent)) {
+            const Drawn& frame = drawn[parent];
+            QList<QRectF> frameInk = frame.strokes;
+            for (const InkRun& run : frame.runs)
+                frameInk << run.visible;
+            bool touches = false;
+            for (const QRectF& mine : own) {
+                for (const QRectF& line : frameInk)
+                    touches = touches || !apart(mine, line, 1);
+            }
+            if (touches)
+                note(where, w, QStringLiteral("has ink touching its frame ") + describe(parent));
+        }
+    }
+
+    // A caption lying partly under a control drawn over it. One that a control hides
+    // whole is hidden on purpose (a picture over its place), and so is one under a panel
+    // opened over part of the window.
+    for (QWidget* lower : controls) {
+        QList<QRectF> ink;
+        QRectF caption;
+        for (const InkRun& run : drawn[lower].runs) {
+            if (!run.visible.isEmpty()) {
+                ink << inWindow(lower, window, run.visible);
+                caption |= ink.back();
+            }
+        }
+        if (ink.isEmpty())
+            continue;
+        QList<const QWidget*> over;
+        bool hidden = false;
+        for (QWidget* upper : controls) {
+            if (upper == lower || upper->isAncestorOf(lower) || seeThrough(upper) || !drawnAbove(upper, lower)
+                || inOverlay(upper, lower))
+                continue;
+            const QRectF upperBox = inWindow(upper, window, upper->rect());
+            if (upperBox.contains(caption)) {
+                hidden = true;
+                break;
+            }
+            for (const QRectF& line : ink) {
+                const QRectF covered = upperBox.intersected(line);
+                if (covered.width() > 1 && covered.height() > 1 && !over.contains(upper))
+                    over << upper;
+            }
+        }
+        if (hidden)
+            continue;
+        for (const QWidget* upper : over) {
+            note(where, lower, QStringLiteral("has its caption \"%1\" partly under %2")
+                                   .arg(shown(drawn[lower].runs.front().text), describe(upper)));
+        }
+    }
+
+    // The outline of a picture or a preview's page lies under no control drawn over it.
+    for (QWidget* lower : controls) {
+        if (!qobject_cast<const ImageBox*>(lower) && !qobject_cast<const PagePreview*>(lower))
+            continue;
+        const QRectF lowerBox = inWindow(lower, window, lower->rect());
+        for (QWidget* upper : controls) {
+            if (upper == lower || upper->isAncestorOf(lower) || seeThrough(upper) || !drawnAbove(upper, lower)
+                || inOverlay(upper, lower))
+                continue;
+            // Only where the window shows it.
+            const QRectF upperBox = inWindow(upper, window, upper->rect()).intersected(QRectF(window->rect()));
+            if (upperBox.isEmpty() || upperBox.contains(lowerBox))
+                continue;
+            for (const QRectF& stroke : drawn[lower].strokes) {
+                if (upperBox.intersects(inWindow(lower, window, stroke))) {
+                    note(where, upper, QStringLiteral("lies on the outline drawn by ") + describe(lower));
+                    break;
+                }
+            }
+        }
+    }
+
+    // A grid with room for its rows at the font's height shows all of them.
+    for (QWidget* w : controls) {
+        auto* grid = qobject_cast<Grid*>(w);
+        if (!grid || grid->rowCount() == 0)
+            continue;
+        int least = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (!grid->isRowHidden(r))
+                least += grid->verticalHeader()->minimumSectionSize();
+        }
+        if (least > grid->viewport()->height())
+            continue;
+        const int last = grid->rowCount() - 1;
+        grid->verticalScrollBar()->setValue(0);
+        const bool allInView = grid->rowViewportPosition(last) + grid->rowHeight(last) <= grid->viewport()->height();
+        if (grid->verticalScrollBar()->isVisible() || !allInView) {
+            int whole = 0;
+            for (int r = 0; r <= last; ++r) {
+                if (grid->rowViewportPosition(r) + grid->rowHeight(r) <= grid->viewport()->height())
+                    ++whole;
+            }
+            note(where, w,
+                 QStringLiteral("has %1 rows and shows %2 of them whole%3")
+                     .arg(grid->rowCount())
+                     .arg(whole)
+                     .arg(grid->verticalScrollBar()->isVisible() ? QStringLiteral(" with a scroll bar") : QString()));
+        }
+    }
+}
+
+} // namespace vz

@@ -1,0 +1,40 @@
+#pragma once
+// Checks one window as it draws itself now, to the glyph: each shown control is drawn on
+// its own into a recorder that keeps every run of text with the font, place and clip it
+// is drawn in. From those runs it finds caption lines whose ink (descenders included)
+// leaves the control's content area or is cut by a clip, option and check indicators or
+// captions that touch a neighbour's ink or the frame around them, captions lying under
+// a control drawn over them, controls lying on the outline of a picture or a printed
+// page, and grids that scroll although they were sized for their rows.
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vz {
+
+// One run of text as a control drew it, in the control's own coordinates.
+struct InkRun {
+    QString text;
+    QRectF ink;     // the glyphs' tight bounds
+    QRectF visible; // the part of ink left inside the painter's clip
+};
+
+class InkCheck {
+public:
+    // Audits the window as shown; where names the window and its state in the findings.
+    void check(QWidget* window, const QString& where);
+
+    const QStringList& findings() const { return m_findings; }
+    void clear() { m_findings.clear(); }
+
+private:
+    void note(const QString& where, const QWidget* control, const QString& what);
+
+    QStringList m_findings;
+};
+
+} // namespace vz
