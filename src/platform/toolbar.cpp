@@ -121,9 +121,17 @@ class CaptionLines {
 public:
     // Draws text as QPainter::drawText(rect, flags, text) draws it, in the painter's
     // font and pen; false, having drawn nothing, for what it does not do the same.
-    static bool draw(QPainter* painter, const QRect& rect, int flags, const QString& text)
+    // The font's part of the key, kept by the caller between paints: naming a font
+    // takes longer than finding its lines.
+    struct FontKey {
+        QFont font;
+        int dpi = -1;
+        QString key;
+    };
+
+    static bool draw(QPainter* painter, const QRect& rect, int flags, const QString& text, FontKey& fontKey)
     {
-        const Lines* lines = laidOut(painter, flags, text);
+        const Lines* lines = laidOut(painter, flags, text, fontKey);
         if (!lines)
             return false;
         if (painter->pen().style() != Qt::NoPen)
@@ -153,7 +161,7 @@ private:
         return *lines;
     }
 
-    static const Lines* laidOut(QPainter* painter, int flags, const QString& text)
+    static const Lines* laidOut(QPainter* painter, int flags, const QString& text, FontKey& fontKey)
     {
         const QFont font = painter->font();
         if (text.isEmpty() || (flags & kUnsupported) || painter->layoutDirection() != Qt::LeftToRight
@@ -175,8 +183,13 @@ private:
             shown += c == u'\n' ? QChar(QChar::LineSeparator) : c;
         }
         const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
-        const QString key = font.key() + QLatin1Char('|') + QString::number(font.pixelSize()) + QLatin1Char('|')
-            + QString::number(dpi) + QLatin1Char('|') + shown;
+        if (dpi != fontKey.dpi || font != fontKey.font || fontKey.key.isEmpty()) {
+            fontKey.font = font;
+            fontKey.dpi = dpi;
+            fontKey.key = font.key() + QLatin1Char('|') + QString::number(font.pixelSize()) + QLatin1Char('|')
+                + QString::number(dpi) + QLatin1Char('|');
+        }
+        const QString key = fontKey.key + shown;
         Cache& lines = cache();
         if (const auto found = lines.find(key); found != lines.end())
             return found->second.get();
@@ -269,7 +282,7 @@ protected:
 
 private:
     // The caption where the style's tool button label puts it.
-    void drawCaption(QPainter& painter, const QStyleOptionToolButton& option, const QString& text) const
+    void drawCaption(QPainter& painter, const QStyleOptionToolButton& option, const QString& text)
     {
         const QStyle* s = style();
         QStyle::State state = option.state & ~QStyle::State_Sunken;
@@ -313,7 +326,7 @@ private:
         if (s->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {
             const QPen saved = painter.pen();
             painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), saved.widthF()));
-            const bool drawn = CaptionLines::draw(&painter, textRect, alignment, text);
+            const bool drawn = CaptionLines::draw(&painter, textRect, alignment, text, m_fontKey);
             painter.setPen(saved);
             if (drawn)
                 return;
@@ -321,6 +334,8 @@ private:
         s->drawItemText(&painter, textRect, alignment, option.palette, state & QStyle::State_Enabled, text,
                         QPalette::ButtonText);
     }
+
+    CaptionLines::FontKey m_fontKey;
 };
 
 } // namespace
@@ -442,6 +457,17 @@ private:
 
     // Button sizes per look, measured once per text in the program: every window has
     // the same 29 buttons.
+    // The toolbar's font as the measured sizes' key names it, named once per font.
+    const QString& fontName() const
+    {
+        const QFont font = m_toolbar->font();
+        if (font != m_namedFont || m_fontName.isEmpty()) {
+            m_namedFont = font;
+            m_fontName = font.toString();
+        }
+        return m_fontName;
+    }
+
     const std::vector<QSize>& sizes(int look) const
     {
         static QHash<QString, std::pair<QString, QSize>> measured;
@@ -454,7 +480,7 @@ private:
             const QString key = QStringLiteral("%1|%2|%3|%4")
                                     .arg(look)
                                     .arg(icon.isNull() ? 0 : 1)
-                                    .arg(m_toolbar->font().toString(), m_texts[tool]);
+                                    .arg(fontName(), m_texts[tool]);
             auto found = measured.constFind(key);
             if (found == measured.constEnd()) {
                 if (!probeReady) {
@@ -583,6 +609,8 @@ private:
     mutable std::array<std::vector<QString>, std::size(kLooks)> m_lines; // the texts as drawn
     bool m_placed = false;
     mutable int m_plannedHeight = 0;
+    mutable QFont m_namedFont;
+    mutable QString m_fontName;
     int m_applied = -1;
     int m_chrome = -1;
 };
@@ -672,7 +700,9 @@ TopToolbar::TopToolbar(QWidget* parent)
     : IndexedToolbar(parent)
 {
     setAllowedAreas(Qt::TopToolBarArea);
-    setOrientation(Qt::Horizontal);
+    // Each change of orientation loads the extension button's picture afresh.
+    if (orientation() != Qt::Horizontal)
+        setOrientation(Qt::Horizontal);
     m_rows = new ToolbarRows(this);
     addWidget(m_rows);
     // The rows follow the window's width.
