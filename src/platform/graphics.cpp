@@ -5,10 +5,15 @@
 #include "units.h"
 
 #include <QBuffer>
+#include <QCache>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 namespace vz {
 
@@ -19,13 +24,73 @@ ImageBox::ImageBox(QWidget* parent)
 {
 }
 
+namespace {
+
+// Pictures decoded this run, by file, kept while the file is unchanged: windows load the
+// same scenes, portraits and wallpapers each time they open, and a large bitmap takes
+// longer to decode than the rest of its window to build.
+class DecodedPictures {
+public:
+    static std::optional<QPixmap> find(const QString& path)
+    {
+        const Entry* entry = cache().object(path);
+        if (!entry || entry->stamp != stamp(path))
+            return std::nullopt;
+        return entry->picture;
+    }
+
+    static void keep(const QString& path, const QPixmap& picture, const QString& fileStamp)
+    {
+        const qint64 bytes = qint64(picture.width()) * picture.height() * std::max(1, picture.depth() / 8);
+        cache().insert(path, new Entry{picture, fileStamp}, int(std::clamp<qint64>(bytes / 1024, 1, kMaxKilobytes)));
+    }
+
+    // Size and time of last change, to the millisecond: what tells a file rewritten
+    // since. Empty for anything but a regular file.
+    static QString stamp(const QString& path)
+    {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            return {};
+        return QString::number(info.size()) + QLatin1Char('@')
+            + QString::number(info.lastModified().toMSecsSinceEpoch());
+    }
+
+private:
+    struct Entry {
+        QPixmap picture;
+        QString stamp;
+    };
+    static constexpr int kMaxKilobytes = 48 * 1024;
+
+    // Pixmaps go with the application, not after it.
+    static QCache<QString, Entry>& cache()
+    {
+        static QCache<QString, Entry>* pictures = [] {
+            qAddPostRoutine([] { cache().clear(); });
+            return new QCache<QString, Entry>(kMaxKilobytes);
+        }();
+        return *pictures;
+    }
+};
+
+} // namespace
+
 bool ImageBox::loadPicture(const QString& bareName)
 {
     clearPicture();
     if (bareName.isEmpty())
         return false;
+    const QString path = ProgramFolder::resolve(bareName);
+    const QString before = DecodedPictures::stamp(path);
+    if (!before.isEmpty()) {
+        if (const std::optional<QPixmap> known = DecodedPictures::find(path)) {
+            setPicture(*known);
+            return true;
+        }
+    }
     // Only a regular file: a pipe in a picture's place would hang the window.
-    const auto bytes = readRegularFile(ProgramFolder::resolve(bareName), kMaxContentFileSize);
+    const auto bytes = readRegularFile(path, kMaxContentFileSize);
     if (!bytes)
         return false;
     QBuffer buffer;
@@ -35,7 +100,11 @@ bool ImageBox::loadPicture(const QString& bareName)
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    setPicture(QPixmap::fromImage(image));
+    const QPixmap picture = QPixmap::fromImage(image);
+    // Kept only when the file did not change while it was read.
+    if (!before.isEmpty() && DecodedPictures::stamp(path) == before)
+        DecodedPictures::keep(path, picture, before);
+    setPicture(picture);
     return true;
 }
 

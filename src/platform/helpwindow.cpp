@@ -173,22 +173,36 @@ QtHelpViewer::~QtHelpViewer()
     delete m_ownerless.data();
 }
 
-void QtHelpViewer::showTopic(int topic, QWidget* owner)
+HelpWindow* QtHelpViewer::windowFor(QWidget* owner)
 {
-    HelpWindow* window = nullptr;
     if (owner) {
-        window = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!window)
-            window = new HelpWindow(owner);
-    } else {
-        if (!m_ownerless)
-            m_ownerless = new HelpWindow(nullptr);
-        window = m_ownerless;
+        auto* window = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        return window ? window : new HelpWindow(owner);
     }
-    window->showTopic(topic);
+    if (!m_ownerless)
+        m_ownerless = new HelpWindow(nullptr);
+    return m_ownerless;
+}
+
+void QtHelpViewer::bringUp(HelpWindow* window)
+{
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void QtHelpViewer::showTopic(int topic, QWidget* owner)
+{
+    HelpWindow* window = windowFor(owner);
+    window->showTopic(topic);
+    bringUp(window);
+}
+
+void QtHelpViewer::showContents(QWidget* owner)
+{
+    HelpWindow* window = windowFor(owner);
+    window->showIndex();
+    bringUp(window);
 }
 
 } // namespace vz

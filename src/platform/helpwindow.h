@@ -42,8 +42,12 @@ public:
     ~QtHelpViewer() override;
     // One window per owner, reused and brought to the front.
     void showTopic(int topic, QWidget* owner) override;
+    void showContents(QWidget* owner) override;
 
 private:
+    HelpWindow* windowFor(QWidget* owner);
+    static void bringUp(HelpWindow* window);
+
     QPointer<HelpWindow> m_ownerless;
 };
 

@@ -7,11 +7,14 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -166,6 +169,11 @@ public:
         layout->addWidget(m_fonts);
         layout->addLayout(colorRow);
         layout->addWidget(buttons);
+
+        // The Sample box shows the text in the chosen colour as well as the chosen font.
+        m_sample = sampleOf(m_fonts);
+        connect(m_colors, &QComboBox::currentIndexChanged, this, [this] { showColorInSample(); });
+        showColorInSample();
     }
 
     FontChoice choice() const
@@ -183,8 +191,29 @@ public:
     }
 
 private:
+    // The font dialog's sample text: the one line edit inside a group box (the others
+    // are the family, style and size editors).
+    static QLineEdit* sampleOf(QFontDialog* fonts)
+    {
+        for (QGroupBox* group : fonts->findChildren<QGroupBox*>()) {
+            if (auto* edit = group->findChild<QLineEdit*>())
+                return edit;
+        }
+        return nullptr;
+    }
+
+    void showColorInSample()
+    {
+        if (!m_sample)
+            return;
+        QPalette palette = m_sample->palette();
+        palette.setColor(QPalette::Text, toQColor(m_colors->currentData().value<WinColor>()));
+        m_sample->setPalette(palette);
+    }
+
     QFontDialog* m_fonts = nullptr;
     QComboBox* m_colors = nullptr;
+    QLineEdit* m_sample = nullptr;
 };
 
 } // namespace

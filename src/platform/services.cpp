@@ -37,6 +37,15 @@ QString showInput(const QString& prompt, const QString& title, const QString& de
     return services().prompter->input(prompt, title, defaultText);
 }
 
+void openAddressOrHelp(const QString& address, QWidget* owner)
+{
+    const Services& s = services();
+    if (s.browser && s.browser->open(address))
+        return;
+    if (s.help)
+        s.help->showContents(owner);
+}
+
 int drawFrom(RandomSource& random, int n)
 {
     if (n <= 0)

@@ -90,12 +90,16 @@ public:
     // Opens help/NNNN.html of the program folder in our help window, owned by owner;
     // a missing page shows the index page.
     virtual void showTopic(int topic, QWidget* owner) = 0;
+    // The contents page, help/index.html, in the same window.
+    virtual void showContents(QWidget* owner) = 0;
 };
 
 class Browser {
 public:
     virtual ~Browser() = default;
-    virtual void open(const QString& address) = 0;
+    // False when nothing was opened: the desktop has no browser set for the address,
+    // or starting it failed.
+    virtual bool open(const QString& address) = 0;
 };
 
 // Where the top toolbar's customised layout is kept (application, section, entry).
@@ -138,6 +142,10 @@ private:
 MsgAnswer showMessage(MsgIcon icon, MsgButtons buttons, const QString& title, const QString& text,
                       int defaultButton = 1);
 QString showInput(const QString& prompt, const QString& title, const QString& defaultText);
+
+// Opens address in the user's browser; on a desktop with no browser set, the help's
+// contents page in our own help window, owned by owner, so the click is never lost.
+void openAddressOrHelp(const QString& address, QWidget* owner);
 
 // n x r + 1 in single precision, rounded down: 1 to n.
 int drawFrom(RandomSource& random, int n);

@@ -15,10 +15,19 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStyleOptionToolButton>
+#include <QTextLayout>
+#include <QPainter>
+#include <QApplication>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace vz {
 
@@ -103,6 +112,231 @@ QString balancedLines(const QString& text, int lines, const QFontMetrics& metric
 
 // Gaps between buttons and between rows, in pixels.
 constexpr int kGap = 1;
+
+// Captions drawn from lines laid out once per text and font, placed as QPainter places
+// them (the pixels are the same). A style lays a caption out afresh at every paint, and
+// every window shows some thirty captions of two or three lines whenever it is opened or
+// uncovered.
+class CaptionLines {
+public:
+    // Draws text as QPainter::drawText(rect, flags, text) draws it, in the painter's
+    // font and pen; false, having drawn nothing, for what it does not do the same.
+    // The font's part of the key, kept by the caller between paints: naming a font
+    // takes longer than finding its lines.
+    struct FontKey {
+        QFont font;
+        int dpi = -1;
+        QString key;
+    };
+
+    static bool draw(QPainter* painter, const QRect& rect, int flags, const QString& text, FontKey& fontKey)
+    {
+        const Lines* lines = laidOut(painter, flags, text, fontKey);
+        if (!lines)
+            return false;
+        if (painter->pen().style() != Qt::NoPen)
+            drawLines(painter, QRectF(rect), flags, *lines);
+        return true;
+    }
+
+private:
+    struct Lines {
+        QTextLayout layout;
+        std::vector<QRectF> rects; // each line's top, natural width and height
+    };
+    using Cache = std::unordered_map<QString, std::unique_ptr<Lines>>;
+
+    static constexpr int kUnsupported = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextSingleLine
+        | Qt::TextExpandTabs | Qt::AlignJustify | Qt::TextJustificationForced | Qt::TextDontClip
+        | Qt::TextIncludeTrailingSpaces | Qt::AlignRight | Qt::TextDontPrint;
+    static constexpr std::size_t kMaxCached = 1024;
+
+    // Laid-out text keeps fonts alive: it goes with the application, not after it.
+    static Cache& cache()
+    {
+        static Cache* lines = [] {
+            qAddPostRoutine([] { cache().clear(); });
+            return new Cache;
+        }();
+        return *lines;
+    }
+
+    static const Lines* laidOut(QPainter* painter, int flags, const QString& text, FontKey& fontKey)
+    {
+        const QFont font = painter->font();
+        if (text.isEmpty() || (flags & kUnsupported) || painter->layoutDirection() != Qt::LeftToRight
+            || font.underline() || font.strikeOut() || font.overline())
+            return nullptr;
+        const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+        QString shown;
+        shown.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == u'\r' || c == u'\t' || c == QChar(ushort(0x9c)))
+                return nullptr;
+            if (c == u'&' && mnemonics) {
+                // "&&" is a plain "&"; an access key would be underlined.
+                if (i + 1 >= text.size() || text.at(i + 1) != u'&')
+                    return nullptr;
+                ++i;
+            }
+            shown += c == u'\n' ? QChar(QChar::LineSeparator) : c;
+        }
+        const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+        if (dpi != fontKey.dpi || font != fontKey.font || fontKey.key.isEmpty()) {
+            fontKey.font = font;
+            fontKey.dpi = dpi;
+            fontKey.key = font.key() + QLatin1Char('|') + QString::number(font.pixelSize()) + QLatin1Char('|')
+                + QString::number(dpi) + QLatin1Char('|');
+        }
+        const QString key = fontKey.key + shown;
+        Cache& lines = cache();
+        if (const auto found = lines.find(key); found != lines.end())
+            return found->second.get();
+        if (lines.size() >= kMaxCached)
+            lines.clear();
+        auto made = std::make_unique<Lines>();
+        QTextLayout& layout = made->layout;
+        layout.setText(shown);
+        layout.setFont(font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(font).leading();
+        qreal height = -leading;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(0x01000000);
+            // Lines on whole pixels.
+            height = std::ceil(height + leading);
+            line.setPosition(QPointF(0, height));
+            const qreal lineHeight = line.ascent() + line.descent();
+            made->rects.emplace_back(0, height, line.naturalTextWidth(), lineHeight);
+            height += lineHeight;
+        }
+        layout.endLayout();
+        return lines.emplace(key, std::move(made)).first->second.get();
+    }
+
+    static void drawLines(QPainter* painter, const QRectF& r, int flags, const Lines& lines)
+    {
+        // The lines up to the first that reaches the rectangle's foot.
+        int count = 0;
+        qreal width = 0;
+        qreal height = 0;
+        for (const QRectF& line : lines.rects) {
+            ++count;
+            width = std::max(width, line.width());
+            height = line.bottom();
+            if (height >= r.height())
+                break;
+        }
+        qreal yoff = 0;
+        if (flags & Qt::AlignBottom)
+            yoff = r.height() - height;
+        else if (flags & Qt::AlignVCenter)
+            yoff = (r.height() - height) / 2;
+        const qreal xoff = (flags & Qt::AlignHCenter) ? (r.width() - width) / 2 : 0;
+        const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
+        if (clip) {
+            painter->save();
+            painter->setClipRect(r, Qt::IntersectClip);
+        }
+        for (int i = 0; i < count; ++i) {
+            const QTextLine line = lines.layout.lineAt(i);
+            const qreal x = (flags & Qt::AlignHCenter) ? (r.width() - line.horizontalAdvance()) / 2 : 0;
+            line.draw(painter, QPointF(r.x() + x, r.y() + yoff));
+        }
+        if (clip)
+            painter->restore();
+    }
+};
+
+// A button of the rows: the style draws its frame and picture, the caption is drawn here
+// where the style would put it. Its lines always fit, as the button is sized to them;
+// the style would still measure the text as one line, find it too wide and lay it out
+// again line by line to elide it, at every paint.
+class RowButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QString text = option.text;
+        const bool ownCaption = !text.isEmpty() && !option.icon.isNull()
+            && !(option.features & QStyleOptionToolButton::Arrow)
+            && (option.toolButtonStyle == Qt::ToolButtonTextUnderIcon
+                || option.toolButtonStyle == Qt::ToolButtonTextBesideIcon);
+        if (ownCaption)
+            option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        if (ownCaption)
+            drawCaption(painter, option, text);
+    }
+
+private:
+    // The caption where the style's tool button label puts it.
+    void drawCaption(QPainter& painter, const QStyleOptionToolButton& option, const QString& text)
+    {
+        const QStyle* s = style();
+        QStyle::State state = option.state & ~QStyle::State_Sunken;
+        if ((option.state & QStyle::State_Sunken) && (option.activeSubControls & QStyle::SC_ToolButton))
+            state |= QStyle::State_Sunken;
+        const int frame = s->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        const QRect rect =
+            s->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this)
+                .adjusted(frame, frame, -frame, -frame);
+        int shiftX = 0;
+        int shiftY = 0;
+        if (state & (QStyle::State_Sunken | QStyle::State_On)) {
+            shiftX = s->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this);
+            shiftY = s->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
+        }
+        QIcon::Mode mode = QIcon::Normal;
+        if (!(state & QStyle::State_Enabled))
+            mode = QIcon::Disabled;
+        else if ((state & QStyle::State_MouseOver) && (state & QStyle::State_AutoRaise))
+            mode = QIcon::Active;
+        const QPixmap picture = option.icon.pixmap(rect.size().boundedTo(option.iconSize),
+                                                   painter.device()->devicePixelRatio(), mode,
+                                                   (state & QStyle::State_On) ? QIcon::On : QIcon::Off);
+        const QSize pictureSize = picture.size() / picture.devicePixelRatio();
+        int alignment = Qt::TextShowMnemonic;
+        if (!s->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            alignment |= Qt::TextHideMnemonic;
+        QRect textRect = rect;
+        if (option.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
+            textRect.adjust(0, pictureSize.height() + 4 - 1, 0, -1);
+            alignment |= Qt::AlignCenter;
+        } else {
+            textRect.adjust(pictureSize.width() + 4, 0, 0, 0);
+            alignment |= Qt::AlignLeft | Qt::AlignVCenter;
+        }
+        textRect.translate(shiftX, shiftY);
+        textRect = QStyle::visualRect(option.direction, rect, textRect);
+        painter.setFont(option.font);
+        // Fusion draws an item's text in its role's pen, enabled or not; other styles
+        // draw it themselves.
+        if (s->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {
+            const QPen saved = painter.pen();
+            painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), saved.widthF()));
+            const bool drawn = CaptionLines::draw(&painter, textRect, alignment, text, m_fontKey);
+            painter.setPen(saved);
+            if (drawn)
+                return;
+        }
+        s->drawItemText(&painter, textRect, alignment, option.palette, state & QStyle::State_Enabled, text,
+                        QPalette::ButtonText);
+    }
+
+    CaptionLines::FontKey m_fontKey;
+};
 
 } // namespace
 
@@ -223,6 +457,17 @@ private:
 
     // Button sizes per look, measured once per text in the program: every window has
     // the same 29 buttons.
+    // The toolbar's font as the measured sizes' key names it, named once per font.
+    const QString& fontName() const
+    {
+        const QFont font = m_toolbar->font();
+        if (font != m_namedFont || m_fontName.isEmpty()) {
+            m_namedFont = font;
+            m_fontName = font.toString();
+        }
+        return m_fontName;
+    }
+
     const std::vector<QSize>& sizes(int look) const
     {
         static QHash<QString, std::pair<QString, QSize>> measured;
@@ -235,7 +480,7 @@ private:
             const QString key = QStringLiteral("%1|%2|%3|%4")
                                     .arg(look)
                                     .arg(icon.isNull() ? 0 : 1)
-                                    .arg(m_toolbar->font().toString(), m_texts[tool]);
+                                    .arg(fontName(), m_texts[tool]);
             auto found = measured.constFind(key);
             if (found == measured.constEnd()) {
                 if (!probeReady) {
@@ -364,6 +609,8 @@ private:
     mutable std::array<std::vector<QString>, std::size(kLooks)> m_lines; // the texts as drawn
     bool m_placed = false;
     mutable int m_plannedHeight = 0;
+    mutable QFont m_namedFont;
+    mutable QString m_fontName;
     int m_applied = -1;
     int m_chrome = -1;
 };
@@ -453,7 +700,9 @@ TopToolbar::TopToolbar(QWidget* parent)
     : IndexedToolbar(parent)
 {
     setAllowedAreas(Qt::TopToolBarArea);
-    setOrientation(Qt::Horizontal);
+    // Each change of orientation loads the extension button's picture afresh.
+    if (orientation() != Qt::Horizontal)
+        setOrientation(Qt::Horizontal);
     m_rows = new ToolbarRows(this);
     addWidget(m_rows);
     // The rows follow the window's width.
@@ -467,7 +716,7 @@ int TopToolbar::addButton(const QString& key, const QString& text, const QString
 {
     const QString shown = shownText(text);
     QAction* action = appendButton(key, shown, toolTip, icon);
-    auto* button = new QToolButton(m_rows);
+    auto* button = new RowButton(m_rows);
     button->setObjectName(QStringLiteral("Toolbar1Button%1").arg(buttonCount()));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);

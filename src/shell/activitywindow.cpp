@@ -58,8 +58,7 @@ QIcon toolbarPicture(const QString& bareName)
 {
     if (bareName.isEmpty())
         return {};
-    const QString path = ProgramFolder::resolve(QStringLiteral("toolbar/") + bareName);
-    return QIcon(path);
+    return programIcon(QStringLiteral("toolbar/") + bareName);
 }
 
 

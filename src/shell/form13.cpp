@@ -140,8 +140,7 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
 
 void Form13::openAddress()
 {
-    if (services().browser)
-        services().browser->open(QString::fromLatin1(kAboutAddress));
+    openAddressOrHelp(QString::fromLatin1(kAboutAddress), this);
 }
 
 } // namespace vz

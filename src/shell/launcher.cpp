@@ -188,8 +188,7 @@ void OpenWebSite(bool setDefaultPointer)
 {
     if (setDefaultPointer)
         SetDefaultPointer();
-    if (Browser* browser = services().browser)
-        browser->open(QString::fromLatin1(kWebSiteAddress));
+    openAddressOrHelp(QString::fromLatin1(kWebSiteAddress), mainWindow());
 }
 
 QIcon programIcon(const QString& bareName)

@@ -47,7 +47,8 @@ void LaunchNextActivity(Startfrm& main);
 
 void ShowProgramOverview(QWidget* owner);
 void ShowAboutBox(QWidget* main);
-// Opens the help's contents page in the user's browser.
+// Opens the help's contents page in the user's browser; with no browser set, in our own
+// help window, owned by the main window.
 void OpenWebSite(bool setDefaultPointer = true);
 
 // What the web-site entries open.

@@ -144,7 +144,7 @@ Startfrm::Startfrm(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Startfrm"));
     setWindowTitle(QStringLiteral("Velor Zozuroduzo For Windows"));
-    setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
+    setWindowIcon(programIcon(QStringLiteral("VelorAct.png")));
     setFont(legacyFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setGeometry(twipsRect(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight));
     setMainWindow(this);

@@ -10,12 +10,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -296,6 +300,56 @@ TEST(QtPrompter, FontDialogKeepsTheStartingChoiceAndColour)
     EXPECT_EQ(prompter.chooseFont(start), std::nullopt);
 }
 
+// Pixels of the sample's picture within a few steps of color.
+int inkOf(QWidget* sample, const QColor& color)
+{
+    const QImage image = sample->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
+                         + std::abs(pixel.blue() - color.blue())
+                     < 30;
+        }
+    }
+    return count;
+}
+
+TEST(QtPrompter, FontDialogSampleShowsTheChosenColour)
+{
+    QtPrompter prompter;
+    FontChoice start;
+    start.name = QStringLiteral("Liberation Sans");
+    start.size = 14;
+    start.color = rgb(255, 0, 0);
+
+    int redAtStart = 0;
+    int redAfter = 0;
+    int blueAfter = 0;
+    whenModalShows([&](QWidget* dialog) {
+        QLineEdit* sample = nullptr;
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+            if (!sample)
+                sample = group->findChild<QLineEdit*>();
+        }
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fontColor"));
+        if (sample && combo) {
+            redAtStart = inkOf(sample, Qt::red);
+            combo->setCurrentIndex(combo->findText(QStringLiteral("Blue")));
+            redAfter = inkOf(sample, Qt::red);
+            blueAfter = inkOf(sample, Qt::blue);
+        }
+        pressEnter(dialog);
+    });
+    const std::optional<FontChoice> chosen = prompter.chooseFont(start);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_GT(redAtStart, 20);
+    EXPECT_EQ(redAfter, 0);
+    EXPECT_GT(blueAfter, 20);
+    EXPECT_EQ(chosen->color, rgb(0, 0, 255));
+}
+
 TEST(QtMousePointer, ReadsBackAndNeverStacks)
 {
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -355,6 +409,10 @@ TEST(HelpWindow, ShowsTheTopicThenTheIndexThenANotice)
     EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/1000.HTML")));
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Topic"));
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("the \u201Ctopic\u201D")));
+
+    viewer.showContents(&owner);
+    ASSERT_EQ(helpOf(owner), help);
+    EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/index.html")));
 }
 
 TEST(HelpWindow, LinksStayInTheHelpOrGoToTheBrowser)
@@ -392,6 +450,45 @@ TEST(DesktopBrowser, AddressesBecomeUrls)
     };
     for (const auto& [address, expected] : cases)
         EXPECT_EQ(browserUrl(address).toString(), expected) << address.toStdString();
+}
+
+// The desktop is asked for the default program of the address's type; a desktop that
+// answers "none" has no browser set and nothing is launched.
+TEST(DesktopBrowser, LaunchesOnlyWhereTheDesktopHasAProgram)
+{
+    ProgramFolderFixture folder;
+    struct Case {
+        const char* address;
+        std::optional<QString> handler;
+        bool launchWorks;
+        const char* typeAsked;
+        bool launched;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"help/index.html", QStringLiteral("firefox-esr.desktop"), true, "text/html", true, true},
+        {"help/index.html", QString(), true, "text/html", false, false},
+        {"https://example.org/", QString(), true, "x-scheme-handler/https", false, false},
+        {"help/index.html", std::nullopt, true, "text/html", true, true},    // cannot ask: trust the launch
+        {"help/index.html", std::nullopt, false, "text/html", true, false},  // and its failure
+        {"   ", QStringLiteral("x.desktop"), true, "", false, false},
+    };
+    for (const Case& c : cases) {
+        QString asked;
+        bool launched = false;
+        DesktopBrowser browser(
+            [&](const QString& type) {
+                asked = type;
+                return c.handler;
+            },
+            [&](const QUrl&) {
+                launched = true;
+                return c.launchWorks;
+            });
+        EXPECT_EQ(browser.open(QLatin1String(c.address)), c.opened) << c.address;
+        EXPECT_EQ(asked, QLatin1String(c.typeAsked)) << c.address;
+        EXPECT_EQ(launched, c.launched) << c.address;
+    }
 }
 
 TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace vz {
 namespace {
@@ -185,6 +187,53 @@ TEST(TopToolbar, ButtonsWrapIntoRowsInsideTheWindow)
     EXPECT_GT(rows[800], rows[1600]) << "a narrower window takes more rows";
     EXPECT_GE(rows[800], rows[1024]);
     EXPECT_GE(rows[1280], rows[1600]);
+}
+
+// A button as it paints itself over the same ground.
+QImage drawn(QWidget* button)
+{
+    QImage image(button->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The buttons draw what a plain tool button of the same text, picture, font and state
+// draws, in both looks (text beside the picture and under it), enabled or not.
+TEST(TopToolbar, ButtonsDrawAsPlainToolButtons)
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkGreen);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* toolbar = new TopToolbar(&window);
+    for (const char* text : {"Main Menu", "Books of the Book Of Mormon", "D. && C./Pearl Of Great Price", "Help",
+                             "Lesson Scriptures Review", "Family Name Entry Screen", "Exit"})
+        toolbar->addButton(QString(), QString::fromLatin1(text), QString(), QIcon(picture));
+    window.addToolBar(Qt::TopToolBarArea, toolbar);
+    toolbar->setButtonEnabled(2, false);
+    window.show();
+    std::set<Qt::ToolButtonStyle> looks;
+    for (const int width : {1600, 300}) {
+        window.resize(width, 500);
+        QApplication::processEvents();
+        for (int index = 1; index <= toolbar->buttonCount(); ++index) {
+            QToolButton* button = toolButton(*toolbar, index);
+            looks.insert(button->toolButtonStyle());
+            QToolButton plain;
+            plain.setAutoRaise(true);
+            plain.setToolButtonStyle(button->toolButtonStyle());
+            plain.setFont(button->font());
+            plain.setPalette(button->palette());
+            plain.setIconSize(button->iconSize());
+            plain.setIcon(button->icon());
+            plain.setText(button->text());
+            plain.setEnabled(button->isEnabled());
+            plain.resize(button->size());
+            EXPECT_TRUE(drawn(button) == drawn(&plain)) << width << " " << index;
+        }
+    }
+    EXPECT_EQ(looks.size(), 2u);
 }
 
 TEST(TopToolbar, CustomizeDialogEditsTheLayout)

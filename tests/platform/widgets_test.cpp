@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -484,6 +485,31 @@ TEST(ImageBox, NaturalSizeComesThroughTheTwipsConversion)
     EXPECT_FALSE(box.loadPicture(QStringLiteral("missing.bmp")));
     EXPECT_FALSE(box.hasPicture());
     setTwipsDpi(0);
+}
+
+// Pictures are kept between loads: a file rewritten or removed since is not shown as it was.
+TEST(ImageBox, APictureChangedOrRemovedSinceIsNotShownAsItWas)
+{
+    ProgramFolderFixture folder;
+    const QString path = folder.filePath(QStringLiteral("Scene.bmp"));
+    QImage first(30, 20, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    ASSERT_TRUE(first.save(path, "BMP"));
+    ImageBox box;
+    ASSERT_TRUE(box.loadPicture(QStringLiteral("Scene.bmp")));
+    ASSERT_TRUE(box.loadPicture(QStringLiteral("Scene.bmp")));
+    EXPECT_EQ(box.picture().toImage().pixelColor(0, 0), QColor(Qt::red));
+
+    QImage second(40, 20, QImage::Format_RGB32);
+    second.fill(Qt::blue);
+    ASSERT_TRUE(second.save(path, "BMP"));
+    ASSERT_TRUE(box.loadPicture(QStringLiteral("Scene.bmp")));
+    EXPECT_EQ(box.picture().size(), QSize(40, 20));
+    EXPECT_EQ(box.picture().toImage().pixelColor(0, 0), QColor(Qt::blue));
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(box.loadPicture(QStringLiteral("Scene.bmp")));
+    EXPECT_FALSE(box.hasPicture());
 }
 
 TEST(FileListBox, PatternMatchesWithoutCaseAndSelectionReportsAtOnce)

@@ -101,7 +101,17 @@ TEST_F(SplashAbout, AddressLabelOpensTheHelpContentsInTheBrowser)
 
     QTest::mouseClick(about.Label6, Qt::LeftButton);
     EXPECT_EQ(ts.browser.opened, std::vector<QString>{QStringLiteral("help/index.html")});
+    EXPECT_TRUE(ts.help.calls.empty());
     EXPECT_TRUE(about.isVisible());
+
+    // With no browser set, our own help window shows the contents, over the box.
+    ts.browser.browserSet = false;
+    ts.log.clear();
+    QTest::mouseClick(about.Label6, Qt::LeftButton);
+    EXPECT_EQ(ts.log.entries(),
+              (std::vector<QString>{QStringLiteral("open help/index.html"), QStringLiteral("help contents")}));
+    ASSERT_EQ(ts.help.calls.size(), 1u);
+    EXPECT_EQ(ts.help.calls[0].owner, &about);
 }
 
 TEST_F(SplashAbout, SplashShowsCentredWaitsTwiceAndClosesItself)

@@ -696,11 +696,20 @@ TEST_F(MainWindowTest, HelpWebSiteAndPopup)
     }
 
     ts.log.clear();
+    ts.help.calls.clear();
     action("mHWeb")->trigger();
     w.Toolbar2->buttonAction(Startfrm::SideWebSite)->trigger();
     EXPECT_EQ(ts.log.only({QStringLiteral("open")}).size(), 2u);
     EXPECT_EQ(ts.log.entries().back(), QStringLiteral("open help/index.html"));
     EXPECT_TRUE(ts.log.contains(QStringLiteral("pointer Default")));
+    EXPECT_TRUE(ts.help.calls.empty());
+
+    // With no browser set, the help window shows the contents instead.
+    ts.browser.browserSet = false;
+    action("mHWeb")->trigger();
+    EXPECT_EQ(ts.log.last(), QStringLiteral("help contents"));
+    ASSERT_EQ(ts.help.calls.size(), 1u);
+    EXPECT_EQ(ts.help.calls[0].owner, &w);
 
     // A right-button release over the free area pops up the Options menu.
     QTest::mouseRelease(w.centralWidget(), Qt::RightButton, {}, QPoint(20, 20));

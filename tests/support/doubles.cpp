@@ -274,10 +274,17 @@ void RecordingHelp::showTopic(int topic, QWidget* owner)
     calls.push_back({topic, owner});
 }
 
-void RecordingBrowser::open(const QString& address)
+void RecordingHelp::showContents(QWidget* owner)
+{
+    m_log.add(QStringLiteral("help contents"));
+    calls.push_back({0, owner});
+}
+
+bool RecordingBrowser::open(const QString& address)
 {
     m_log.add(QStringLiteral("open ") + address);
     opened.push_back(address);
+    return browserSet;
 }
 
 QString MemoryToolbarStore::load(const QString& application, const QString& section,

@@ -15,7 +15,7 @@
 //     font '<name>' <size> <start colour as 0xBBGGRR hex>
 //     play <bare name>        beep
 //     pointer <Default|Hourglass|NoDrop|IBeam>
-//     help <topic>            open <address>
+//     help <topic>            help contents           open <address>
 //     sleep <ms>              (back-to-back sleeps add up in one entry)
 //     reseed
 // Texts are logged exactly as given: a CR stays a "\r" character.
@@ -188,6 +188,7 @@ public:
     explicit RecordingHelp(EventLog& log) : m_log(log) {}
     std::vector<HelpCall> calls;
     void showTopic(int topic, QWidget* owner) override;
+    void showContents(QWidget* owner) override; // a call of topic 0
 
 private:
     EventLog& m_log;
@@ -197,7 +198,9 @@ class RecordingBrowser : public Browser {
 public:
     explicit RecordingBrowser(EventLog& log) : m_log(log) {}
     std::vector<QString> opened;
-    void open(const QString& address) override;
+    // What open answers: false plays a desktop with no browser set.
+    bool browserSet = true;
+    bool open(const QString& address) override;
 
 private:
     EventLog& m_log;
