@@ -41,6 +41,7 @@
 #include "shell/startfrm.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
+#include "support/programfolderfixture.h"
 #include "layout/inkaudit.h"
 #include "layout/layoutaudit.h"
 #include "thoughts_and_dates/dated.h"
@@ -52,11 +53,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,25 +88,11 @@ const StackedOnPurpose kStacked[] = {
                                "presses no answer"},
 };
 
-// The whole shipped program folder, copied once for the run: windows read their real
-// files.
 QString programFolder()
 {
-    static QTemporaryDir dir;
-    static const bool filled = [] {
-        const QString from = QStringLiteral(VZ_SOURCE_DIR "/data");
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = dir.path() + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!QFile::copy(source, target))
-                return false;
-        }
-        return true;
-    }();
-    EXPECT_TRUE(filled);
-    return dir.path();
+    const QString path = ProgramFolderFixture::shippedFolderCopy();
+    EXPECT_FALSE(path.isEmpty()) << "the shipped data folder could not be copied";
+    return path;
 }
 
 // Opens every window and walks it through its states; each derived audit says what it

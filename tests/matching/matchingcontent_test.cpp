@@ -3,6 +3,7 @@
 
 #include "matching/form3.h"
 #include "matching/matchinggame.h"
+#include "support/pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -34,22 +35,6 @@ int covered(const QImage& image)
     return n;
 }
 
-// Pixels whose colour differs plainly between two cards.
-int differing(const QImage& a, const QImage& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb pa = a.pixel(x, y);
-            const QRgb pb = b.pixel(x, y);
-            const int d = std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb))
-                          + std::abs(qBlue(pa) - qBlue(pb));
-            n += d > 120 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 TEST(MatchingContent, FiftyCardPicturesFillTheirSquareAndDifferClearly)
 {
     std::vector<QImage> faces;
@@ -67,7 +52,7 @@ TEST(MatchingContent, FiftyCardPicturesFillTheirSquareAndDifferClearly)
     // Two different cards never look alike: a fifth of the square at least differs.
     for (std::size_t i = 0; i < faces.size(); ++i)
         for (std::size_t j = i + 1; j < faces.size(); ++j)
-            EXPECT_GE(differing(faces[i], faces[j]) * 5, 32 * 32) << "pictures " << i + 1 << " and " << j + 1;
+            EXPECT_GE(plainlyDifferentPixels(faces[i], faces[j], faces[i].rect()) * 5, 32 * 32) << "pictures " << i + 1 << " and " << j + 1;
 
     const QPixmap sign = Form3::matchSign();
     ASSERT_FALSE(sign.isNull());

@@ -2,11 +2,11 @@
 #include "ordering/orderingvariants.h"
 #include "ordering/presidents.h"
 #include "platform/programfolder.h"
+#include "support/pictures.h"
 #include "support/programfolderfixture.h"
 
 #include <QFile>
 #include <QImage>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace vz {
@@ -68,23 +68,6 @@ TEST(OrderingData, EveryPictureIsShipped)
     EXPECT_EQ(QImage(ProgramFolder::resolve(QStringLiteral("Pres01.jpg"))).size(), QSize(120, 150));
 }
 
-// Pixels of a region whose colour differs plainly between two pictures; the slight noise of
-// the jpeg coding stays well below the margin.
-int differing(const QImage& a, const QImage& b, const QRect& region)
-{
-    int n = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            const QRgb pa = a.pixel(x, y);
-            const QRgb pb = b.pixel(x, y);
-            const int d = std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb))
-                          + std::abs(qBlue(pa) - qBlue(pb));
-            n += d > 120 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 // Without its name plaque each portrait must still be told from every other: the head and
 // shoulders inside the oval differ plainly over a twentieth of their area at least.
 TEST(OrderingData, NoTwoPortraitsShareAFace)
@@ -98,7 +81,7 @@ TEST(OrderingData, NoTwoPortraitsShareAFace)
     }
     for (std::size_t i = 0; i < portraits.size(); ++i) {
         for (std::size_t j = i + 1; j < portraits.size(); ++j) {
-            EXPECT_GE(differing(portraits[i], portraits[j], sitter) * 20, sitter.width() * sitter.height())
+            EXPECT_GE(plainlyDifferentPixels(portraits[i], portraits[j], sitter) * 20, sitter.width() * sitter.height())
                 << PresidentTable()[i].key << " and " << PresidentTable()[j].key;
         }
     }

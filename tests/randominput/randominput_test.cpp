@@ -22,12 +22,12 @@
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
 #include "support/printingdoubles.h"
+#include "support/programfolderfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHashSeed>
@@ -35,7 +35,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -738,24 +737,11 @@ private:
 
 // ------------------------------------------------------------------ the runs
 
-// The whole shipped program folder, copied once for the run.
 QString programFolder()
 {
-    static QTemporaryDir dir;
-    static const bool filled = [] {
-        const QString from = QStringLiteral(VZ_SOURCE_DIR "/data");
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = dir.path() + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!QFile::copy(source, target))
-                return false;
-        }
-        return true;
-    }();
-    EXPECT_TRUE(filled);
-    return dir.path();
+    const QString path = ProgramFolderFixture::shippedFolderCopy();
+    EXPECT_FALSE(path.isEmpty()) << "the shipped data folder could not be copied";
+    return path;
 }
 
 qint64 secondsFromEnvironment(qint64 fallback)

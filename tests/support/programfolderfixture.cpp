@@ -3,6 +3,7 @@
 #include "platform/programfolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,6 +70,24 @@ bool ProgramFolderFixture::copyFromData(const QString& dataName, const QString& 
     if (!source.open(QIODevice::ReadOnly))
         return false;
     return writeBytes(as.isEmpty() ? dataName : as, source.readAll());
+}
+
+QString ProgramFolderFixture::shippedFolderCopy()
+{
+    static QTemporaryDir dir;
+    static const bool filled = [] {
+        const QString from = dataPath(QString());
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = dir.path() + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!QFile::copy(source, target))
+                return false;
+        }
+        return true;
+    }();
+    return filled ? dir.path() : QString();
 }
 
 } // namespace vz

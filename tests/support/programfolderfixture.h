@@ -31,6 +31,9 @@ public:
     // Copies data/<dataName> of the source tree in, as <as> when given.
     bool copyFromData(const QString& dataName, const QString& as = QString());
     static QString dataPath(const QString& dataName);
+    // The whole shipped data folder, copied once for the test program: windows read their
+    // real files and may write beside them. Empty when the copy failed.
+    static QString shippedFolderCopy();
 
 private:
     QTemporaryDir m_dir;
