@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -52,13 +55,38 @@ QFont desktopFont()
     return legacyFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+QRect textBounds(const QFont& font, const QRect& area, int flags, const QString& text)
+{
+    // Laying a caption out is slow, and every window opened again lays out the same
+    // captions in the same fonts and rooms: what was measured is kept for the run.
+    static QHash<QString, QRect> measured;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|")
+                            .arg(font.key())
+                            .arg(screen ? screen->logicalDotsPerInchY() : 0.0)
+                            .arg(area.x())
+                            .arg(area.y())
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(flags)
+                            .arg(font.pointSizeF())
+        + text;
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    if (measured.size() >= 4096)
+        measured.clear();
+    const QRect bounds = QFontMetrics(font).boundingRect(area, flags, text);
+    measured.insert(key, bounds);
+    return bounds;
+}
+
 QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible)
 {
     QFont f = font;
     if (text.trimmed().isEmpty())
         return f;
     for (int step = 0; step < 40; ++step) {
-        if (visible.contains(QFontMetrics(f).boundingRect(area, flags, text)))
+        if (visible.contains(textBounds(f, area, flags, text)))
             break;
         const double size = f.pointSizeF();
         if (size <= 0 || size * 0.95 < 5)

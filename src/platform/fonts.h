@@ -24,6 +24,10 @@ QFont legacyFont(const QString& face, double points, bool bold = false, bool ita
 // regular, whatever the window's font is.
 QFont desktopFont();
 
+// QFontMetrics(font).boundingRect(area, flags, text), measured once per font, room and
+// text for the whole run.
+QRect textBounds(const QFont& font, const QRect& area, int flags, const QString& text);
+
 // The font a caption is drawn in so that it is read whole: the given font, made smaller
 // step by step (down to 5 points) while the text drawn into area with flags would run
 // past visible.

@@ -172,10 +172,13 @@ HandlerScope::HandlerScope(QObject* receiver)
 {
     if (!receiver || !onUserInterfaceThread(receiver))
         return;
+    // Every event passes here: only windows are asked whether they are forms.
     for (QObject* o = receiver; o; o = o->parent()) {
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            continue;
         if (auto* form = qobject_cast<Form*>(o)) {
             ++form->m_handlerDepth;
-            m_forms.emplace_back(form);
+            m_forms.append(QPointer<Form>(form));
         }
     }
 }

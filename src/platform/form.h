@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QVarLengthArray>
 #include <functional>
 #include <vector>
 
@@ -166,7 +167,7 @@ public:
     static bool holdDelete(QObject* object);
 
 private:
-    std::vector<QPointer<Form>> m_forms;
+    QVarLengthArray<QPointer<Form>, 2> m_forms;
 };
 
 // The application object of every program with forms: each event is delivered inside a

@@ -201,7 +201,7 @@ QFont Panel3D::captionFont() const
             QFont f = font();
             const double least = f.pointSizeF() * 0.8;
             for (int step = 0; step < 6 && f.pointSizeF() >= least; ++step) {
-                if (area.contains(QFontMetrics(f).boundingRect(textArea, int(m_alignment), text))) {
+                if (area.contains(textBounds(f, textArea, int(m_alignment), text))) {
                     if (step > 0)
                         fitted = f;
                     break;
