@@ -5,25 +5,18 @@
 #include "platform/panel3d.h"
 #include "platform/printing.h"
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QAbstractSpinBox>
-#include <QDockWidget>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QToolBar>
 
 #include <climits>
 
@@ -144,12 +137,6 @@ Drawn draw(QWidget* control)
     return {device.recorder.runs, device.recorder.strokes};
 }
 
-QString describe(const QWidget* w)
-{
-    const QRect g = w->geometry();
-    return QStringLiteral("%1 (%2,%3 %4x%5)").arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
-}
-
 QString box(const QRectF& r)
 {
     return QStringLiteral("%1,%2 %3x%4")
@@ -157,22 +144,6 @@ QString box(const QRectF& r)
         .arg(r.y(), 0, 'f', 1)
         .arg(r.width(), 0, 'f', 1)
         .arg(r.height(), 0, 'f', 1);
-}
-
-// As in the box audit: a control the window's design places, not a part of a composite
-// control or of the tool and status bars.
-bool designed(const QWidget* w, const QWidget* window)
-{
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-        return false;
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)
-            || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QToolBar*>(p)
-            || qobject_cast<const QStatusBar*>(p) || qobject_cast<const QMenuBar*>(p) || qobject_cast<const QDockWidget*>(p))
-            return false;
-    }
-    return !(qobject_cast<const QToolBar*>(w) || qobject_cast<const QStatusBar*>(w) || qobject_cast<const QMenuBar*>(w)
-             || qobject_cast<const QDockWidget*>(w));
 }
 
 // Where a control's caption must lie, in its own coordinates; empty for controls whose
@@ -284,13 +255,6 @@ bool apart(const QRectF& a, const QRectF& b, qreal gap = 2)
 constexpr qreal kSlack = 1.0; // glyph bounds are fractional and rounded outwards
 
 } // namespace
-
-void InkCheck::note(const QString& where, const QWidget* control, const QString& what)
-{
-    const QString line = QStringLiteral("%1: %2 %3").arg(where, control ? describe(control) : QString(), what);
-    if (!m_findings.contains(line))
-        m_findings << line;
-}
 
 void InkCheck::check(QWidget* window, const QString& where)
 {

@@ -7,6 +7,8 @@
 // a control drawn over them, controls lying on the outline of a picture or a printed
 // page, and grids that scroll although they were sized for their rows.
 
+#include "layout/layoutaudit.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -23,18 +25,10 @@ struct InkRun {
     QRectF visible; // the part of ink left inside the painter's clip
 };
 
-class InkCheck {
+class InkCheck : public AuditFindings {
 public:
     // Audits the window as shown; where names the window and its state in the findings.
     void check(QWidget* window, const QString& where);
-
-    const QStringList& findings() const { return m_findings; }
-    void clear() { m_findings.clear(); }
-
-private:
-    void note(const QString& where, const QWidget* control, const QString& what);
-
-    QStringList m_findings;
 };
 
 } // namespace vz

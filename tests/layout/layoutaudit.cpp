@@ -26,7 +26,6 @@
 #include <QToolBar>
 
 namespace vz {
-namespace {
 
 QString describe(const QWidget* w)
 {
@@ -34,13 +33,6 @@ QString describe(const QWidget* w)
     return QStringLiteral("%1 (%2,%3 %4x%5)").arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
 }
 
-QString arrayName(const QWidget* w)
-{
-    return w->objectName().section(QLatin1Char('('), 0, 0);
-}
-
-// A control the window's own design places: named, and not a part of a Qt composite
-// control or of the tool and status bars.
 bool designed(const QWidget* w, const QWidget* window)
 {
     if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
@@ -54,6 +46,13 @@ bool designed(const QWidget* w, const QWidget* window)
     }
     return !(qobject_cast<const QToolBar*>(w) || qobject_cast<const QStatusBar*>(w) || qobject_cast<const QMenuBar*>(w)
              || qobject_cast<const QDockWidget*>(w));
+}
+
+namespace {
+
+QString arrayName(const QWidget* w)
+{
+    return w->objectName().section(QLatin1Char('('), 0, 0);
 }
 
 // The text drawn into area with flags in a font must lie whole inside visible (the
@@ -195,7 +194,7 @@ bool LayoutAudit::stackedOnPurpose(const QWidget* window, const QWidget* a, cons
     return false;
 }
 
-void LayoutAudit::note(const QString& where, const QWidget* control, const QString& what)
+void AuditFindings::note(const QString& where, const QWidget* control, const QString& what)
 {
     const QString line = QStringLiteral("%1: %2 %3").arg(where, control ? describe(control) : QString(), what);
     if (!m_findings.contains(line))

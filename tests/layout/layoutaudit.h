@@ -23,23 +23,37 @@ struct StackedOnPurpose {
     const char* why;
 };
 
-class LayoutAudit {
+// A control the window's own design places: named, and not a part of a Qt composite
+// control or of the tool and status bars.
+bool designed(const QWidget* w, const QWidget* window);
+// A control as findings name it: "Label3(5) (10,20 100x30)".
+QString describe(const QWidget* w);
+
+// What an audit found, as readable lines, each noted once.
+class AuditFindings {
+public:
+    const QStringList& findings() const { return m_findings; }
+    void clear() { m_findings.clear(); }
+
+protected:
+    void note(const QString& where, const QWidget* control, const QString& what);
+
+private:
+    QStringList m_findings;
+};
+
+class LayoutAudit : public AuditFindings {
 public:
     explicit LayoutAudit(std::span<const StackedOnPurpose> stacked) : m_stacked(stacked) {}
 
     // Audits the window as shown; where names the window and its state in the findings.
     void check(QWidget* window, const QString& where);
 
-    const QStringList& findings() const { return m_findings; }
-    void clear() { m_findings.clear(); }
-
 private:
     bool stackedOnPurpose(const QWidget* window, const QWidget* a, const QWidget* b) const;
     bool reachesPastOnPurpose(const QWidget* window, const QWidget* control) const;
-    void note(const QString& where, const QWidget* control, const QString& what);
 
     std::span<const StackedOnPurpose> m_stacked;
-    QStringList m_findings;
 };
 
 // Whether the control lies under another one of its window at its centre.
