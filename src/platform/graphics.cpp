@@ -7,8 +7,8 @@
 #include <QBuffer>
 #include <QCache>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
