@@ -286,6 +286,74 @@ TEST(CrosswordContent, GospelAnswersAreManyAndSpreadOverTheFiles)
     EXPECT_TRUE(common.isEmpty()) << common.join(QLatin1Char('\n')).toStdString();
 }
 
+// True when a word of the clue names the answer: the same word, either of them the other with
+// an ending (GATE for GATES, SCRIBE for SCRIBES), or a compound ending in it (HANDMAID for
+// MAID, PRONOUN for NOUN). Answers of two letters are exempt (IN, HE and SO stand in many
+// clues); a compound needs an answer of four letters or more after three or more letters of
+// its own, so HEART does not name ART, nor BETHLEHEM HEM, nor UNDONE ONE.
+bool clueNamesAnswer(const QString& clue, const QString& answer)
+{
+    if (answer.size() < 3)
+        return false;
+    static const QStringList endings = {QStringLiteral("S"),  QStringLiteral("ES"),  QStringLiteral("'S"),
+                                        QStringLiteral("S'"), QStringLiteral("D"),   QStringLiteral("ED"),
+                                        QStringLiteral("ING"), QStringLiteral("ETH"), QStringLiteral("EST")};
+    static const QRegularExpression word(QStringLiteral("[A-Z']+"));
+    for (auto it = word.globalMatch(clue); it.hasNext();) {
+        QString w = it.next().captured();
+        while (w.startsWith(QLatin1Char('\'')))
+            w.remove(0, 1);
+        while (w.endsWith(QLatin1Char('\'')))
+            w.chop(1); // MOSES' is MOSES
+        if (w == answer)
+            return true;
+        const QString& shorter = w.size() < answer.size() ? w : answer;
+        const QString& longer = w.size() < answer.size() ? answer : w;
+        if (shorter.size() >= 3)
+            for (const QString& end : endings)
+                if (longer == shorter + end)
+                    return true;
+        if (answer.size() >= 4 && w.size() >= answer.size() + 3 && w.endsWith(answer))
+            return true;
+    }
+    return false;
+}
+
+TEST(CrosswordContent, NamingCheckFindsAnotherAnswerInAClue)
+{
+    const struct {
+        const char* clue;
+        const char* answer;
+        bool names;
+    } cases[] = {
+        {"NOAH'S BOAT OF GOPHER WOOD", "NOAH", true},
+        {"MOSES' FATHER IN LAW (EX 3:1)", "MOSES", true},
+        {"___ IS THE GATE (MATT 7:13)", "GATES", true},
+        {"SCRIBE WHO OPENED THE BOOK (NEH 8:5)", "SCRIBES", true},
+        {"LEAH'S HANDMAID (GEN 29:24)", "MAID", true},
+        {"PRONOUN FOR A BOY OR MAN", "NOUN", true},
+        {"THEY SOWED THE FIELD (PS 107:37)", "SOW", true},
+        {"CREATE IN ME A CLEAN ___ (PS 51:10)", "ART", false},
+        {"JUDGE FROM BETHLEHEM (JUDG 12:8)", "HEM", false},
+        {"___ IS ME, I AM UNDONE (ISA 6:5)", "ONE", false},
+        {"AN EXCEEDING GREAT ___ (EZEK 37:10)", "ARM", false},
+        {"___ IS RISEN (MATT 28:6)", "IS", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clueNamesAnswer(QLatin1String(c.clue), QLatin1String(c.answer)), c.names) << c.clue << " / " << c.answer;
+}
+
+// Every clue of a puzzle that names another of its answers, one line each.
+QStringList cluesNamingOtherAnswers(const std::vector<const CrosswordEntry*>& entries)
+{
+    QStringList found;
+    for (const CrosswordEntry* clued : entries)
+        for (const CrosswordEntry* other : entries)
+            if (other->Answer != clued->Answer && clueNamesAnswer(clued->Clue, other->Answer))
+                found << QStringLiteral("the clue of %1 \"%2\" names %3").arg(clued->Answer, clued->Clue, other->Answer);
+    return found;
+}
+
 TEST(CrosswordContent, NoGospelClueNamesAnotherAnswerOfItsPuzzle)
 {
     // NOAH beside "NOAH'S BOAT OF GOPHER WOOD" hands the solver both words.
@@ -295,16 +363,8 @@ TEST(CrosswordContent, NoGospelClueNamesAnotherAnswerOfItsPuzzle)
         for (int d : {Across, Down})
             for (int k = 1; k <= f.puzzle.count(d); ++k)
                 all.push_back(&f.puzzle.entry(d, k));
-        for (const CrosswordEntry* clued : all) {
-            for (const CrosswordEntry* other : all) {
-                if (other == clued)
-                    continue;
-                const QRegularExpression named(QStringLiteral("\\b%1(S|ES|'S|S')?\\b").arg(other->Answer));
-                if (named.match(clued->Clue).hasMatch())
-                    found << QStringLiteral("%1: the clue of %2 \"%3\" names %4")
-                                 .arg(f.name, clued->Answer, clued->Clue, other->Answer);
-            }
-        }
+        for (const QString& line : cluesNamingOtherAnswers(all))
+            found << f.name + QStringLiteral(": ") + line;
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
@@ -329,8 +389,9 @@ QString clueBody(const QString& clue)
 
 // True when a word of the clue is the answer or the answer with an ending (DREAM in the
 // clue of DREAMS, SOWED in the clue of SOW; both forms of three letters or more, so AS in
-// the clue of ASS is no giveaway), or a word of four letters or more that the answer holds
-// (KING in the clue of KINGDOM, EVER in that of NEVER).
+// the clue of ASS is no giveaway), a word of four letters or more that the answer holds
+// (KING in the clue of KINGDOM, EVER in that of NEVER), or a word that holds an answer of
+// four letters or more (SEVENTY in the clue of SEVEN; ARMY may stand beside ARM).
 bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
 {
     static const QStringList endings = {QString(), QStringLiteral("S"), QStringLiteral("ES"), QStringLiteral("'S"),
@@ -340,6 +401,8 @@ bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
     for (auto it = word.globalMatch(clue); it.hasNext();) {
         const QString w = it.next().captured();
         if (w.size() >= 4 && answer.contains(w))
+            return true;
+        if (answer.size() >= 4 && w.size() > answer.size() && w.contains(answer))
             return true;
         const QString& shorter = w.size() < answer.size() ? w : answer;
         const QString& longer = w.size() < answer.size() ? answer : w;
@@ -367,6 +430,8 @@ TEST(CrosswordContent, GiveawayCheckFindsFormsOfTheAnswer)
         {"EDEN", "GARDEN WHERE GOD PUT ADAM (GEN 2:8)", false},
         {"KINGDOM", "LAND RULED BY A KING", true},
         {"NEVER", "NOT EVER", true},
+        {"SEVEN", "SEVENTY TIMES ___ (MATT 18:22)", true},
+        {"EDEN", "A GARDEN EASTWARD (GEN 2:8)", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clueHoldsFormOfAnswer(QLatin1String(c.answer), QLatin1String(c.clue)), c.giveaway)
@@ -541,6 +606,72 @@ TEST(CrosswordContent, ShortGospelAnswersStandInAtMostThreeFilesOfALevel)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(CrosswordContent, AGospelAnswerKeepsItsClueInAtMostThreeFilesOfALevel)
+{
+    // ISLE under "THE ___ CALLED PATMOS" in five files of a level is met too often.
+    QStringList found;
+    for (int level : {0, 1}) {
+        std::map<std::pair<QString, QString>, QStringList> filesOf; // (answer, clue) -> files
+        for (const GospelFile& f : gospelFiles())
+            if (f.level == level)
+                for (const CrosswordEntry* e : entriesOf(f.puzzle))
+                    filesOf[{e->Answer, e->Clue}] << f.name;
+        for (const auto& [entry, names] : filesOf)
+            if (names.size() > 3)
+                found << QStringLiteral("Level %1: %2 \"%3\" in %4 files: %5")
+                             .arg(level + 1)
+                             .arg(entry.first, entry.second)
+                             .arg(names.size())
+                             .arg(names.join(QLatin1Char(' ')));
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// True for a British spelling a child would not try first: HONOUR, SAVIOUR, SCEPTRE, GREY.
+// HOUR, FLOUR, YOUR and SOUR have no vowel before their ending; a few words of those
+// endings are spelt so in American English too.
+bool britishSpelling(const QString& answer)
+{
+    static const QSet<QString> british = {
+        QStringLiteral("GREY"),      QStringLiteral("PLOUGH"),    QStringLiteral("MOULD"),
+        QStringLiteral("DEFENCE"),   QStringLiteral("OFFENCE"),   QStringLiteral("JEWELLERY"),
+        QStringLiteral("JEWELLER"),  QStringLiteral("TRAVELLED"), QStringLiteral("TRAVELLER"),
+        QStringLiteral("COUNSELLOR"), QStringLiteral("MARVELLED"), QStringLiteral("CHEQUE"),
+        QStringLiteral("GAOL")};
+    static const QSet<QString> american = {
+        QStringLiteral("DEVOUR"),   QStringLiteral("CONTOUR"),    QStringLiteral("DETOUR"),
+        QStringLiteral("DOWNPOUR"), QStringLiteral("PARAMOUR"),   QStringLiteral("AMOUR"),
+        QStringLiteral("TROUBADOUR"), QStringLiteral("VELOUR"),   QStringLiteral("GLAMOUR"),
+        QStringLiteral("MACABRE"),  QStringLiteral("TIMBRE")};
+    static const QRegularExpression ending(
+        QStringLiteral("^(?:[A-Z]*[AEIOU][A-Z]*?OUR|[A-Z]*(?:BRE|TRE|CHRE))$"));
+    const QString base = answer.endsWith(QLatin1Char('S')) ? answer.chopped(1) : answer;
+    if (british.contains(answer) || british.contains(base))
+        return true;
+    return !american.contains(base) && ending.match(base).hasMatch();
+}
+
+TEST(CrosswordContent, BritishSpellingCheckFindsOnlyBritishForms)
+{
+    for (const char* w : {"LABOUR", "HONOUR", "SAVIOUR", "NEIGHBOURS", "GREY", "SCEPTRE", "SEPULCHRE", "THEATRE"})
+        EXPECT_TRUE(britishSpelling(QLatin1String(w))) << w;
+    for (const char* w : {"LABOR", "GRAY", "HOUR", "FLOUR", "YOUR", "SOUR", "DEVOUR", "ACRE", "FIRE", "FOUR"})
+        EXPECT_FALSE(britishSpelling(QLatin1String(w))) << w;
+}
+
+TEST(CrosswordContent, NoGospelLevel1AnswerHasABritishSpelling)
+{
+    // A child's first try, LABOR, would not fit LABOUR; a quoted verse clue keeps the King
+    // James spelling, so only answers are checked.
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        if (f.level == 0)
+            for (const CrosswordEntry* e : entriesOf(f.puzzle))
+                if (britishSpelling(e->Answer))
+                    found << QStringLiteral("%1: %2").arg(f.name, e->Answer);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(CrosswordContent, GospelLevel1UsesOnlyTheAnswersThePoolKeepsForIt)
 {
     // tools/crossword/gospelpool.txt marks the answers a family may not know with LEVEL2;
@@ -658,6 +789,23 @@ TEST(CrosswordContent, NoBuiltInClueHoldsAFormOfItsAnswer)
                                  .arg(number)
                                  .arg(e->Answer, e->Clue);
             }
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CrosswordContent, NoBuiltInClueNamesAnotherAnswerOfItsPuzzle)
+{
+    const std::set<std::pair<int, int>> printed = printedPuzzles();
+    QStringList found;
+    for (int level : {0, 1}) {
+        for (int number = 1; number <= 20; ++number) {
+            if (printed.count({level, number}))
+                continue;
+            CrosswordPuzzle p;
+            storeBuiltInPuzzle(level, number, p);
+            for (const QString& line : cluesNamingOtherAnswers(cluedEntries(p)))
+                found << QStringLiteral("Level %1 puzzle %2: ").arg(level + 1).arg(number) + line;
         }
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();

@@ -7,8 +7,11 @@ without naming it), are listed for a reading by hand. A line marked |LEVEL2 hold
 answer a family may not know; the grid tool keeps it out of Level 1.
 
 A clue must read whole: no break on a comma or on a word that needs more after it, no
-opening on a word that needs its subject before it, one blank "___" at most. No word of a clue may be its answer with or without an ending (DREAM in the
-clue of DREAMS).
+opening on a word that needs its subject before it, one blank "___" at most. No word of a
+clue may be its answer with or without an ending (DREAM in the clue of DREAMS), nor hold an
+answer of four letters or more (SEVENTY in the clue of SEVEN). A Level 1 answer is spelt as
+a child spells it (LABOR, not LABOUR); a quoted verse keeps the King James spelling. A
+line marked |KNOWN (a name every family knows, seated first in Level 1) is no LEVEL2 one.
 
     gospelcheck.py gospelpool.txt
 """
@@ -46,12 +49,33 @@ def wording(clue):
 
 
 def giveaway(word, clue):
-    """True when a word of the clue is the answer with or without an ending."""
+    """True when a word of the clue is the answer with or without an ending, or holds an
+    answer of four letters or more (ARMY may stand beside ARM)."""
     for w in re.findall(r"[A-Z']+", clue):
         short, long_ = sorted((w, word), key=len)
         if len(short) >= 3 and any(long_ == short + e for e in ENDINGS):
             return True
+        if len(word) >= 4 and len(w) > len(word) and word in w:
+            return True
     return False
+
+
+BRITISH = {'GREY', 'PLOUGH', 'PLOUGHS', 'MOULD', 'DEFENCE', 'OFFENCE', 'JEWELLERY', 'JEWELLER', 'TRAVELLED',
+           'TRAVELLER', 'COUNSELLOR', 'MARVELLED', 'CHEQUE', 'GAOL'}
+# words of those endings spelt so in American English too
+NOT_BRITISH = {'DEVOUR', 'CONTOUR', 'DETOUR', 'DOWNPOUR', 'PARAMOUR', 'AMOUR', 'TROUBADOUR', 'VELOUR', 'GLAMOUR',
+               'MACABRE', 'TIMBRE'}
+
+
+def british(word):
+    """True for a British spelling a child would not try: HONOUR, SAVIOUR, SCEPTRE, GREY."""
+    base = word[:-1] if word.endswith('S') else word
+    if word in BRITISH or base in BRITISH:
+        return True
+    if base in NOT_BRITISH:
+        return False
+    # HOUR, FLOUR, YOUR and SOUR have no vowel before the ending
+    return re.fullmatch(r'[A-Z]*[AEIOU][A-Z]*?OUR|[A-Z]*(BRE|TRE|CHRE)', base) is not None
 
 
 def problems(word, clue):
@@ -95,9 +119,13 @@ def main():
             continue
         word, clue, *mark = line.split('|')
         found = problems(word, clue)
-        unknown = set(mark) - {'HAND', 'LEVEL2'}
+        unknown = set(mark) - {'HAND', 'LEVEL2', 'KNOWN'}
         if unknown:
             found.append('unknown mark ' + ' '.join(sorted(unknown)))
+        if 'LEVEL2' not in mark and british(word):
+            found.append('British spelling in Level 1')
+        if 'LEVEL2' in mark and 'KNOWN' in mark:
+            found.append('KNOWN and LEVEL2')
         if 'HAND' in mark:
             # the verse tells of the answer without naming it; read by hand
             found = [f for f in found if not f.startswith('not in ')]

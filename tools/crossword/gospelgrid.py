@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Lays the forty Gospel Related puzzle files, Cwpge1.Fil to Cwpgh20.Fil, from the clue
-pool gospelpool.txt (WORD|CLUE lines; a line marked |LEVEL2 is kept out of Level 1).
+pool gospelpool.txt (WORD|CLUE lines; a line marked |LEVEL2 is kept out of Level 1, and
+one marked |KNOWN, a name or story every family knows, is tried first in Level 1).
 
     gospelgrid.py gospelpool.txt <data folder> [seed]
 
 Each grid has rows of Across words with single blocks between them, every other row
 holding only cells of Down words, never two side by side; so every run of two or more
 open cells, across or down, is a word with a clue. The grid is filled by a backtracking
-search that tries the least-used words first; a word goes into at most six files, a word
-of two or three letters into at most three files of a level, never twice into one, never
-beside a word its clue names or whose clue names it, and never beside its near twin (ARM
-and ARMS, BOW and BOWL).
+search that tries the least-used words first; a word goes into at most six files and at
+most three files of a level, never twice into one, never beside a word its clue names or
+whose clue names it (see names_answer), and never beside its near twin (ARM and ARMS, BOW
+and BOWL).
 """
 import random
 import re
@@ -24,13 +25,14 @@ RANGES = {  # Across, Down, numbered cells, open cells
     1: ((10, 15), (10, 22), (19, 31), (83, 102)),
 }
 MAX_FILES = 6
-MAX_SHORT_FILES = 3  # per level, for answers of two or three letters
+MAX_LEVEL_FILES = 3  # one answer keeps one clue, and a clue met in every other file of a level wears thin
 NODE_LIMIT = 4000
+SEED_TRIES = 400  # patterns tried with a well-known word seated first in a Level 1 grid
 
 
 def load_pool(path):
-    """WORD -> clue, and the set of words kept for Level 2."""
-    pool, level2 = {}, set()
+    """WORD -> clue, the set of words kept for Level 2 and the set Level 1 tries first."""
+    pool, level2, known = {}, set(), set()
     for line in open(path, encoding='utf-8'):
         line = line.rstrip('\n')
         if line and not line.startswith('#'):
@@ -38,7 +40,9 @@ def load_pool(path):
             pool[word] = clue
             if 'LEVEL2' in marks:
                 level2.add(word)
-    return pool, level2
+            if 'KNOWN' in marks:
+                known.add(word)
+    return pool, level2, known
 
 
 IRREGULAR_PLURALS = {('MAN', 'MEN'), ('WOMAN', 'WOMEN'), ('FOOT', 'FEET'), ('TOOTH', 'TEETH'),
@@ -53,16 +57,30 @@ def near_twins(a, b):
     return (a, b) in IRREGULAR_PLURALS or (b, a) in IRREGULAR_PLURALS
 
 
+ENDINGS = ('S', 'ES', "'S", "S'", 'D', 'ED', 'ING', 'ETH', 'EST')
+
+
+def names_answer(word, answer):
+    """True when a clue word names the answer: the same word, either of them the other with
+    an ending (GATE for GATES, SCRIBE for SCRIBES), or a compound ending in it (HANDMAID for
+    MAID). Answers of two letters are exempt (IN, HE, SO stand in many clues), and a compound
+    needs an answer of four letters or more after three or more of its own (HEART holds ART,
+    BETHLEHEM holds HEM)."""
+    if len(answer) < 3:
+        return False
+    short, long_ = sorted((word, answer), key=len)
+    if word == answer or (len(short) >= 3 and any(long_ == short + e for e in ENDINGS)):
+        return True
+    return len(answer) >= 4 and len(word) >= len(answer) + 3 and word.endswith(answer)
+
+
 def clue_words(clue):
-    """Words a clue names, with plain plural and possessive endings taken off too."""
-    out = set()
-    for w in re.findall(r"[A-Z']+", clue):
-        w = w.strip("'")
-        out.add(w)
-        for end in ("'S", "S'", 'ES', 'S'):
-            if w.endswith(end):
-                out.add(w[:-len(end)])
-    return out
+    """The words of a clue, quotes and the reference included."""
+    return {w.strip("'") for w in re.findall(r"[A-Z']+", clue)} - {''}
+
+
+def clue_names(clue_word_set, answer):
+    return any(names_answer(w, answer) for w in clue_word_set)
 
 
 def make_pattern(level, rng):
@@ -137,9 +155,10 @@ def shape_ok(open_cells, slots, level):
 
 
 class Filler:
-    def __init__(self, pool, level2, usage, rng):
+    def __init__(self, pool, level2, known, usage, rng):
         self.pool = pool
         self.level2 = level2
+        self.known = known
         self.usage = usage
         self.level_usage = {}  # words of the level being laid -> files of that level
         self.level = 0
@@ -168,15 +187,28 @@ class Filler:
     def allowed(self, word):
         if self.usage.get(word, 0) >= MAX_FILES or (self.level == 0 and word in self.level2):
             return False
-        return len(word) > 3 or self.level_usage.get(word, 0) < MAX_SHORT_FILES
+        return self.level_usage.get(word, 0) < MAX_LEVEL_FILES
+
+    def first(self, word):
+        return self.level == 0 and word in self.known and word not in self.level_usage
 
     def clash(self, word, placed):
-        return any(word == p or word in self.names[p] or p in self.names[word] or near_twins(word, p)
-                   for p in placed)
+        return any(word == p or clue_names(self.names[p], word) or clue_names(self.names[word], p)
+                   or near_twins(word, p) for p in placed)
 
-    def fill(self, slots):
+    def fill(self, slots, seeds=()):
+        """Fills the slots, the seed words first, each in a slot of its length chosen at random."""
         self.nodes = 0
         letters, placed, result = {}, [], {}
+        for w in seeds:
+            fits = [s for s in slots if s[3] == len(w) and s not in result and not self.clash(w, placed)
+                    and all(letters.get(cell, ch) == ch for cell, ch in zip(cells_of(s), w))]
+            if not fits:
+                return False, result
+            slot = self.rng.choice(fits)
+            letters.update(zip(cells_of(slot), w))
+            result[slot] = w
+            placed.append(w)
         return self._search(slots, letters, placed, result), result
 
     def _search(self, slots, letters, placed, result):
@@ -194,7 +226,8 @@ class Filler:
                 if not c:
                     return False
         # sorted first: a set's order changes from run to run, and the seed must give one result
-        order = sorted(sorted(best_c), key=lambda w: (self.usage.get(w, 0), self.rng.random()))
+        # Level 1 is where a child starts: there a well-known word not yet in the level goes first
+        order = sorted(sorted(best_c), key=lambda w: (not self.first(w), self.usage.get(w, 0), self.rng.random()))
         for w in order[:40]:
             if self.clash(w, placed):
                 continue
@@ -238,11 +271,11 @@ def write_file(path, level, open_cells, result, pool):
 
 
 def main():
-    pool, level2 = load_pool(sys.argv[1])
+    pool, level2, known = load_pool(sys.argv[1])
     folder = sys.argv[2]
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
     usage = {}
-    filler = Filler(pool, level2, usage, rng)
+    filler = Filler(pool, level2, known, usage, rng)
     for level in (0, 1):
         filler.level = level
         filler.level_usage = {}
@@ -254,7 +287,13 @@ def main():
                 slots = slots_of(open_cells, level)
                 if not shape_ok(open_cells, slots, level):
                     continue
-                ok, result = filler.fill(slots)
+                seeds = []
+                if level == 0 and tries <= SEED_TRIES:
+                    # the well-known words the level still lacks that fit here
+                    lengths = {s[3] for s in slots}
+                    waiting = [w for w in pool if filler.first(w) and filler.allowed(w) and len(w) in lengths]
+                    seeds = rng.sample(waiting, min(1, len(waiting)))
+                ok, result = filler.fill(slots, seeds)
                 if ok:
                     break
             for w in result.values():
