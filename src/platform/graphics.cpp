@@ -119,6 +119,11 @@ QIcon readIconFile(const QString& path)
         else if (image.text(kDepthKey).toInt() > same->text(kDepthKey).toInt())
             *same = image;
     }
+    // Without a picture the icon is what Qt makes of a missing file: no picture, yet
+    // not null, so that a button keeps its room. The name is one no resource has, so
+    // nothing on the disk is opened.
+    if (best.isEmpty())
+        return QIcon(QStringLiteral(":/vz/no-such-picture"));
     QIcon icon;
     for (const QImage& image : best)
         icon.addPixmap(QPixmap::fromImage(image));
