@@ -2,13 +2,13 @@
 #include "platform/form.h"
 #include "platform/diskfiles.h"
 #include "platform/fonts.h"
+#include "platform/graphics.h"
 #include "platform/printing.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
 #include "shell/startfrm.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     vz::ProgramFolder::setPath(QCoreApplication::applicationDirPath());
     // A save cut off by a crash or a kill leaves its new file beside the old one.
     vz::removeLeftoverSavesIn(vz::ProgramFolder::path());
-    QApplication::setWindowIcon(QIcon(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
+    QApplication::setWindowIcon(vz::readIconFile(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;
     vz::installRealServices(real);
     vz::QtPrinterService printer;

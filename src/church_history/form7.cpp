@@ -71,7 +71,7 @@ Form7::Form7(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("Map1.ico"))));
+    setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("Map1.ico"))));
     buildControls();
     buildMenus();
     SetUpActivityWindow(makeFrameParameters());

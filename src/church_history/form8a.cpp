@@ -94,7 +94,7 @@ Form8a::Form8a(QWidget* parent)
     setObjectName(QStringLiteral("Form8a"));
     setWindowTitle(QStringLiteral("Church History Activity"));
     if (ProgramFolder::exists(QStringLiteral("ChHist.ico")))
-        setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("ChHist.ico"))));
+        setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("ChHist.ico"))));
     m_review = appState().ReviewMode == 1;
     pictureViewer = [](QWidget* caller) { showPictureViewer(caller); };
 
@@ -400,7 +400,7 @@ void Form8a::loadQuizSteps()
         for (CommandButton* button : Command3)
             button->hide();
         if (ProgramFolder::exists(QStringLiteral("12.Ico")))
-            setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("12.Ico"))));
+            setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("12.Ico"))));
     } else {
         for (Line* line : Line1)
             line->show();

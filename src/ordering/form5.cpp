@@ -76,7 +76,7 @@ Form5::Form5(QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QLatin1String(m_variant->caption));
     setFont(legacyFont(kDesignFace, 8.25, true));
-    setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("Ordering.png"))));
+    setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("Ordering.png"))));
 
     buildControls();
     buildMenus();
@@ -450,7 +450,7 @@ void Form5::loadSteps()
             return;
     } else {
         Toolbar2->setButtonEnabled(2, false);
-        const QIcon icon(ProgramFolder::resolve(QLatin1String(m_variant->iconFile)));
+        const QIcon icon = readIconFile(ProgramFolder::resolve(QLatin1String(m_variant->iconFile)));
         const bool iconFound = ProgramFolder::exists(QLatin1String(m_variant->iconFile)) && !icon.isNull();
         if (iconFound)
             setWindowIcon(icon);

@@ -150,6 +150,9 @@ SaveResult saveWholeFile(const QString& path, const QByteArray& bytes)
     QString target = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(target).isSymLink())
         target = QFileInfo(target).symLinkTarget();
+    struct stat old {};
+    if (::stat(nativePath(target).constData(), &old) == 0 && !S_ISREG(old.st_mode))
+        return SaveResult::Failed;
     removeLeftoverSaves(target);
 
     QString temporary;
@@ -174,16 +177,42 @@ SaveResult saveWholeFile(const QString& path, const QByteArray& bytes)
     return SaveResult::Saved;
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
+bool isRegularFile(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(nativePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int openRegularFile(const QString& path, int flags)
 {
     if (path.isEmpty())
-        return std::nullopt;
-    // Non-blocking, so that opening a pipe with no writer returns at once.
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        return -1;
+    const QByteArray native = nativePath(path);
+    // Looked at first, so that a pipe is not even opened: that would wake a writer
+    // waiting on it.
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return -1;
+    // Non-blocking, in case a pipe took the file's place since.
+    const int fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        return -1;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0
+        || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
+{
+    const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+    if (::fstat(fd, &info) != 0 || info.st_size > maxSize) {
         ::close(fd);
         return std::nullopt;
     }

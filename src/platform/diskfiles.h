@@ -31,7 +31,8 @@ enum class SaveResult {
 
 // Replaces the file at path with bytes in one step: a new file beside it is written,
 // synced and closed, and only then renamed over the old one. Any failure on the way
-// leaves the old file untouched and removes the new one. Leftovers of earlier saves of
+// leaves the old file untouched and removes the new one. Something other than a regular
+// file by that name (a pipe, a folder) is not ours to replace: Failed, and it stays. Leftovers of earlier saves of
 // this file that were cut off (a kill, a power cut) are removed first.
 SaveResult saveWholeFile(const QString& path, const QByteArray& bytes);
 
@@ -44,8 +45,18 @@ int removeLeftoverSavesIn(const QString& folder);
 // Far above any content file we ship; keeps a stray huge file from being read whole.
 inline constexpr qint64 kMaxContentFileSize = 64 * 1024 * 1024;
 
-// The content of a regular file, read without ever waiting in open(): a pipe, device or
-// folder in its place is no file. None when it can't be read or is larger than maxSize.
+// Whether path names a regular file, through any links: a pipe, socket, device or folder
+// by a file's name is no file, and every reader takes it as missing.
+bool isRegularFile(const QString& path);
+
+// A descriptor of the regular file at path, opened with flags (O_RDONLY or O_RDWR, with
+// O_CREAT to make a missing one) and closing on exec; -1 when it can't be opened or is
+// not a regular file. Never waits in open(): a pipe with no writer would hold it for
+// good. Whatever else is there is left as it is.
+int openRegularFile(const QString& path, int flags);
+
+// The content of a regular file, opened as above. None when it can't be read or is
+// larger than maxSize.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize);
 
 } // namespace vz

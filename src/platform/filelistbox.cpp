@@ -1,5 +1,6 @@
 #include "filelistbox.h"
 
+#include "diskfiles.h"
 #include "programfolder.h"
 
 #include <QDir>
@@ -45,7 +46,9 @@ void FileListBox::refresh()
     const QString selected = fileName();
     const QDir dir(folder());
     // Without QDir::CaseSensitive the filters match without regard to case.
-    const QStringList names = dir.entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names = dir.entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A link to a pipe or socket passes the filter; no reader would take it as a file.
+    names.removeIf([&dir](const QString& name) { return !isRegularFile(dir.filePath(name)); });
 
     const QSignalBlocker quiet(this);
     clear();

@@ -76,6 +76,60 @@ private:
 
 } // namespace
 
+namespace {
+
+// The pictures of a file, at most limit of them; none unless it is a regular file.
+QList<QImage> readPictures(const QString& path, int limit)
+{
+    QList<QImage> pictures;
+    const auto bytes = readRegularFile(path, kMaxContentFileSize);
+    if (!bytes)
+        return pictures;
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    QImage image;
+    while (int(pictures.size()) < limit && reader.read(&image))
+        pictures.append(image);
+    return pictures;
+}
+
+} // namespace
+
+QImage readPictureFile(const QString& path)
+{
+    const QList<QImage> pictures = readPictures(path, 1);
+    return pictures.isEmpty() ? QImage() : pictures.first();
+}
+
+QIcon readIconFile(const QString& path)
+{
+    // Far more sizes than any icon holds.
+    constexpr int kMaxPictures = 64;
+    // An .ico may hold a size more than once in different depths: the deepest one is
+    // kept, as the icon would keep it reading the file itself.
+    const QString kDepthKey = QStringLiteral("_q_icoOrigDepth");
+    QList<QImage> best;
+    for (const QImage& image : readPictures(path, kMaxPictures)) {
+        const auto same = std::find_if(best.begin(), best.end(),
+                                       [&](const QImage& kept) { return kept.size() == image.size(); });
+        if (same == best.end())
+            best.append(image);
+        else if (image.text(kDepthKey).toInt() > same->text(kDepthKey).toInt())
+            *same = image;
+    }
+    // Without a picture the icon is what Qt makes of a missing file: no picture, yet
+    // not null, so that a button keeps its room. The name is one no resource has, so
+    // nothing on the disk is opened.
+    if (best.isEmpty())
+        return QIcon(QStringLiteral(":/vz/no-such-picture"));
+    QIcon icon;
+    for (const QImage& image : best)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
 bool ImageBox::loadPicture(const QString& bareName)
 {
     clearPicture();
@@ -89,15 +143,7 @@ bool ImageBox::loadPicture(const QString& bareName)
             return true;
         }
     }
-    // Only a regular file: a pipe in a picture's place would hang the window.
-    const auto bytes = readRegularFile(path, kMaxContentFileSize);
-    if (!bytes)
-        return false;
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = readPictureFile(path);
     if (image.isNull())
         return false;
     const QPixmap picture = QPixmap::fromImage(image);

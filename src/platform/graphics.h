@@ -3,11 +3,20 @@
 
 #include "colors.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSizeF>
 #include <QWidget>
 
 namespace vz {
+
+// The first picture of an image file, recognised by its content; the null image when
+// the file is missing, no regular file (a pipe would hang the window) or no picture.
+QImage readPictureFile(const QString& path);
+// An icon file's pictures, one for each size it holds, read the same way. Without any,
+// an icon with no picture that is not null, as Qt makes of a missing file.
+QIcon readIconFile(const QString& path);
 
 // A picture that fills the control (stretch) or shows at its natural size, the control
 // then taking that size. Transparent where it has no picture.

@@ -52,13 +52,16 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
-            const auto page = readRegularFile(name.toLocalFile(), kMaxContentFileSize);
-            if (!page)
-                return {};
-            return decodePage(*page);
-        }
-        return QTextBrowser::loadResource(type, name);
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        // Pages, pictures and style sheets are read here, regular files only: Qt would
+        // open a pipe by its name and wait on it for good. An empty answer, not a null
+        // one, keeps Qt from trying the file itself.
+        const auto bytes = readRegularFile(url.toLocalFile(), kMaxContentFileSize);
+        if (type == QTextDocument::HtmlResource)
+            return bytes ? decodePage(*bytes) : QString();
+        return bytes ? *bytes : QByteArray();
     }
 };
 
@@ -70,7 +73,7 @@ QString helpPagePath(const QString& fileName)
     if (folder.isEmpty())
         return {};
     const QString page = findCaseless(QDir(folder), fileName, QDir::Files);
-    if (page.isEmpty() || !QFileInfo(page).isFile())
+    if (!isRegularFile(page))
         return {};
     return page;
 }
@@ -157,7 +160,7 @@ void HelpWindow::follow(const QUrl& link)
     if (target.isLocalFile() || target.scheme().isEmpty()) {
         const QFileInfo wanted(target.toLocalFile());
         const QString path = findCaseless(wanted.dir(), wanted.fileName(), QDir::Files);
-        if (path.isEmpty())
+        if (!isRegularFile(path))
             return;
         QUrl page = QUrl::fromLocalFile(path);
         page.setFragment(target.fragment());

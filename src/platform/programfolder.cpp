@@ -1,5 +1,7 @@
 #include "programfolder.h"
 
+#include "diskfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +63,7 @@ QString ProgramFolder::resolve(const QString& bareName)
 
 bool ProgramFolder::exists(const QString& bareName)
 {
-    return !bareName.isEmpty() && QFileInfo(resolve(bareName)).isFile();
+    return !bareName.isEmpty() && isRegularFile(resolve(bareName));
 }
 
 QByteArray toCp1252(const QString& text)

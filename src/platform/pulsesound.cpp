@@ -1,10 +1,10 @@
 #include "pulsesound.h"
 
+#include "diskfiles.h"
 #include "programfolder.h"
 #include "waits.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <pulse/error.h>
 #include <pulse/sample.h>
@@ -18,6 +18,9 @@
 #include <numbers>
 #include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vz {
 
@@ -35,11 +38,7 @@ DecodedSound decodeNamed(const QString& bareName)
 {
     if (bareName.isEmpty())
         return {};
-    const QString path = ProgramFolder::resolve(bareName);
-    // Only regular files: opening a FIFO or a device could block.
-    if (!QFileInfo(path).isFile())
-        return {};
-    return decodeSoundFile(path);
+    return decodeSoundFile(ProgramFolder::resolve(bareName));
 }
 
 // Errors that say the server is missing or unwell, as opposed to a stream it refused.
@@ -53,8 +52,14 @@ bool isServerFailure(int error)
 DecodedSound decodeSoundFile(const QString& path)
 {
     DecodedSound result;
+    // Only a regular file: opening a pipe or a device by name could block for good.
+    const int fd = openRegularFile(path, O_RDONLY);
+    if (fd < 0)
+        return result;
+    // The descriptor stays ours, so that it is closed once whatever libsndfile does.
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
     if (!file)
         return result;
 

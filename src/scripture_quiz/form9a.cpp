@@ -515,7 +515,7 @@ void Form9a::loadQuizSteps()
     default: break;
     }
     if (!icon.isEmpty() && ProgramFolder::exists(icon))
-        setWindowIcon(QIcon(ProgramFolder::resolve(icon)));
+        setWindowIcon(readIconFile(ProgramFolder::resolve(icon)));
     if (!readQuestionFiles())
         FailLoading();
     if (!heading.isEmpty())
@@ -546,7 +546,7 @@ void Form9a::loadQuizSteps()
         Toolbar1->setButtonEnabled(ActivityCode::SoundInformation, false);
         Toolbar2->setButtonEnabled(2, false);
         if (ProgramFolder::exists(QStringLiteral("43.ico")))
-            setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("43.ico"))));
+            setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("43.ico"))));
         mOAll->setVisible(false);
         HideReviewMenus();
         m_question.DrawnRecord = 0;

@@ -9,6 +9,7 @@
 #include "startfrm.h"
 
 #include "platform/deferred.h"
+#include "platform/graphics.h"
 #include "platform/menus.h"
 #include "platform/programfolder.h"
 #include "platform/reentry.h"
@@ -197,7 +198,7 @@ QIcon programIcon(const QString& bareName)
     const QString path = ProgramFolder::resolve(bareName);
     if (const auto it = cache.constFind(path); it != cache.constEnd())
         return *it;
-    const QIcon icon(path);
+    const QIcon icon = readIconFile(path);
     // A picture that is missing now may be there later.
     if (!icon.isNull())
         cache.insert(path, icon);

@@ -6,9 +6,11 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <algorithm>
+#include <fcntl.h>
 #include <limits>
 #include <map>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace vz {
@@ -107,12 +109,24 @@ RecordFile::RecordFile(const QString& bareName, int recordLength, Access access)
     m_device = &m_file;
     // ReadWrite creates a missing file; a file we may not write is still read. Unbuffered,
     // so that a write that fails says so at once: a buffered one fails later, and a
-    // failed flush makes the file's size read as 0.
-    if (access == Access::ReadWrite && m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    // failed flush makes the file's size read as 0. Anything but a regular file by the
+    // name stays unopened, as a damaged file: its records read as empty.
+    if (access == Access::ReadWrite && openDescriptor(O_RDWR | O_CREAT, QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_writable = true;
         return;
     }
-    m_file.open(QIODevice::ReadOnly);
+    openDescriptor(O_RDONLY, QIODevice::ReadOnly);
+}
+
+bool RecordFile::openDescriptor(int flags, QIODevice::OpenMode mode)
+{
+    const int fd = openRegularFile(m_path, flags);
+    if (fd < 0)
+        return false;
+    if (m_file.open(fd, mode, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
 }
 
 RecordFile::RecordFile(QIODevice& device, int recordLength)

@@ -60,6 +60,7 @@ public:
     qint64 size() const;
 
 private:
+    bool openDescriptor(int flags, QIODevice::OpenMode mode);
     QByteArray readRecord(int number);
     bool writeRecord(int number, const QByteArray& value);
     bool putRecord(int number, const QByteArray& record);

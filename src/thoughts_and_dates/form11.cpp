@@ -537,7 +537,7 @@ void Form11::loadSteps()
     mO5->setVisible(false);
     setWindowTitle(QStringLiteral("Humorous Thoughts"));
     if (ProgramFolder::exists(QStringLiteral("2.ico")))
-        setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("2.ico"))));
+        setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("2.ico"))));
     LoadHumorousThoughts();
     // Humorous thoughts are never printed, even when their file failed to load; the
     // Print button would only lie under the widened middle button.

@@ -57,7 +57,7 @@ Form6::Form6(QWidget* parent) : ActivityWindow(parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Word Scrambler Activity"));
-    setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("Form6.ico"))));
+    setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("Form6.ico"))));
     setFont(legacyFont(kDesignFace, 8.25));
     buildControls();
     buildMenus();

@@ -1,18 +1,23 @@
 #include "platform/diskfiles.h"
 #include "support/doubles.h"
+#include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vz {
 namespace {
+
+using namespace std::chrono_literals;
 
 class DiskFilesTest : public ::testing::Test {
 protected:
@@ -175,16 +180,34 @@ TEST_F(DiskFilesTest, OnlyRegularFilesAreRead)
     EXPECT_EQ(readRegularFile(pathOf(QStringLiteral("Tln10.Fil")), 100), QByteArray("1830,\"a\",\"b\""));
     EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Tln10.Fil")), 5)); // larger than allowed
     EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Missing.Fil")), 100));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.Fil")));
-    EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Folder.Fil")), 100));
     EXPECT_FALSE(readRegularFile(QStringLiteral("/dev/zero"), 100));
+    EXPECT_TRUE(isRegularFile(pathOf(QStringLiteral("Tln10.Fil"))));
+    EXPECT_FALSE(isRegularFile(pathOf(QStringLiteral("Missing.Fil"))));
 
-    // A named pipe with no writer would block a plain open for ever.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pathOf(QStringLiteral("Pipe.Fil"))).constData(), 0600), 0);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_FALSE(readRegularFile(pathOf(QStringLiteral("Pipe.Fil")), 100));
-    EXPECT_LT(timer.elapsed(), 1000);
+    // A descriptor of a regular file blocks again, as any other file's: reads and
+    // writes must never come back half done.
+    const int fd = openRegularFile(pathOf(QStringLiteral("New.Fil")), O_RDWR | O_CREAT);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    ::close(fd);
+    EXPECT_TRUE(folder.exists(QStringLiteral("New.Fil")));
+}
+
+TEST_F(DiskFilesTest, WhatIsNoRegularFileIsNeitherReadNorOpenedNorReplacedAndStays)
+{
+    for (NonFile kind : kEveryNonFile) {
+        SCOPED_TRACE(nonFileName(kind));
+        const QString path = pathOf(QStringLiteral("FNames%1.Fil").arg(nonFileName(kind)));
+        ASSERT_TRUE(makeNonFile(path, kind));
+        // A plain open of a pipe with no writer waits for ever.
+        const Watchdog watchdog(QStringLiteral("a %1 by a file's name").arg(QLatin1String(nonFileName(kind))), 10s);
+        EXPECT_FALSE(isRegularFile(path));
+        EXPECT_FALSE(readRegularFile(path, 100));
+        EXPECT_EQ(openRegularFile(path, O_RDONLY), -1);
+        EXPECT_EQ(openRegularFile(path, O_RDWR | O_CREAT), -1);
+        EXPECT_EQ(saveWholeFile(path, "abc"), SaveResult::Failed);
+        EXPECT_TRUE(isNonFileOfKind(path, kind));
+    }
 }
 
 } // namespace

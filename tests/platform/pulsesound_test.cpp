@@ -1,6 +1,8 @@
 #include "platform/pulsesound.h"
 
+#include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,12 +61,20 @@ TEST(PulseSound, DamagedFilesDecodeAsUnreadableOrAsFarAsTheyGo)
     folder.writeBytes(QStringLiteral("empty.wav"), {});
     folder.writeBytes(QStringLiteral("text.wav"), "not a sound at all\r\n");
     folder.writeBytes(QStringLiteral("header.wav"), whole.left(20));
-    QDir(folder.path()).mkdir(QStringLiteral("folder.wav"));
+    QStringList names = {"missing.wav", "empty.wav", "text.wav", "header.wav"};
+    for (NonFile kind : kEveryNonFile) {
+        names << QStringLiteral("%1.wav").arg(QLatin1String(nonFileName(kind)));
+        ASSERT_TRUE(makeNonFile(folder.filePath(names.last()), kind));
+    }
 
     using S = DecodedSound::Status;
-    for (const char* name : {"missing.wav", "empty.wav", "text.wav", "header.wav", "folder.wav"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(decodeSoundFile(folder.filePath(QLatin1String(name))).status, S::Unreadable);
+    {
+        // Opening a pipe with no writer by its name waits for ever.
+        const Watchdog watchdog(QStringLiteral("decoding damaged sounds"), std::chrono::seconds(10));
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(decodeSoundFile(folder.filePath(name)).status, S::Unreadable);
+        }
     }
     const DecodedSound full = decodeSoundFile(folder.filePath(QStringLiteral("whole.wav")));
     const DecodedSound cut = decodeSoundFile(folder.filePath(QStringLiteral("cut.wav")));

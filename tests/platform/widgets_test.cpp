@@ -14,6 +14,7 @@
 #include "platform/statusbar.h"
 #include "platform/ticktimer.h"
 #include "platform/units.h"
+#include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
 
 #include <QAction>
@@ -517,6 +518,9 @@ TEST(FileListBox, PatternMatchesWithoutCaseAndSelectionReportsAtOnce)
     ProgramFolderFixture folder;
     for (const char* name : {"b.WAV", "A.wav", "c.txt", "d.wav.bak", "Cheer.Wav"})
         ASSERT_TRUE(folder.writeBytes(QString::fromLatin1(name), "x"));
+    // No reader would take these as files, so they are not offered.
+    for (NonFile kind : kEveryNonFile)
+        ASSERT_TRUE(makeNonFile(folder.filePath(QStringLiteral("Z%1.wav").arg(nonFileName(kind))), kind));
 
     FileListBox list;
     list.setPattern(QStringLiteral("*.wav"));

@@ -2,6 +2,8 @@
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
 #include "support/doubles.h"
+#include "support/nonfiles.h"
+#include "support/watchdog.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -12,6 +14,8 @@
 
 namespace vz {
 namespace {
+
+using namespace std::chrono_literals;
 
 QByteArray hex(const char* text)
 {
@@ -305,14 +309,26 @@ TEST_F(RecordFileTest, BadArgumentsTouchNoFile)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("A.Fil")});
 }
 
-TEST_F(RecordFileTest, AFileThatCannotBeOpenedReadsEmptyAndRefusesWrites)
+TEST_F(RecordFileTest, WhatIsNoRegularFileReadsEmptyRefusesWritesAndStays)
 {
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("GColor1.Fil")));
-    RecordFile f(QStringLiteral("GColor1.Fil"), 20);
-    EXPECT_FALSE(f.isOpen());
-    EXPECT_EQ(f.readText(1), QString());
-    EXPECT_FALSE(f.writeText(1, QStringLiteral("x")));
-    EXPECT_FALSE(WriteTaggedRecord(QStringLiteral("GColor1.Fil"), 20, 1, TaggedValue::fromInteger(1)));
+    for (NonFile kind : kEveryNonFile) {
+        SCOPED_TRACE(nonFileName(kind));
+        const QString name = QStringLiteral("FNames%1.Fil").arg(nonFileName(kind));
+        ASSERT_TRUE(makeNonFile(pathOf(name), kind));
+        // A plain open of a pipe with no writer waits for ever.
+        const Watchdog watchdog(QStringLiteral("records of a %1").arg(QLatin1String(nonFileName(kind))), 10s);
+        {
+            RecordFile f(name, 128);
+            EXPECT_FALSE(f.isOpen());
+            EXPECT_EQ(f.readText(1), QString());
+            EXPECT_FALSE(f.writeText(1, QStringLiteral("x")));
+        }
+        EXPECT_FALSE(WriteTaggedRecord(name, 128, 2, TaggedValue::fromInteger(1)));
+        EXPECT_FALSE(ReplaceTextRecords(name, 128, {QStringLiteral("Ann")}));
+        // What the user chose still holds for the rest of the run.
+        EXPECT_EQ(ReadTextRecord(name, 128, 1), QStringLiteral("Ann"));
+        EXPECT_TRUE(isNonFileOfKind(pathOf(name), kind));
+    }
 }
 
 TEST_F(RecordFileTest, AReadOnlyFileIsReadButNotWritten)
