@@ -513,8 +513,9 @@ void ActivityWindow::CloseOnLoadError()
 
 bool ActivityWindow::onQueryClose(bool)
 {
-    // Closing an activity is never refused.
-    return true;
+    // Closing an activity is never refused, but while the exit command asks its save
+    // question the window stays for the answer; the command closes it then.
+    return !m_askingOnExit;
 }
 
 void ActivityWindow::onUnload()
@@ -800,8 +801,10 @@ void ActivityWindow::OpenFamilyNames()
 
 void ActivityWindow::ExitActivity()
 {
-    if (m_params.askSave == ActivityFrameParameters::AskSave::FromExit && PanelColorChanged)
+    if (m_params.askSave == ActivityFrameParameters::AskSave::FromExit && PanelColorChanged) {
+        ReentryGuard asking(m_askingOnExit);
         AskSavePanelColor();
+    }
     if (m_params.ownExitSteps)
         m_params.ownExitSteps();
     close();

@@ -265,6 +265,7 @@ private:
     bool m_recentreQueued = false;
     bool m_fitQueued = false;
     bool m_restoringLayout = false;
+    bool m_askingOnExit = false;
     bool m_layoutRestoreQueued = false;
     int m_layoutRestores = 0;
 };

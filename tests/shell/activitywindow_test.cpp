@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -668,6 +670,32 @@ TEST_F(ActivityFrame, WindowsThatAskFromTheExitCommandAskNothingFromTheTitleBar)
         EXPECT_EQ(ts.log.count(QStringLiteral("box Question YesNo 'Color Changes'")), viaExit ? 1 : 0);
         EXPECT_EQ(record(SettingsFile::GColor2, 20, 19).mid(2, 7), viaExit ? QByteArray("Default") : QByteArray());
     }
+}
+
+// A window-system close while the exit command's save question is up: the window stays
+// for the answer, which keeps its effect, and the command then closes it.
+TEST_F(ActivityFrame, ACloseDuringTheExitQuestionWaitsForTheAnswer)
+{
+    auto w = open<TestActivity>([](TestActivity&, ActivityFrameParameters& p) {
+        p.askSave = ActivityFrameParameters::AskSave::FromExit;
+        p.savedColorRecord = [] { return SettingsRecord::SavedPanelColorForm9; };
+    });
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->ChoosePanelColor();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    bool stayed = false;
+    ts.prompter.onMessage = [&](const MessageBoxSpec&) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(w->windowHandle(), &event);
+        stayed = w && w->isVisible() && !main->isVisible();
+    };
+    w->ExitActivity();
+    ts.prompter.onMessage = nullptr;
+    EXPECT_TRUE(stayed);
+    flush();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(record(SettingsFile::GColor2, 20, 19).mid(2, 7), QByteArray("Default"));
 }
 
 // ---------------------------------------------------------------- sound entries
