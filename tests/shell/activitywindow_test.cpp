@@ -242,9 +242,11 @@ TEST_F(ActivityFrame, InTheSmallerDisplayTheWindowGrowsByTheToolbarRowsAndStaysO
     struct Case {
         int mainTop;
         const char* what;
+        QPoint userMove = {};
     };
     for (const Case c : {Case{20, "high: room below"}, Case{140, "low: moved up to the screen's bottom"},
-                         Case{200, "already past the bottom: up by the rows only"}}) {
+                         Case{200, "already past the bottom: up by the rows only"},
+                         Case{140, "moved up, then by the user", QPoint(-30, -20)}}) {
         SCOPED_TRACE(c.what);
         main->move(112, c.mainTop);
         main->show();
@@ -257,10 +259,11 @@ TEST_F(ActivityFrame, InTheSmallerDisplayTheWindowGrowsByTheToolbarRowsAndStaysO
         const int bottomPast = std::max(0, c.mainTop + frame + 613 - 768);
         EXPECT_EQ(w->pos(), QPoint(112, std::min(c.mainTop, 768 - frame - 613 - extra + bottomPast)));
         expectMainPanelInReach(w);
-        const QPoint last = w->pos();
+        w->move(w->pos() + c.userMove);
         w->ExitActivity();
         flush();
-        EXPECT_EQ(main->pos(), last) << "the main window takes the activity's place";
+        EXPECT_EQ(main->pos(), QPoint(112, c.mainTop) + c.userMove)
+            << "the main window comes back where it was, or follows the user's move";
         EXPECT_EQ(main->size(), QSize(800, 613)) << "and keeps its size";
     }
 }
