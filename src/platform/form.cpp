@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
+#include <QWindow>
 #include <algorithm>
 
 namespace vz {
@@ -102,6 +103,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Close && watched->isWindowType()) {
+            // A window-system close (title bar, Alt+F4) of a form whose close is running:
+            // Qt's widget would answer "closed" and the native window would go at once,
+            // from under the box that close shows.
+            if (Form* form = formOf(static_cast<QWindow*>(watched)); form && form->m_inClose) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        }
         if (!watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
@@ -154,6 +165,15 @@ protected:
 
 private:
     using QObject::QObject;
+
+    static Form* formOf(const QWindow* window)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<Form*>(top); form && form->windowHandle() == window)
+                return form;
+        }
+        return nullptr;
+    }
 };
 
 // ---------------------------------------------------------------- handler scopes
@@ -403,6 +423,13 @@ void Form::hideEvent(QHideEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // A close that arrives while one is running (from a box its unload shows: the title
+    // bar again, Alt+F4, a posted close) is refused; the running close decides.
+    ReentryGuard closing(m_inClose);
+    if (!closing) {
+        event->ignore();
+        return;
+    }
     bool mayClose = true;
     const bool fromTitleBar = event->spontaneous();
     runGuarded([&] { mayClose = onQueryClose(fromTitleBar); });

@@ -103,7 +103,9 @@ protected:
     // while a stray key there would do harm. The key is then swallowed.
     virtual bool buttonTakesKeys(const QAbstractButton* button) const;
     // Asked before the form closes; false keeps it open. fromTitleBar is true when the
-    // user closed it from the title bar, false when code closed it.
+    // user closed it from the title bar, false when code closed it. A close that arrives
+    // while another runs (during a box the query or the unload shows) is refused without
+    // asking: the running one decides.
     virtual bool onQueryClose(bool fromTitleBar);
     // The form is closing for good (not asked when the close was refused).
     virtual void onUnload() {}
@@ -147,6 +149,8 @@ private:
     // Set by a show: the window system's activation that follows it is the same one.
     bool m_activationOwed = false;
     bool m_closing = false;
+    // Set while a close of the form runs (its query and its unload, with any box they show).
+    bool m_inClose = false;
     int m_handlerDepth = 0;
     // Deferred deletes of the form or its contents, held until its handlers have ended.
     std::vector<QPointer<QObject>> m_heldDeletes;

@@ -825,6 +825,9 @@ void Form9a::showQuestion()
 void Form9a::cancelQuestion()
 {
     // Nothing of this level can be asked this way: say so and let the options change.
+    // The message panel goes back to how the draw left it before the level was chosen:
+    // no question, no points at stake.
+    Panel3D5->setCaption(QString());
     ShowDirectionsWarning(kNoQuestionsThisWay, false);
     m_question.clearParts();
     Label2->hide();

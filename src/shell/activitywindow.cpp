@@ -252,6 +252,7 @@ void ActivityWindow::PlaceActivityWindow()
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
         if (QWidget* main = mainWindow(); main && main != this) {
             move(main->pos());
+            m_rowsLift = 0;
             fitToToolbarRows();
         }
     } else {
@@ -343,8 +344,11 @@ void ActivityWindow::fitToToolbarRows()
     const int mainBottom = y() + main->height() + frameExtra;
     const int limit = std::max(mainScreenArea().bottom() + 1, mainBottom);
     const int over = mainBottom + Toolbar1->extraRowsHeight() - limit;
-    if (over > 0)
-        move(x(), std::max(mainScreenArea().top(), y() - over));
+    if (over > 0) {
+        const int top = std::max(mainScreenArea().top(), y() - over);
+        m_rowsLift += y() - top;
+        move(x(), top);
+    }
 }
 
 void ActivityWindow::queueFitToToolbarRows()
@@ -513,8 +517,9 @@ void ActivityWindow::CloseOnLoadError()
 
 bool ActivityWindow::onQueryClose(bool)
 {
-    // Closing an activity is never refused.
-    return true;
+    // Closing an activity is never refused, but while the exit command asks its save
+    // question the window stays for the answer; the command closes it then.
+    return !m_askingOnExit;
 }
 
 void ActivityWindow::onUnload()
@@ -534,9 +539,11 @@ void ActivityWindow::ReturnToMainWindow()
     QWidget* main = mainWindow();
     if (!main || main == this)
         return;
-    // A maximised main window keeps its place; it always keeps its size.
+    // A maximised main window keeps its place; it always keeps its size. The lift for
+    // the toolbar's rows was this window's own: the main window goes back below it, to
+    // where it stood unless the user moved this window.
     if (!main->isMaximized() && !main->isFullScreen())
-        main->move(pos());
+        main->move(pos() + QPoint(0, m_rowsLift));
     main->show();
     if (m_params.letEventsRunOnReturn)
         letPendingEventsRun();
@@ -800,8 +807,10 @@ void ActivityWindow::OpenFamilyNames()
 
 void ActivityWindow::ExitActivity()
 {
-    if (m_params.askSave == ActivityFrameParameters::AskSave::FromExit && PanelColorChanged)
+    if (m_params.askSave == ActivityFrameParameters::AskSave::FromExit && PanelColorChanged) {
+        ReentryGuard asking(m_askingOnExit);
         AskSavePanelColor();
+    }
     if (m_params.ownExitSteps)
         m_params.ownExitSteps();
     close();

@@ -265,6 +265,10 @@ private:
     bool m_recentreQueued = false;
     bool m_fitQueued = false;
     bool m_restoringLayout = false;
+    bool m_askingOnExit = false;
+    // How far the window went up from the main window's place to keep its toolbar's
+    // extra rows on the screen.
+    int m_rowsLift = 0;
     bool m_layoutRestoreQueued = false;
     int m_layoutRestores = 0;
 };

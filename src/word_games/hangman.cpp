@@ -828,7 +828,9 @@ void Hangman::PlayLossSequence()
     const bool dropped = animate(kDropSteps, kDropMs, [this](int step) {
         const double t = kManTop + 2.0 * step;
         setManTop(t);
-        setRopeEnd(t);
+        // The rope falls with the man at the length it had at rest, so it ends on the
+        // top of his head.
+        setRopeEnd(kRopeStart + (t - kManTop));
     });
     if (!dropped)
         return;

@@ -26,14 +26,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -714,6 +717,67 @@ TEST_F(Form3Test, PanelColourQuestionWritesRecord38OnYesOnly)
         }
         EXPECT_EQ(appState().MatchLevelFlag, 0);
         main->show();
+    }
+}
+
+// A second close while the save question is up (the title bar again, Alt+F4, a posted
+// close) must not take the window away from under the question.
+TEST_F(Form3Test, ACloseDuringTheSaveQuestionWaitsForTheAnswer)
+{
+    // The window system delivers its close to the window's native window.
+    const auto fromWindowSystem = [](Form3* w) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(w->windowHandle(), &event);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Form3*)> close;
+    };
+    const std::vector<Case> seconds = {
+        {"window system", fromWindowSystem},
+        {"code", [](Form3* w) { w->close(); }},
+        {"posted",
+         [](Form3* w) {
+             QCoreApplication::postEvent(w, new QCloseEvent);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const Case& second : seconds) {
+        for (const bool firstFromWindowSystem : {false, true}) {
+            for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+                SCOPED_TRACE(std::string(second.what) + (firstFromWindowSystem ? ", first from the window system" : "")
+                             + (answer == MsgAnswer::Yes ? ", Yes" : ", No"));
+                ASSERT_TRUE(WriteTextRecord(SettingsRecord::SavedPanelColorForm3, QStringLiteral("Untouched")));
+                main->show();
+                auto w = open(0);
+                ts.prompter.queueAnswer(MsgAnswer::Yes);
+                ts.prompter.queueColor(WinColor(255));
+                w->Toolbar2->buttonClicked(1);
+                flush();
+                ts.prompter.queueAnswer(answer);
+                int questions = 0;
+                bool stayedDuringQuestion = false;
+                ts.prompter.onMessage = [&](const MessageBoxSpec& box) {
+                    if (box.text != QStringLiteral("Save changes made to Panel Color?"))
+                        return;
+                    ++questions;
+                    second.close(w);
+                    stayedDuringQuestion = w && w->isVisible() && !main->isVisible();
+                };
+                if (firstFromWindowSystem)
+                    fromWindowSystem(w);
+                else
+                    w->close();
+                ts.prompter.onMessage = nullptr;
+                EXPECT_EQ(questions, 1);
+                EXPECT_TRUE(stayedDuringQuestion) << "the window stays until the question is answered";
+                flush();
+                EXPECT_FALSE(w) << "and goes once it is";
+                EXPECT_TRUE(main->isVisible());
+                EXPECT_EQ(ReadTextRecord(SettingsRecord::SavedPanelColorForm3),
+                          answer == MsgAnswer::Yes ? QStringLiteral("255") : QStringLiteral("Untouched"));
+            }
+        }
     }
 }
 

@@ -567,6 +567,15 @@ TEST_F(Form9aTest, CodesDecideWhatIsAskedWithoutChoices)
 {
     Form9a& w = open(ActivityCode::NewTestament);
     w.Option3D3[1]->setValue(true);
+    // Every question of level 3 carries code 1: nothing can be asked this way, and the
+    // message panel names no points while no question shows, at the first Start as after
+    // an answer.
+    w.Option3D1[2]->setValue(true);
+    ts.prompter.boxes.clear();
+    next();
+    EXPECT_EQ(boxTexts(), (std::vector<QString>{kNoQuestionsThisWay}));
+    EXPECT_FALSE(w.Label2->isVisible());
+    EXPECT_EQ(w.Panel3D5->caption(), QString());
     w.Option3D1[4]->setValue(true); // Computer Generated
     // Level 2 draws the code 1 question, which is skipped; the draw runs again with a new
     // level, 2 again, and meets the code 3 question.
@@ -578,13 +587,13 @@ TEST_F(Form9aTest, CodesDecideWhatIsAskedWithoutChoices)
     EXPECT_EQ(w.Label2->caption(), QStringLiteral("In which river was Jesus baptized?\rThe Nile"));
     EXPECT_EQ(w.Panel3D5->caption(), QStringLiteral("20 Point Question"));
 
-    // Every question of level 3 carries code 1: nothing can be asked this way.
     QTest::mouseClick(w.Panel3D7, Qt::LeftButton);
     w.Command4[1]->click();
     w.Option3D1[2]->setValue(true);
     ts.prompter.boxes.clear();
     next();
-    EXPECT_EQ(boxTexts(), (std::vector<QString>{QStringLiteral("There are no questions of this level that can be asked this way.")}));
+    EXPECT_EQ(boxTexts(), (std::vector<QString>{kNoQuestionsThisWay}));
+    EXPECT_EQ(w.Panel3D5->caption(), QString());
     EXPECT_TRUE(w.Command3->isEnabled());
     EXPECT_TRUE(w.Frame3D1->isEnabled());
     EXPECT_TRUE(w.Frame3D3->isEnabled());

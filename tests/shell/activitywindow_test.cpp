@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -240,9 +242,11 @@ TEST_F(ActivityFrame, InTheSmallerDisplayTheWindowGrowsByTheToolbarRowsAndStaysO
     struct Case {
         int mainTop;
         const char* what;
+        QPoint userMove = {};
     };
     for (const Case c : {Case{20, "high: room below"}, Case{140, "low: moved up to the screen's bottom"},
-                         Case{200, "already past the bottom: up by the rows only"}}) {
+                         Case{200, "already past the bottom: up by the rows only"},
+                         Case{140, "moved up, then by the user", QPoint(-30, -20)}}) {
         SCOPED_TRACE(c.what);
         main->move(112, c.mainTop);
         main->show();
@@ -255,10 +259,11 @@ TEST_F(ActivityFrame, InTheSmallerDisplayTheWindowGrowsByTheToolbarRowsAndStaysO
         const int bottomPast = std::max(0, c.mainTop + frame + 613 - 768);
         EXPECT_EQ(w->pos(), QPoint(112, std::min(c.mainTop, 768 - frame - 613 - extra + bottomPast)));
         expectMainPanelInReach(w);
-        const QPoint last = w->pos();
+        w->move(w->pos() + c.userMove);
         w->ExitActivity();
         flush();
-        EXPECT_EQ(main->pos(), last) << "the main window takes the activity's place";
+        EXPECT_EQ(main->pos(), QPoint(112, c.mainTop) + c.userMove)
+            << "the main window comes back where it was, or follows the user's move";
         EXPECT_EQ(main->size(), QSize(800, 613)) << "and keeps its size";
     }
 }
@@ -668,6 +673,32 @@ TEST_F(ActivityFrame, WindowsThatAskFromTheExitCommandAskNothingFromTheTitleBar)
         EXPECT_EQ(ts.log.count(QStringLiteral("box Question YesNo 'Color Changes'")), viaExit ? 1 : 0);
         EXPECT_EQ(record(SettingsFile::GColor2, 20, 19).mid(2, 7), viaExit ? QByteArray("Default") : QByteArray());
     }
+}
+
+// A window-system close while the exit command's save question is up: the window stays
+// for the answer, which keeps its effect, and the command then closes it.
+TEST_F(ActivityFrame, ACloseDuringTheExitQuestionWaitsForTheAnswer)
+{
+    auto w = open<TestActivity>([](TestActivity&, ActivityFrameParameters& p) {
+        p.askSave = ActivityFrameParameters::AskSave::FromExit;
+        p.savedColorRecord = [] { return SettingsRecord::SavedPanelColorForm9; };
+    });
+    ts.prompter.queueAnswer(MsgAnswer::No);
+    w->ChoosePanelColor();
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    bool stayed = false;
+    ts.prompter.onMessage = [&](const MessageBoxSpec&) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(w->windowHandle(), &event);
+        stayed = w && w->isVisible() && !main->isVisible();
+    };
+    w->ExitActivity();
+    ts.prompter.onMessage = nullptr;
+    EXPECT_TRUE(stayed);
+    flush();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(record(SettingsFile::GColor2, 20, 19).mid(2, 7), QByteArray("Default"));
 }
 
 // ---------------------------------------------------------------- sound entries

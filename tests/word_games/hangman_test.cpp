@@ -313,32 +313,57 @@ TEST_F(HangmanTest, LevelAndDisplayChoicesKeepOptionsMenusAndLevelPanelInStep)
 // ---------------------------------------------------------------- guessing
 
 // What the scene shows once a word has started: the rope runs down to the top of the
-// round head, and the body hangs from the head without a gap.
+// round head, and the body hangs from the head without a gap. During the drop the rope
+// still ends on the head's top, not inside it.
 TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
 {
     auto w = open();
     onlyWord(w, 1, QStringLiteral("ZION"));
     start(w);
     Shape* head = w->ManShapes[0];
+    Shape* nose = w->ManShapes[3];
     Shape* body = w->ManShapes[5];
     head->show();
     body->show();
     flush();
-    const QImage scene = w->SSPanel7->grab().toImage();
-    const QRect headBox(head->mapTo(w->SSPanel7, QPoint(0, 0)), head->size());
-    const int side = std::min(headBox.width(), headBox.height());
-    const int headTop = headBox.top() + (headBox.height() - side) / 2;
-    const int headBottom = headTop + side - 1;
-    const int ropeX = w->Line1->mapTo(w->SSPanel7, w->Line1->rect().center()).x();
-    const int bodyX = body->mapTo(w->SSPanel7, body->rect().center()).x();
-    const auto dark = [&scene](int x, int y) { return qGray(scene.pixel(x, y)) < 96; };
-    // Every row from the beam's end down to the head is rope, and every row from the
-    // head down to the body's middle is neck or body.
-    const QRect beamEnd(w->Shape3->mapTo(w->SSPanel7, QPoint(0, 0)), w->Shape3->size());
-    for (int y = beamEnd.bottom() + 1; y <= headTop; ++y)
-        EXPECT_TRUE(dark(ropeX, y)) << "no rope at row " << y << " above the head at " << headTop;
-    for (int y = headBottom - 1; y <= body->mapTo(w->SSPanel7, body->rect().center()).y(); ++y)
-        EXPECT_TRUE(dark(bodyX, y)) << "a gap at row " << y << " below the head at " << headBottom;
+    const auto look = [&](bool bodyJoins) {
+        const QImage scene = w->SSPanel7->grab().toImage();
+        const QRect headBox(head->mapTo(w->SSPanel7, QPoint(0, 0)), head->size());
+        const int side = std::min(headBox.width(), headBox.height());
+        const int headTop = headBox.top() + (headBox.height() - side) / 2;
+        const int headBottom = headTop + side - 1;
+        const int ropeX = w->Line1->mapTo(w->SSPanel7, w->Line1->rect().center()).x();
+        const int bodyX = body->mapTo(w->SSPanel7, body->rect().center()).x();
+        const auto dark = [&scene](int x, int y) { return qGray(scene.pixel(x, y)) < 96; };
+        // Every row from the beam's end down to the head is rope, and every row from the
+        // head down to the body's middle is neck or body.
+        const QRect beamEnd(w->Shape3->mapTo(w->SSPanel7, QPoint(0, 0)), w->Shape3->size());
+        for (int y = std::max(0, beamEnd.bottom() + 1); y <= headTop; ++y)
+            EXPECT_TRUE(dark(ropeX, y)) << "no rope at row " << y << " above the head at " << headTop;
+        // Inside the head nothing lies under the rope's line above the nose.
+        const int noseTop = nose->mapTo(w->SSPanel7, QPoint(0, 0)).y();
+        for (int y = headTop + 3; y < noseTop; ++y)
+            EXPECT_FALSE(dark(ropeX, y)) << "rope at row " << y << " inside the head from " << headTop;
+        if (bodyJoins) {
+            for (int y = headBottom - 1; y <= body->mapTo(w->SSPanel7, body->rect().center()).y(); ++y)
+                EXPECT_TRUE(dark(bodyX, y)) << "a gap at row " << y << " below the head at " << headBottom;
+        }
+    };
+    look(true);
+
+    // Ten misses drop the man; the scene is looked at once he is well on his way.
+    bool looked = false;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        const double top = designedTwips(w->SSPanel1).y();
+        if (looked || !w || top < 1500 || top > 3000)
+            return;
+        looked = true;
+        look(false);
+    };
+    for (const char* c = "abcdefghjklm"; *c && !looked; ++c)
+        type(w, std::string(1, *c).c_str());
+    ts.clock.afterSleep = nullptr;
+    EXPECT_TRUE(looked);
 }
 
 TEST_F(HangmanTest, LettersBeforeStartAskForStartAndUpperCaseLettersGuessNothing)
@@ -520,7 +545,7 @@ TEST_F(HangmanTest, OnLevelFiveTheFirstThreeMissesCountTwiceAndTheSeventhHangsTh
     EXPECT_NE(buttonText(w->SSCommand1['A' - 'A']), consoleColor(4));
     EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("1"));
     EXPECT_NEAR(designedTwips(w->SSPanel1).y(), 9499, 15);
-    EXPECT_DOUBLE_EQ(w->ropeEnd(), 9499);
+    EXPECT_DOUBLE_EQ(w->ropeEnd(), 9499 - 465 + 210) << "the rope's length at rest above the head";
     EXPECT_FALSE(gallowsShown(w));
     EXPECT_TRUE(w->SSPanel4->isVisible());
     EXPECT_EQ(w->SSPanel5->caption(), QStringLiteral("R. I. P."));

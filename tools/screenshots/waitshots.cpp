@@ -1,5 +1,5 @@
 // Pictures of the whole screen taken in the middle of waits, on the computer's own clock:
-// the matching game's miss and the crossword's check. Then keys typed through the X
+// the matching game's miss, the crossword's check and the hangman's drop. Then keys typed through the X
 // server (xdotool, when installed) after a check, after No to View Puzzle Words and
 // after No and Yes to Word Help, and what reached the answer box. Usage: vz_waitshots <output folder>
 // Run under Xvfb (take.sh shows how).
@@ -7,6 +7,7 @@
 #include "crossword/form25.h"
 #include "platform/form.h"
 #include "matching/form3.h"
+#include "word_games/hangman.h"
 #include "platform/cluelistbox.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
@@ -188,6 +189,29 @@ void crosswordWordHelp()
     settle(300);
 }
 
+// A lost word: the man at rest, then pictures along the drop.
+void hangmanDrop()
+{
+    auto* w = showNew<vz::Hangman>();
+    QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
+    settle(300);
+    saveScreen(QStringLiteral("hangman-rest.png"));
+    for (char c = 'a'; c <= 'z' && w->game().MissCount < 10; ++c) {
+        if (w->game().CurrentWord.contains(QChar(c).toUpper()))
+            continue;
+        if (w->game().MissCount == 9) {
+            for (int ms : {1000, 1600, 2200, 2800})
+                screenAfter(ms, QStringLiteral("hangman-drop-%1ms.png").arg(ms));
+        }
+        QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(focus, c);
+        settle(100);
+    }
+    settle(3000);
+    w->close();
+    settle(300);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -212,5 +236,6 @@ int main(int argc, char* argv[])
     matchingMiss();
     crosswordCheck();
     crosswordWordHelp();
+    hangmanDrop();
     return 0;
 }
