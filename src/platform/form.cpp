@@ -5,6 +5,7 @@
 #include "panel3d.h"
 #include "reentry.h"
 #include "units.h"
+#include "waits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +61,14 @@ QString accessKeyText(const QWidget* widget)
     if (auto* frame = qobject_cast<const Frame3D*>(widget))
         return frame->useMnemonic() ? frame->caption() : QString();
     return {};
+}
+
+// Alt with a letter (Shift or not) is a command, never a typed character. AltGr comes as
+// no modifier, or as Ctrl+Alt, and its characters stay typable.
+bool isAltCommand(const QKeyEvent& event)
+{
+    const auto held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return held == Qt::AltModifier && !event.text().isEmpty() && event.text().at(0).isPrint();
 }
 
 void focusFirstInside(QWidget* container)
@@ -139,7 +148,7 @@ protected:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 auto* key = static_cast<QKeyEvent*>(event);
                 if (event->spontaneous() && event->type() != QEvent::KeyRelease)
-                    form->catchUpBeforeKey();
+                    form->catchUpWithInput();
                 if (form->refusesButtonKey(widget, key)) {
                     // Taking the override keeps shortcuts off; the press and release that
                     // follow are swallowed.
@@ -148,6 +157,12 @@ protected:
                 }
                 if (event->type() != QEvent::KeyRelease)
                     return form->filterKey(widget, key, event->type() == QEvent::ShortcutOverride);
+            } else if (event->type() == QEvent::KeyPress && widget->testAttribute(Qt::WA_InputMethodEnabled)
+                       && isAltCommand(*static_cast<QKeyEvent*>(event))) {
+                // A text box of a dialog: its buttons' access keys are shortcuts, already
+                // tried.
+                event->accept();
+                return true;
             }
             break;
         case QEvent::MouseButtonRelease:
@@ -235,6 +250,28 @@ bool HandlerScope::holdDelete(QObject* object)
     return false;
 }
 
+namespace {
+
+// The form whose window receives a key or mouse button event of the user's.
+Form* formTakingInput(QObject* receiver, const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return nullptr;
+    }
+    if (!event->spontaneous() || !receiver->isWidgetType())
+        return nullptr;
+    return qobject_cast<Form*>(static_cast<QWidget*>(receiver)->window());
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
@@ -245,8 +282,19 @@ bool Application::notify(QObject* receiver, QEvent* event)
         // The receiver is going: no scope may count on it.
         return QApplication::notify(receiver, event);
     }
-    HandlerScope scope(receiver);
-    return QApplication::notify(receiver, event);
+    // Work that the user's key or click queued (focus handlers, keys sent by code) runs
+    // as soon as the event has been handled, before anything is painted: the event loop
+    // may sleep on a queued call until the next input arrives, and the screen then lags
+    // one key behind.
+    QPointer<Form> form = formTakingInput(receiver, event);
+    bool result = false;
+    {
+        HandlerScope scope(receiver);
+        result = QApplication::notify(receiver, event);
+    }
+    if (form && form->handlerDepth() == 0 && !waitInProgress())
+        form->catchUpWithInput();
+    return result;
 }
 
 // ---------------------------------------------------------------- Form
@@ -492,7 +540,7 @@ bool Form::hasFocusableControl() const
     return false;
 }
 
-void Form::catchUpBeforeKey()
+void Form::catchUpWithInput()
 {
     // A focus change made by code in a window that is not active brings no focus-in
     // event, and the handlers of one that did may still wait in the deferred queue;
@@ -560,14 +608,24 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
         return false;
 
     QWidget* accessTarget = accessKeyTarget(*event);
+    QAction* menuTarget = accessTarget ? nullptr : menuAccessTarget(*event);
     if (shortcutOverride) {
         // Taking the override keeps the menu bar's shortcut from firing: the window's own
-        // control wins.
-        if (accessTarget) {
+        // control wins, and the bar's titles are opened here, with Shift held or not.
+        if (accessTarget || menuTarget) {
             event->accept();
             return true;
         }
         return false;
+    }
+    if (menuTarget) {
+        event->accept();
+        auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+        if (menuTarget->menu() && bar)
+            bar->setActiveAction(menuTarget);
+        else
+            menuTarget->trigger();
+        return true;
     }
     if (accessTarget) {
         event->accept();
@@ -632,6 +690,11 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
             return true;
         }
     }
+    if (isAltCommand(*event)) {
+        // No control or menu took it: it does nothing, and no text box types it.
+        event->accept();
+        return true;
+    }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0) != QChar(0x7f)) {
         bool consumed = false;
@@ -648,6 +711,27 @@ QWidget* Form::accessKeyTarget(const QKeyEvent& event) const
 {
     const QList<QWidget*> targets = accessKeyTargets(event);
     return targets.isEmpty() ? nullptr : targets.front();
+}
+
+QAction* Form::menuAccessTarget(const QKeyEvent& event) const
+{
+    const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+    if (!bar || !bar->isVisible())
+        return nullptr;
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const int key = event.key();
+    if (modifiers != Qt::AltModifier
+        || !((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+        return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key)));
+    const auto titles = bar->actions();
+    for (QAction* title : titles) {
+        if (title->isVisible() && title->isEnabled() && !title->isSeparator()
+            && QKeySequence::mnemonic(title->text()) == wanted)
+            return title;
+    }
+    return nullptr;
 }
 
 QList<QWidget*> Form::accessKeyTargets(const QKeyEvent& event) const

@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QEventLoop;
 class QKeyEvent;
 class QMouseEvent;
@@ -125,11 +126,13 @@ private:
     void raiseActivation();
     bool hasFocusableControl() const;
     void focusMovedTo(QWidget* widget);
-    // Before a key typed by the user: the focus handlers due by now have run.
-    void catchUpBeforeKey();
+    // Before and after a key or click of the user's: the focus handlers due by then run.
+    void catchUpWithInput();
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
+    // The menu bar's title an Alt key opens when no control of the window takes it.
+    QAction* menuAccessTarget(const QKeyEvent& event) const;
     // True when the release is to go no further (an excluded control).
     bool filterRightRelease(QWidget* receiver, const QMouseEvent& event);
 

@@ -14,6 +14,7 @@
 #include "platform/designedlayout.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/mainwindowref.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
 #include "support/screengrab.h"
@@ -253,6 +254,49 @@ TEST_F(Form25Test, AnswerKeysFillTheBoxAsTheTableSays)
     flush();
     key(Qt::Key_Return);
     EXPECT_EQ(w->Command3D1->text(), "");
+}
+
+TEST_F(Form25Test, ALetterTypedAfterAWordIsEnteredShowsAtOnce)
+{
+    // After Enter the focus is on the next clue; the first letter typed goes through the
+    // clue list to the answer box, and the box must show it once that key has been
+    // handled, with nothing else let run: the window system may send nothing more until
+    // the next key.
+    struct Case {
+        std::int16_t mode;
+        QRect screen;
+    };
+    const Case cases[] = {
+        {Display::Smaller, QRect(0, 0, 1024, 768)},
+        {Display::FullScreen, QRect(0, 0, 1024, 768)},
+        {Display::Smaller, QRect(0, 0, 1600, 1200)},
+        {Display::FullScreen, QRect(0, 0, 1600, 1200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.mode == Display::FullScreen ? "full screen " : "smaller ")
+                                        << c.screen.width());
+        setMainScreenArea(c.screen);
+        appState().DisplayMode = c.mode;
+        QPointer<Form25> w = open();
+        play(w, 2);
+        type("ab");
+        key(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->List1);
+        QTest::keyClick(w->List1, Qt::Key_X);
+        EXPECT_EQ(w->Command3D1->text(), "X");
+        // The letter's ink, in the middle of the box, clear of its bevel and focus frame.
+        const QImage box = w->Command3D1->grab().toImage();
+        const QRect middle = box.rect().adjusted(box.width() / 3, box.height() / 4, -box.width() / 3,
+                                                 -box.height() / 4);
+        int ink = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                ink += qGray(box.pixel(x, y)) < 96 ? 1 : 0;
+        }
+        EXPECT_GT(ink, 4);
+        w->close();
+        flush();
+    }
 }
 
 TEST_F(Form25Test, EnteringWordsAdvancesThroughAcrossThenDownAndWraps)
