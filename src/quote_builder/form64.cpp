@@ -2150,7 +2150,7 @@ void Form64::ResetForGameOption()
     hideReportPanel();
     Panel3D7->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
-    setWindowTitle(kCaption);
+    // The caption keeps the last article's number, as the status bar does, until Start.
 }
 
 void Form64::SetUpGameOption()
