@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -304,6 +305,10 @@ private:
     void correctDealOn(std::array<WordBox*, kWordBoxes>& boxes);
     void buildControls();
     void buildKeyboard();
+    // The report and the errors panels' contents, built when they first show.
+    void buildReportPanel();
+    void buildErrorsPanel();
+    void onGuardedClick(QAbstractButton* button, std::function<void()> work);
     void buildMenus();
     void connectControls();
     void loadSteps();
