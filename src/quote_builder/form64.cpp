@@ -122,13 +122,10 @@ Form64::Form64(QWidget* parent)
                        Panel3D17, Panel3D18, Panel3D23, Panel3D3, Panel3D11, Panel3D13, Panel3D14, Panel3D15,
                        Panel3D4, Panel3D8, Panel3D9, Panel3D22, Panel3D5, Panel3D25, Panel3D26, Panel3D12,
                        Panel3D7, Panel3D6, Frame1, Frame3D1, Frame3D2, Frame3D3, Command1, Command2, Command3,
-                       Command5, Command6, Command7, Command8, Command14, Command15, Command16, Command17,
-                       Command19, Label7, Image5};
+                       Command5, Command6, Command7, Command8, Label7, Image5};
     for (auto* w : Label1)
         p.popupControls.push_back(w);
     for (auto* w : Label2)
-        p.popupControls.push_back(w);
-    for (auto* w : Command13)
         p.popupControls.push_back(w);
     for (auto* w : Option3D1)
         p.popupControls.push_back(w);
@@ -254,7 +251,8 @@ void Form64::buildControls()
     Panel3D7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D7->hide(); // its grid and button are built when it first shows
 
-    buildKeyboard();
+    Panel3D6 = makePanel(Panel3D1, "Panel3D6", QString(), 245, 4330, 9000, 1650);
+    Panel3D6->hide(); // its keys are built when Word Entry is first chosen
 
     Panel3D25 = makePanel(Panel3D28, "Panel3D25", QString(), 2835, 700, 3900, 2750, 9.75);
     Panel3D25->setCaption(QStringLiteral("Display Option"));
@@ -343,8 +341,8 @@ void Form64::onGuardedClick(QAbstractButton* button, std::function<void()> work)
 
 void Form64::buildKeyboard()
 {
-    Panel3D6 = makePanel(Panel3D1, "Panel3D6", QString(), 245, 4330, 9000, 1650);
-    Panel3D6->hide();
+    if (Command14)
+        return;
     for (int k = 0; k < kKeyCount; ++k) {
         const int column = k % 17;
         const int row = k / 17;
@@ -358,7 +356,32 @@ void Form64::buildKeyboard()
     Command17 = makeButton(Panel3D6, QStringLiteral("Command17"), QString(), 4800, 1080, 1500, 450);
     Command19 = makeButton(Panel3D6, QStringLiteral("Command19"), QStringLiteral("&View Errors"), 6375, 1080, 1500,
                            450);
+    for (QWidget* control : Panel3D6->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        control->show();
+        addPopupControl(control);
+    }
     Command19->hide();
+    onGuardedClick(Command19, [this] { FillErrorsGrid(); });
+    onGuardedClick(Command14, [this] { BackSpaceEntry(); });
+    onGuardedClick(Command15, [this] { ClearEntryWord(); });
+    onGuardedClick(Command16, [this] { PreviousEntryBox(); });
+    onGuardedClick(Command17, [this] {
+        if (Command3->text() == kContinue) {
+            WarnContinue();
+            return;
+        }
+        NextEntryBox();
+        focusFirstKey();
+    });
+    for (int k = 0; k < kKeyCount; ++k)
+        onGuardedClick(Command13[std::size_t(k)], [this, k] { TypeKey(k); });
+    adoptBuiltControls(Panel3D6);
+}
+
+void Form64::focusFirstKey()
+{
+    if (Command13[0])
+        Command13[0]->setFocus();
 }
 
 void Form64::buildMenus()
@@ -428,20 +451,6 @@ void Form64::connectControls()
     onClick(Command6, [this] { CloseDisplayOptions(); });
     onClick(Command7, [this] { IncreaseArticleNumber(); });
     onClick(Command8, [this] { DecreaseArticleNumber(); });
-    onClick(Command19, [this] { FillErrorsGrid(); });
-    onClick(Command14, [this] { BackSpaceEntry(); });
-    onClick(Command15, [this] { ClearEntryWord(); });
-    onClick(Command16, [this] { PreviousEntryBox(); });
-    onClick(Command17, [this] {
-        if (Command3->text() == kContinue) {
-            WarnContinue();
-            return;
-        }
-        NextEntryBox();
-        Command13[0]->setFocus();
-    });
-    for (int k = 0; k < kKeyCount; ++k)
-        onClick(Command13[std::size_t(k)], [this, k] { TypeKey(k); });
 
     setGotFocusHandler(Command1, [this] {
         hideReportPanel();
@@ -969,7 +978,7 @@ void Form64::CloseOptionPanels()
 {
     if (Panel3D25->isVisible())
         Panel3D25->hide();
-    if (GameOption == 3)
+    if (GameOption == 3 && Command19)
         Command19->hide();
     mOOpt->menuAction()->setEnabled(false);
 }
@@ -1218,7 +1227,7 @@ void Form64::StartOrEndRound()
     if (GameOption == 3) {
         Panel3D6->show();
         Panel3D6->raise();
-        Command13[0]->setFocus();
+        focusFirstKey();
     } else {
         Command3->setFocus();
     }
@@ -1265,7 +1274,8 @@ void Form64::TypeKey(int index)
         IgnoreNextKeyClick = 0;
         return;
     }
-    if (index < 0 || index >= kKeyCount || CurrentEntryBox < 0 || CurrentEntryBox >= kWordBoxes)
+    if (index < 0 || index >= kKeyCount || CurrentEntryBox < 0 || CurrentEntryBox >= kWordBoxes
+        || !Command13[std::size_t(index)])
         return;
     Command13[std::size_t(index)]->setFocus();
     WordBox* box = Label1[std::size_t(CurrentEntryBox)];
@@ -1287,7 +1297,7 @@ void Form64::BackSpaceEntry()
         return;
     WordBox* box = Label1[std::size_t(CurrentEntryBox)];
     box->setCaption(backSpaceEntry(box->caption()));
-    Command13[0]->setFocus();
+    focusFirstKey();
 }
 
 void Form64::ClearEntryWord()
@@ -1301,7 +1311,7 @@ void Form64::ClearEntryWord()
     WordBox* box = Label1[std::size_t(CurrentEntryBox)];
     box->setCaption(clearEntry(box->caption()));
     if (box->caption().size() != 1)
-        Command13[0]->setFocus();
+        focusFirstKey();
 }
 
 void Form64::PreviousEntryBox()
@@ -1324,7 +1334,7 @@ void Form64::PreviousEntryBox()
         }
     }
     setUpperBack(CurrentEntryBox, 11);
-    Command13[0]->setFocus();
+    focusFirstKey();
 }
 
 void Form64::NextEntryBox()
@@ -1536,7 +1546,7 @@ void Form64::CheckBoxes()
             Option3D1[0]->setEnabled(true);
             Command3->setText(kContinue);
             if (GameOption == 3)
-                Command13[0]->setFocus();
+                focusFirstKey();
             mOChk->setVisible(false);
             mOCon->setVisible(true);
             CheckPaused = 1;
@@ -1597,7 +1607,7 @@ void Form64::CheckContinueOrReport()
         if (GameOption == 3) {
             Panel3D6->show();
             setUpperBack(CurrentEntryBox, 11);
-            Command13[0]->setFocus();
+            focusFirstKey();
         }
     }
 }
@@ -2320,6 +2330,7 @@ void Form64::SetUpWordEntryOption()
     }
     const double width = designedTwips(Panel3D19).width();
     setDesignedLeft(Panel3D6, width / 2 - designedTwips(Panel3D6).width() / 2);
+    buildKeyboard();
     Command16->setText(QStringLiteral(" <-- &Word"));
     Command17->setText(QStringLiteral(" Wo&rd -->"));
     ResetStartMenuEntries();
@@ -2513,7 +2524,7 @@ void Form64::ChooseWordPanelColor(bool upper)
     }
     PanelColorChanged = true;
     if (GameOption == 3)
-        Command13[0]->setFocus();
+        focusFirstKey();
 }
 
 void Form64::SaveWordPanelColors()

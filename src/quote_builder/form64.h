@@ -304,7 +304,9 @@ private:
     // The deal correction on the captions of one panel's boxes.
     void correctDealOn(std::array<WordBox*, kWordBoxes>& boxes);
     void buildControls();
+    // The Word Entry keys, built when Word Entry is first chosen.
     void buildKeyboard();
+    void focusFirstKey();
     // The report and the errors panels' contents, built when they first show.
     void buildReportPanel();
     void buildErrorsPanel();
