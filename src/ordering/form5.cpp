@@ -118,7 +118,7 @@ Form5::Form5(QWidget* parent)
     p.askSave = ActivityFrameParameters::AskSave::FromExit;
     p.clearsIsDefaultAfterSave = true;
     p.popupControls = {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
-                       Command10, Check3D1, Frame1, Grid1, Image2, Label1, Label8, Panel3D2, Panel3D3,
+                       Command10, Check3D1, Frame1, Image2, Label1, Label8, Panel3D2, Panel3D3,
                        Panel3D4, Panel3D5, Panel3D8, Panel3D9, Panel3D10, Panel3D11, Panel3D12, Panel3D13,
                        Panel3D14, Panel3D15, Panel3D16, Panel3D17, Panel3D18, Panel3D19, Panel3D20,
                        Panel3D21, Panel3D22, Panel3D24};
@@ -140,6 +140,7 @@ Form5::Form5(QWidget* parent)
         Image1->clearPicture();
         for (ImageBox* image : Image3)
             image->clearPicture();
+        m_portraitRead.fill(false);
         ClearOrderingState();
         Timer1->setEnabled(false);
         AppState& state = appState();
@@ -270,15 +271,7 @@ void Form5::buildControls()
     Panel3D17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D17->setBorderWidth(6);
     Panel3D17->hide();
-    Grid1 = new Grid(Panel3D17);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeTwips(Grid1, 150, 420, 6960, 2900);
-    Grid1->setCols(5);
-    Grid1->setFrameShape(QFrame::NoFrame);
-    Grid1->setCellBorders();
-    Grid1->setHeaderFixed();
-    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Grid1 is built when the panel first shows.
     Command5 = makeButton(Panel3D17, QStringLiteral("Command5"), QStringLiteral("&Close"), 450, 3450, 1700, 420);
     Command8 = makeButton(Panel3D17, QStringLiteral("Command8"), kViewHof, 2450, 3450, 2200, 420);
     Command9 = makeButton(Panel3D17, QStringLiteral("Command9"), QStringLiteral("&Delete All Entries"), 4950, 3450,
@@ -1031,8 +1024,27 @@ void Form5::AddReportRow()
     m_timer.text.clear();
 }
 
+void Form5::buildReportGrid()
+{
+    if (Grid1)
+        return;
+    Grid1 = new Grid(Panel3D17);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
+    placeTwips(Grid1, 150, 420, 6960, 2900);
+    Grid1->setCols(5);
+    Grid1->setFrameShape(QFrame::NoFrame);
+    Grid1->setCellBorders();
+    Grid1->setHeaderFixed();
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->show();
+    addPopupControl(Grid1);
+    adoptBuiltControls(Panel3D17);
+}
+
 void Form5::FillReportGrid()
 {
+    buildReportGrid();
     if (Command9->isVisible()) {
         Panel3D17->setCaption(kReportCaption);
         Command8->setText(kViewHof);
@@ -1126,6 +1138,7 @@ void Form5::ToggleReportView()
     if (Panel3D17->caption() == kReportCaption) {
         FillReportGrid();
     } else if (!m_hof.entry(1).name.isEmpty()) {
+        buildReportGrid();
         const QRectF g = designedTwips(Grid1);
         Grid1->setRows(11);
         Grid1->clearCells();
@@ -1217,15 +1230,31 @@ bool Form5::SaveHallOfFame()
 void Form5::LoadPresidentPictures()
 {
     Panel3D24->hide();
-    const auto& table = PresidentTable();
     for (int i = 0; i < 16; ++i) {
-        ImageBox* image = Image3[std::size_t(i)];
-        image->setStretch(false);
-        // Each portrait on its own: a missing one leaves only its own picture empty.
-        image->loadPicture(QLatin1String(table[std::size_t(i)].key) + QStringLiteral(".jpg"));
-        image->hide();
+        Image3[std::size_t(i)]->setStretch(false);
+        Image3[std::size_t(i)]->hide();
         Label2[std::size_t(i)]->hide();
     }
+    m_portraitRead.fill(false);
+}
+
+void Form5::readPortrait(int index)
+{
+    if (index < 0 || index > 15 || m_portraitRead[std::size_t(index)])
+        return;
+    m_portraitRead[std::size_t(index)] = true;
+    ImageBox* image = Image3[std::size_t(index)];
+    // Read at its natural size, where the gallery and the fitting measure it; a missing
+    // portrait leaves only its own picture empty.
+    const bool stretch = image->stretch();
+    image->setStretch(false);
+    if (image->loadPicture(QLatin1String(PresidentTable()[std::size_t(index)].key) + QStringLiteral(".jpg"))) {
+        // The natural size is its designed size, shown at the window's present scale.
+        const QSizeF natural = image->naturalSizeTwips();
+        const double frame = image->border() ? pixelsToTwips(2) : 0;
+        resizeDesigned(image, natural.width() + frame, natural.height() + frame);
+    }
+    image->setStretch(stretch);
 }
 
 void Form5::FitPresidentPicture()
@@ -1237,6 +1266,7 @@ void Form5::FitPresidentPicture()
     const int k = m_game.pictureInHand();
     if (k < 0 || k > 15)
         return;
+    readPortrait(k);
     ImageBox* image = Image3[std::size_t(k)];
     image->setStretch(false);
     const QRectF area = designedTwips(Panel3D24);
@@ -1355,6 +1385,7 @@ void Form5::TurnGalleryPage()
     const double w = mainWidthTwips();
     const double h = mainHeightTwips();
     for (int i = range.first; i <= range.last; ++i) {
+        readPortrait(i);
         ImageBox* image = Image3[std::size_t(i)];
         const QRectF size = designedTwips(image);
         const double left = galleryLeft(i, w);

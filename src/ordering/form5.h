@@ -203,6 +203,10 @@ private:
     HallOfFameList m_hof;
     int m_scene = 0;
     bool m_sceneLoaded = false;
+    // Which portraits have been read into Image3: each is read when first shown.
+    std::array<bool, 16> m_portraitRead{};
+    void readPortrait(int index);
+    void buildReportGrid();
 };
 
 } // namespace vz

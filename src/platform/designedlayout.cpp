@@ -94,4 +94,11 @@ void setDesignedFontPoints(QWidget* control, double points)
     control->setFont(font);
 }
 
+void adoptBuiltControls(QWidget* parent)
+{
+    // Off, the resizer finds them at its next pass, where they stand as designed.
+    if (AutoResizer* resizer = AutoResizer::forControl(parent); resizer && resizer->isEnabled())
+        resizer->apply();
+}
+
 } // namespace vz

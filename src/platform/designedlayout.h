@@ -20,5 +20,8 @@ void setDesignedHeight(QWidget* control, double height);
 // The control's designed geometry in twips (its current one where nothing scales it).
 QRectF designedTwips(QWidget* control);
 void setDesignedFontPoints(QWidget* control, double points);
+// Controls built inside parent after the window opened: their geometry and fonts as
+// built are taken as designed, and shown at the current scale.
+void adoptBuiltControls(QWidget* parent);
 
 } // namespace vz

@@ -52,6 +52,10 @@ Grid::Grid(QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
+    // The corner between the scroll bars shows the grid's own face, not the window's.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, toQColor(kButtonFace));
+    setPalette(face);
     fitRowsToFont();
     setRows(2);
     setCols(2);
@@ -223,6 +227,12 @@ void Grid::setLastColumnFills()
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void Grid::setColumnsFill()
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void Grid::setHeaderFixed()

@@ -63,6 +63,9 @@ public:
 
     // The last column takes what the others leave of the width: never a sideways scroll.
     void setLastColumnFills();
+    // Every column an equal share of the width the vertical scroll bar leaves: never a
+    // sideways scroll, however many rows.
+    void setColumnsFill();
 
     // Row 0 stays in view while the data rows scroll beneath it.
     void setHeaderFixed();

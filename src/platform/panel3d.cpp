@@ -185,7 +185,7 @@ QFont Panel3D::captionFont() const
     // fitting is kept until the text, the font or the room changes.
     const bool flood = m_floodType != FloodType::None;
     const QString text = flood ? floodText() : shownCaption();
-    const QRect area = flood ? rect() : captionRect();
+    const QRect area = flood ? contentRect() : captionRect();
     if (m_fit && m_fit->flood == flood && m_fit->flags == int(m_alignment) && m_fit->area == area
         && m_fit->text == text && m_fit->font == font())
         return m_fit->fitted;
@@ -255,19 +255,17 @@ void Panel3D::paintEvent(QPaintEvent*)
     const QString text = floodText();
     if (text.isEmpty())
         return;
-    // The text keeps its colour wherever that reads on what lies under it; where it
-    // would not (white over the empty part, say) it turns black or white, so the
-    // percentage reads at every fill. It is centred on the whole panel: in a thin bar it
-    // may cross the bevels, never be cut.
+    // The text lies inside the bar, in the colour that reads on what lies under each
+    // part of it: a value across the fill's edge reads on both sides.
     painter.save();
-    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(filled)));
+    painter.setClipRegion(QRegion(area).subtracted(QRegion(filled)));
     painter.setPen(floodTextColor(false));
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    painter.drawText(area, Qt::AlignCenter, text);
     painter.restore();
     if (m_floodPercent > 0) {
         painter.setClipRect(filled);
         painter.setPen(floodTextColor(true));
-        painter.drawText(rect(), Qt::AlignCenter, text);
+        painter.drawText(area, Qt::AlignCenter, text);
     }
 }
 

@@ -122,13 +122,10 @@ Form64::Form64(QWidget* parent)
                        Panel3D17, Panel3D18, Panel3D23, Panel3D3, Panel3D11, Panel3D13, Panel3D14, Panel3D15,
                        Panel3D4, Panel3D8, Panel3D9, Panel3D22, Panel3D5, Panel3D25, Panel3D26, Panel3D12,
                        Panel3D7, Panel3D6, Frame1, Frame3D1, Frame3D2, Frame3D3, Command1, Command2, Command3,
-                       Command4, Command5, Command6, Command7, Command8, Command9, Command10, Command14, Command15,
-                       Command16, Command17, Command18, Command19, Label7, Image5, Grid1, Grid2};
+                       Command5, Command6, Command7, Command8, Label7, Image5};
     for (auto* w : Label1)
         p.popupControls.push_back(w);
     for (auto* w : Label2)
-        p.popupControls.push_back(w);
-    for (auto* w : Command13)
         p.popupControls.push_back(w);
     for (auto* w : Option3D1)
         p.popupControls.push_back(w);
@@ -213,6 +210,8 @@ void Form64::buildControls()
     Panel3D14->setCaption(QStringLiteral("Accuracy"));
     Panel3D15 = makePanel(Panel3D11, "Panel3D15", QString(), 45, 700, 1060, 220);
     Panel3D15->setBevelOuter(Bevel::Inset);
+    // The inner bevel sits against the outer one: the bar keeps the room its percentage needs.
+    Panel3D15->setBorderWidth(0);
     Panel3D15->setFloodType(FloodType::LeftToRight);
 
     Panel3D4 = makePanel(Panel3D3, "Panel3D4", QString(), 1215, 45, 1800, 954);
@@ -250,14 +249,10 @@ void Form64::buildControls()
     Panel3D7 = makePanel(Panel3D1, "Panel3D7", QString(), 200, 2300, 9090, 1900, 9.75);
     Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
     Panel3D7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D7->hide();
-    Grid2 = new Grid(Panel3D7);
-    Grid2->setObjectName(QStringLiteral("Grid2"));
-    Grid2->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeTwips(Grid2, 120, 300, 8850, 900);
-    Command18 = makeButton(Panel3D7, QStringLiteral("Command18"), QStringLiteral("&Close"), 3945, 1350, 1200, 400);
+    Panel3D7->hide(); // its grid and button are built when it first shows
 
-    buildKeyboard();
+    Panel3D6 = makePanel(Panel3D1, "Panel3D6", QString(), 245, 4330, 9000, 1650);
+    Panel3D6->hide(); // its keys are built when Word Entry is first chosen
 
     Panel3D25 = makePanel(Panel3D28, "Panel3D25", QString(), 2835, 700, 3900, 2750, 9.75);
     Panel3D25->setCaption(QStringLiteral("Display Option"));
@@ -279,19 +274,7 @@ void Form64::buildControls()
     Panel3D12 = makePanel(Panel3D28, "Panel3D12", QString(), 700, 250, 8170, 5750, 12);
     Panel3D12->setCaption(kPerformanceReport);
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D12->hide();
-    Grid1 = new Grid(Panel3D12);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeTwips(Grid1, 150, 450, 7870, 4550);
-    Grid1->setCols(5);
-    Grid1->setRows(14);
-    Command4 = makeButton(Panel3D12, QStringLiteral("Command4"), QStringLiteral("&Close"), 150, 5150, 1800, 420);
-    Command9 = makeButton(Panel3D12, QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), 3185, 5150,
-                          1800, 420);
-    Command10 = makeButton(Panel3D12, QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), 6220, 5150,
-                           1800, 420);
-    Command10->hide();
+    Panel3D12->hide(); // its grid and buttons are built when it first shows
 
     for (QWidget* target : {static_cast<QWidget*>(Panel3D1), static_cast<QWidget*>(Panel3D2),
                             static_cast<QWidget*>(Panel3D10), static_cast<QWidget*>(Panel3D3)})
@@ -301,10 +284,65 @@ void Form64::buildControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
 }
 
+void Form64::buildReportPanel()
+{
+    if (Grid1)
+        return;
+    Grid1 = new Grid(Panel3D12);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
+    placeTwips(Grid1, 150, 450, 7870, 4550);
+    Grid1->setCols(5);
+    Grid1->setRows(14);
+    Grid1->setHeaderFixed();
+    Grid1->setColumnsFill();
+    Command4 = makeButton(Panel3D12, QStringLiteral("Command4"), QStringLiteral("&Close"), 150, 5150, 1800, 420);
+    Command9 = makeButton(Panel3D12, QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), 3185, 5150,
+                          1800, 420);
+    Command10 = makeButton(Panel3D12, QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), 6220, 5150,
+                           1800, 420);
+    for (QWidget* control : std::initializer_list<QWidget*>{Grid1, Command4, Command9})
+        control->show();
+    Command10->hide();
+    Command4->setFocusPolicy(Command1->focusPolicy());
+    onGuardedClick(Command4, [this] { CloseReportPanel(); });
+    onGuardedClick(Command9, [this] { ToggleHallOfFameView(); });
+    onGuardedClick(Command10, [this] { DeleteAllHallOfFameEntries(); });
+    for (QWidget* control : std::initializer_list<QWidget*>{Grid1, Command4, Command9, Command10})
+        addPopupControl(control);
+    adoptBuiltControls(Panel3D12);
+}
+
+void Form64::buildErrorsPanel()
+{
+    if (Grid2)
+        return;
+    Grid2 = new Grid(Panel3D7);
+    Grid2->setObjectName(QStringLiteral("Grid2"));
+    Grid2->setFont(legacyFont(kDesignFace, 8.25, true));
+    placeTwips(Grid2, 120, 300, 8850, 900);
+    Command18 = makeButton(Panel3D7, QStringLiteral("Command18"), QStringLiteral("&Close"), 3945, 1350, 1200, 400);
+    Grid2->show();
+    Command18->show();
+    onGuardedClick(Command18, [this] { CloseErrorsPanel(); });
+    for (QWidget* control : std::initializer_list<QWidget*>{Grid2, Command18})
+        addPopupControl(control);
+    adoptBuiltControls(Panel3D7);
+}
+
+void Form64::onGuardedClick(QAbstractButton* button, std::function<void()> work)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, work = std::move(work)] {
+        ReentryGuard guard(m_busy);
+        if (guard)
+            runGuarded(work);
+    });
+}
+
 void Form64::buildKeyboard()
 {
-    Panel3D6 = makePanel(Panel3D1, "Panel3D6", QString(), 245, 4330, 9000, 1650);
-    Panel3D6->hide();
+    if (Command14)
+        return;
     for (int k = 0; k < kKeyCount; ++k) {
         const int column = k % 17;
         const int row = k / 17;
@@ -318,7 +356,32 @@ void Form64::buildKeyboard()
     Command17 = makeButton(Panel3D6, QStringLiteral("Command17"), QString(), 4800, 1080, 1500, 450);
     Command19 = makeButton(Panel3D6, QStringLiteral("Command19"), QStringLiteral("&View Errors"), 6375, 1080, 1500,
                            450);
+    for (QWidget* control : Panel3D6->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        control->show();
+        addPopupControl(control);
+    }
     Command19->hide();
+    onGuardedClick(Command19, [this] { FillErrorsGrid(); });
+    onGuardedClick(Command14, [this] { BackSpaceEntry(); });
+    onGuardedClick(Command15, [this] { ClearEntryWord(); });
+    onGuardedClick(Command16, [this] { PreviousEntryBox(); });
+    onGuardedClick(Command17, [this] {
+        if (Command3->text() == kContinue) {
+            WarnContinue();
+            return;
+        }
+        NextEntryBox();
+        focusFirstKey();
+    });
+    for (int k = 0; k < kKeyCount; ++k)
+        onGuardedClick(Command13[std::size_t(k)], [this, k] { TypeKey(k); });
+    adoptBuiltControls(Panel3D6);
+}
+
+void Form64::focusFirstKey()
+{
+    if (Command13[0])
+        Command13[0]->setFocus();
 }
 
 void Form64::buildMenus()
@@ -388,24 +451,6 @@ void Form64::connectControls()
     onClick(Command6, [this] { CloseDisplayOptions(); });
     onClick(Command7, [this] { IncreaseArticleNumber(); });
     onClick(Command8, [this] { DecreaseArticleNumber(); });
-    onClick(Command4, [this] { CloseReportPanel(); });
-    onClick(Command9, [this] { ToggleHallOfFameView(); });
-    onClick(Command10, [this] { DeleteAllHallOfFameEntries(); });
-    onClick(Command18, [this] { CloseErrorsPanel(); });
-    onClick(Command19, [this] { FillErrorsGrid(); });
-    onClick(Command14, [this] { BackSpaceEntry(); });
-    onClick(Command15, [this] { ClearEntryWord(); });
-    onClick(Command16, [this] { PreviousEntryBox(); });
-    onClick(Command17, [this] {
-        if (Command3->text() == kContinue) {
-            WarnContinue();
-            return;
-        }
-        NextEntryBox();
-        Command13[0]->setFocus();
-    });
-    for (int k = 0; k < kKeyCount; ++k)
-        onClick(Command13[std::size_t(k)], [this, k] { TypeKey(k); });
 
     setGotFocusHandler(Command1, [this] {
         hideReportPanel();
@@ -568,8 +613,6 @@ void Form64::loadSteps()
 void Form64::activationLayout()
 {
     StretchUpperFrame();
-    for (int c = 0; c < 5; ++c)
-        Grid1->setColumnShare(c, 5);
 }
 
 void Form64::activationEnd()
@@ -848,8 +891,10 @@ void Form64::SetOptionsEnabled(bool on)
     mOT->setEnabled(on);
     if (GameOption < 3)
         mOW->menuAction()->setEnabled(on);
-    for (CommandButton* b : {Command1, Command2, Command3, Command4, Command5})
-        b->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    for (CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) {
+        if (b)
+            b->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     Command5->setEnabled(on);
     Frame3D1->setEnabled(on);
     if (GameOption == 0)
@@ -933,7 +978,7 @@ void Form64::CloseOptionPanels()
 {
     if (Panel3D25->isVisible())
         Panel3D25->hide();
-    if (GameOption == 3)
+    if (GameOption == 3 && Command19)
         Command19->hide();
     mOOpt->menuAction()->setEnabled(false);
 }
@@ -1182,7 +1227,7 @@ void Form64::StartOrEndRound()
     if (GameOption == 3) {
         Panel3D6->show();
         Panel3D6->raise();
-        Command13[0]->setFocus();
+        focusFirstKey();
     } else {
         Command3->setFocus();
     }
@@ -1229,7 +1274,8 @@ void Form64::TypeKey(int index)
         IgnoreNextKeyClick = 0;
         return;
     }
-    if (index < 0 || index >= kKeyCount || CurrentEntryBox < 0 || CurrentEntryBox >= kWordBoxes)
+    if (index < 0 || index >= kKeyCount || CurrentEntryBox < 0 || CurrentEntryBox >= kWordBoxes
+        || !Command13[std::size_t(index)])
         return;
     Command13[std::size_t(index)]->setFocus();
     WordBox* box = Label1[std::size_t(CurrentEntryBox)];
@@ -1251,7 +1297,7 @@ void Form64::BackSpaceEntry()
         return;
     WordBox* box = Label1[std::size_t(CurrentEntryBox)];
     box->setCaption(backSpaceEntry(box->caption()));
-    Command13[0]->setFocus();
+    focusFirstKey();
 }
 
 void Form64::ClearEntryWord()
@@ -1265,7 +1311,7 @@ void Form64::ClearEntryWord()
     WordBox* box = Label1[std::size_t(CurrentEntryBox)];
     box->setCaption(clearEntry(box->caption()));
     if (box->caption().size() != 1)
-        Command13[0]->setFocus();
+        focusFirstKey();
 }
 
 void Form64::PreviousEntryBox()
@@ -1288,7 +1334,7 @@ void Form64::PreviousEntryBox()
         }
     }
     setUpperBack(CurrentEntryBox, 11);
-    Command13[0]->setFocus();
+    focusFirstKey();
 }
 
 void Form64::NextEntryBox()
@@ -1500,7 +1546,7 @@ void Form64::CheckBoxes()
             Option3D1[0]->setEnabled(true);
             Command3->setText(kContinue);
             if (GameOption == 3)
-                Command13[0]->setFocus();
+                focusFirstKey();
             mOChk->setVisible(false);
             mOCon->setVisible(true);
             CheckPaused = 1;
@@ -1561,7 +1607,7 @@ void Form64::CheckContinueOrReport()
         if (GameOption == 3) {
             Panel3D6->show();
             setUpperBack(CurrentEntryBox, 11);
-            Command13[0]->setFocus();
+            focusFirstKey();
         }
     }
 }
@@ -1616,6 +1662,7 @@ void Form64::AddQuoteReportRow()
 
 void Form64::ShowPerformanceReport()
 {
+    buildReportPanel();
     if (Panel3D12->caption() == kHallOfFame) {
         Panel3D12->setCaption(kPerformanceReport);
         Command9->setText(QStringLiteral("&View Hall of Fame"));
@@ -1625,7 +1672,6 @@ void Form64::ShowPerformanceReport()
     Grid1->setRows(2);
     const QStringList headers = reportHeaders(option());
     for (int c = 0; c < 5; ++c) {
-        Grid1->setColumnShare(c, 5);
         Grid1->setColAlignment(c, Qt::AlignHCenter);
         Grid1->setCellText(0, c, headers.value(c));
     }
@@ -1642,6 +1688,7 @@ void Form64::ShowPerformanceReport()
 void Form64::OpenReportPanel()
 {
     mORep->setChecked(!mORep->isChecked());
+    buildReportPanel();
     setCancelButton(Command4);
     if (GameOption == 3)
         Panel3D6->hide();
@@ -1682,6 +1729,7 @@ void Form64::ClearReportTable()
 
 void Form64::fillHallOfFameGrid()
 {
+    buildReportPanel();
     Grid1->setRows(14);
     Grid1->clearCells();
     Grid1->setCurrentCell(0, 0);
@@ -1701,6 +1749,7 @@ void Form64::fillHallOfFameGrid()
 
 void Form64::ToggleHallOfFameView()
 {
+    buildReportPanel();
     if (Panel3D12->caption() != kHallOfFame) {
         Panel3D12->setCaption(kHallOfFame);
         Command9->setText(QStringLiteral("&View Perf. Report"));
@@ -1764,6 +1813,7 @@ void Form64::UpdateHallOfFame()
 
 void Form64::FillErrorsGrid()
 {
+    buildErrorsPanel();
     if (GameOption != 99) {
         Panel3D7->show();
         Panel3D7->raise();
@@ -2150,7 +2200,7 @@ void Form64::ResetForGameOption()
     hideReportPanel();
     Panel3D7->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
-    setWindowTitle(kCaption);
+    // The caption keeps the last article's number, as the status bar does, until Start.
 }
 
 void Form64::SetUpGameOption()
@@ -2280,6 +2330,7 @@ void Form64::SetUpWordEntryOption()
     }
     const double width = designedTwips(Panel3D19).width();
     setDesignedLeft(Panel3D6, width / 2 - designedTwips(Panel3D6).width() / 2);
+    buildKeyboard();
     Command16->setText(QStringLiteral(" <-- &Word"));
     Command17->setText(QStringLiteral(" Wo&rd -->"));
     ResetStartMenuEntries();
@@ -2473,7 +2524,7 @@ void Form64::ChooseWordPanelColor(bool upper)
     }
     PanelColorChanged = true;
     if (GameOption == 3)
-        Command13[0]->setFocus();
+        focusFirstKey();
 }
 
 void Form64::SaveWordPanelColors()

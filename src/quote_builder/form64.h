@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -303,7 +304,13 @@ private:
     // The deal correction on the captions of one panel's boxes.
     void correctDealOn(std::array<WordBox*, kWordBoxes>& boxes);
     void buildControls();
+    // The Word Entry keys, built when Word Entry is first chosen.
     void buildKeyboard();
+    void focusFirstKey();
+    // The report and the errors panels' contents, built when they first show.
+    void buildReportPanel();
+    void buildErrorsPanel();
+    void onGuardedClick(QAbstractButton* button, std::function<void()> work);
     void buildMenus();
     void connectControls();
     void loadSteps();

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace vz {
@@ -175,12 +176,14 @@ void Form29::FitPicture()
         }
     }
     picture.setSize(QSizeF(pictureWidth, pictureHeight));
+    const double height = pictureHeight + kFrameDownTwips;
+    const double width = isPresident() ? kPresidentWidth : pictureWidth + kFrameAcrossTwips;
+    // A portrait narrower than its fixed-width window sits in the middle of it.
+    picture.moveLeft(std::max(0.0, std::floor((width - kFrameAcrossTwips - pictureWidth) / 2)));
     Image1->setStretch(true);
     setPictureTwips(picture);
     Image1->show();
 
-    const double height = pictureHeight + kFrameDownTwips;
-    const double width = isPresident() ? kPresidentWidth : pictureWidth + kFrameAcrossTwips;
     const AppState& state = appState();
     const QScreen* display = screen();
     const QRect screenArea = display ? display->geometry() : QRect();

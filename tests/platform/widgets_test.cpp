@@ -320,6 +320,40 @@ TEST(Panel3D, FloodTextReadsOnBothParts)
     }
 }
 
+// In a bar lower than the panel's font, with an inner bevel, the percentage stays inside
+// the bar: outside it the panel looks as it does without the percentage.
+TEST(Panel3D, FloodTextStaysInsideTheBar)
+{
+    const auto render = [](bool showPercent) {
+        Panel3D panel;
+        panel.resize(80, 24);
+        panel.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+        panel.setBevelOuter(Bevel::Inset);
+        panel.setBevelInner(Bevel::Inset);
+        panel.setBorderWidth(5);
+        panel.setFloodType(FloodType::LeftToRight);
+        panel.setFloodPercent(60);
+        panel.setShowFloodPct(showPercent);
+        QImage image(panel.size(), QImage::Format_RGB32);
+        panel.render(&image);
+        return std::make_pair(image, panel.contentRect());
+    };
+    const auto [withText, bar] = render(true);
+    const QImage without = render(false).first;
+    int inside = 0;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            const bool differs = withText.pixel(x, y) != without.pixel(x, y);
+            if (bar.contains(x, y))
+                inside += differs ? 1 : 0;
+            else
+                EXPECT_FALSE(differs) << "text at " << x << "," << y << " outside the bar " << bar.x() << ","
+                                      << bar.y() << " " << bar.width() << "x" << bar.height();
+        }
+    }
+    EXPECT_GT(inside, 10);
+}
+
 // The days after the last date look like the other months' days, not like a selection.
 TEST(MonthCalendar, DaysPastTheLastDateLookLikeOtherMonthsDays)
 {

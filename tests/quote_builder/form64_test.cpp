@@ -625,7 +625,8 @@ TEST_F(Form64Test, OnlyTheGameOptionInForceShowsChecked)
     EXPECT_EQ(checked(), QStringLiteral("mOOpt1"));
 }
 
-// After Next the status bar names the article the caption names.
+// After Next the status bar names the article the caption names, and a game option
+// chosen afterwards leaves both on that article until the next Start.
 TEST_F(Form64Test, TheStatusBarFollowsTheCaptionsArticle)
 {
     auto* w = open();
@@ -635,6 +636,15 @@ TEST_F(Form64Test, TheStatusBarFollowsTheCaptionsArticle)
         EXPECT_EQ(w->statusText(), w->windowTitle());
         w->StartOrEndRound();
     }
+    for (QAction* option : {w->mOOpt2, w->mOOpt3Entries[0], w->mOOpt1}) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        option->trigger();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Articles of Faith - Article 2"));
+        EXPECT_EQ(w->statusText(), w->windowTitle());
+    }
+    w->StartOrEndRound();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Articles of Faith - Article 1"));
+    EXPECT_EQ(w->statusText(), w->windowTitle());
 }
 
 TEST_F(Form64Test, ShowErrorsOnlyActsOnOnePanelDragDropsAndItsTooltipFollows)

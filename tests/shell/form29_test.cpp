@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace vz {
 namespace {
 
@@ -199,7 +201,10 @@ TEST_F(PictureViewer, RightClickEnlargesASmallPictureAndRecentres)
         EXPECT_LT(picture.width(), 1010);
         EXPECT_LT(picture.height(), (kHeight + 1060) / 2);
         EXPECT_NEAR(picture.width() / picture.height(), kWidth / kHeight, 1e-9);
-        EXPECT_EQ(picture.left(), 0);
+        // Centred across the window: as much room on its left as on its right.
+        const int rightRoom = viewer.centralWidget()->width() - viewer.Image1->geometry().right() - 1;
+        EXPECT_GT(viewer.Image1->x(), 0);
+        EXPECT_LE(std::abs(viewer.Image1->x() - rightRoom), 1);
         EXPECT_TRUE(viewer.Image1->stretch());
         EXPECT_TRUE(viewer.Panel3D1->isHidden());
         EXPECT_EQ(viewer.widthTwips(), 2500);

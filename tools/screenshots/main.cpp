@@ -32,6 +32,7 @@
 #include "shell/appstate.h"
 #include "shell/launcher.h"
 #include "shell/form13.h"
+#include "shell/form29.h"
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
 #include "word_games/hangman.h"
@@ -40,6 +41,7 @@
 #include "thoughts_and_dates/form11.h"
 #include "crossword/form25.h"
 #include "platform/cluelistbox.h"
+#include "platform/grid.h"
 #include "tictactoe/form9.h"
 
 #include "shotsupport.h"
@@ -56,6 +58,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QAction>
+#include <QTimer>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -366,6 +369,26 @@ void scramblerShots()
         settle();
     }
 }
+// A president's portrait in the viewer, as F2 opens it and as the viewer's own F2
+// enlarges it. The viewer is modal: it is pictured from a timer while it is open.
+void portraitShots(vz::Form5& ordering, const QString& suffix)
+{
+    QTimer::singleShot(300, [suffix] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* viewer = qobject_cast<vz::Form29*>(top);
+            if (!viewer || !viewer->isVisible())
+                continue;
+            save(viewer->grab(), QStringLiteral("portrait-%1.png").arg(suffix));
+            viewer->FitPicture();
+            QApplication::processEvents();
+            save(viewer->grab(), QStringLiteral("portrait-fitted-%1.png").arg(suffix));
+            viewer->close();
+        }
+    });
+    ordering.ShowPresidentInfo(0);
+    settle();
+}
+
 void takeCrosswordShots(const std::function<void(const QPixmap&, const QString&)>& save,
                         const std::function<void(int)>& settle);
 
@@ -394,6 +417,27 @@ void activityShots(vz::Startfrm& window)
                 quote->StartOrEndRound();
                 settle();
                 save(quote->grab(), QStringLiteral("quote-article13-one-word-%1-%2.png").arg(mode, width));
+                // The accuracy bar with its value across the fill's edge, and a full report.
+                quote->Panel3D15->setFloodPercent(60);
+                settle();
+                save(quote->Panel3D11->grab(), QStringLiteral("quote-accuracy-60-%1-%2.png").arg(mode, width));
+                for (int row = 1; row <= vz::QuoteReport::kMaxRows; ++row) {
+                    vz::QuoteReport::Row cells;
+                    cells.cells[0] = QString::number((row - 1) % 13 + 1);
+                    cells.cells[1] = QStringLiteral("66");
+                    cells.cells[2] = QString::number(66 + row);
+                    cells.cells[3] = QStringLiteral("%1%").arg(100 - row % 40);
+                    cells.cells[4] = QStringLiteral("12:%1").arg(row % 60, 2, 10, QLatin1Char('0'));
+                    quote->ReportTable.add(cells);
+                }
+                quote->OpenReportPanel();
+                settle();
+                save(quote->grab(), QStringLiteral("quote-report-100-%1-%2.png").arg(mode, width));
+                if (auto* bar = quote->Grid1->verticalScrollBar())
+                    bar->setValue(bar->maximum());
+                settle();
+                save(quote->grab(), QStringLiteral("quote-report-100-end-%1-%2.png").arg(mode, width));
+                quote->CloseReportPanel();
             } else if (auto* crossword = qobject_cast<vz::Form25*>(w)) {
                 crossword->StartCommand();
                 crossword->UsePuzzle();
@@ -419,6 +463,7 @@ void activityShots(vz::Startfrm& window)
                 ordering->CheckCommand();
                 settle();
                 save(ordering->grab(), QStringLiteral("ordering-won-%1-%2.png").arg(mode, width));
+                portraitShots(*ordering, QStringLiteral("%1-%2").arg(mode, width));
             }
             w->close();
             settle();
