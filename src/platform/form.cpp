@@ -165,6 +165,16 @@ protected:
                 return true;
             }
             break;
+        case QEvent::Shortcut:
+            // The form gives access keys to the controls in sight; the toolkit's own
+            // access key of a control lying under another would still press it and
+            // click it a moment later, when the user has gone on.
+            if (auto* form = qobject_cast<Form*>(widget->window());
+                form && widget != form && !insideBars(widget, form) && isCoveredInWindow(widget)) {
+                event->accept();
+                return true;
+            }
+            break;
         case QEvent::MouseButtonRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);

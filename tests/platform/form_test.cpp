@@ -336,6 +336,8 @@ TEST(FormKeys, AControlUnderAPanelTakesNoAccessKeyAndNoTabStop)
 
     QTest::keyClick(form.edit, Qt::Key_T, Qt::AltModifier);
     EXPECT_TRUE(form.log.filter(QStringLiteral("click")).isEmpty()) << "\"O&ther\" lies under the panel";
+    // Nor is it pressed down, to be clicked a moment later by the toolkit's own access key.
+    EXPECT_FALSE(form.buttons[1]->isDown());
     form.edit->setFocus();
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

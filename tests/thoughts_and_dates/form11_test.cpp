@@ -995,6 +995,7 @@ TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
     QTest::keyClick(w.data(), Qt::Key_P, Qt::AltModifier);
     flush();
     EXPECT_TRUE(tp.printer.printed.empty());
+    EXPECT_FALSE(w->Command2->isDown()) << "the main panel's Print button lies under the print panel";
 
     // While the panel shows: help is topic 1014 and the side buttons only beep.
     QTest::keyClick(w->SSCommand80[2], Qt::Key_F1);
