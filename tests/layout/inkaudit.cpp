@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 
 #include <climits>
+#include <cmath>
 
 namespace vz {
 namespace {
@@ -75,6 +77,8 @@ public:
         QRectF visible = ink;
         if (painter()->hasClipping())
             visible = ink.intersected(t.mapRect(painter()->clipBoundingRect()));
+        // The capitals as they reach the screen: a scaled painter (a page preview) scales them too.
+        const qreal capHeight = QFontMetrics(item.font()).capHeight() * std::hypot(t.m12(), t.m22());
         // A text drawn in parts under two clips (a flood bar's percentage) is one run.
         for (InkRun& run : runs) {
             if (run.text == text && run.ink == ink) {
@@ -82,7 +86,7 @@ public:
                 return;
             }
         }
-        runs << InkRun{text, ink, visible};
+        runs << InkRun{text, ink, visible, capHeight};
     }
 
     QList<InkRun> runs;
@@ -254,6 +258,9 @@ bool apart(const QRectF& a, const QRectF& b, qreal gap = 2)
 
 constexpr qreal kSlack = 1.0; // glyph bounds are fractional and rounded outwards
 
+// The smallest capitals read without strain on a desktop screen, in pixels.
+constexpr qreal kReadableCapHeight = 7;
+
 } // namespace
 
 void InkCheck::check(QWidget* window, const QString& where)
@@ -281,6 +288,10 @@ void InkCheck::check(QWidget* window, const QString& where)
 
     for (QWidget* w : controls) {
         const Drawn& d = drawn[w];
+        for (const InkRun& run : d.runs) {
+            if (!run.visible.isEmpty() && run.capHeight < kReadableCapHeight - 0.01)
+                note(where, w, QStringLiteral("draws \"%1\" with capitals %2 pixels high").arg(shown(run.text)).arg(run.capHeight, 0, 'f', 1));
+        }
         const QRectF area = contentArea(w);
         if (!area.isEmpty()) {
             const QRectF allowed = area.adjusted(-kSlack, -kSlack, kSlack, kSlack);
