@@ -50,7 +50,7 @@ public:
         const QTransform t = painter()->combinedTransform();
         for (int i = 0; i < count; ++i) {
             const QLineF line = t.map(lines[i]);
-            strokes << QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
+            stroke(QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1));
         }
     }
 
@@ -62,9 +62,22 @@ public:
         const QTransform t = painter()->combinedTransform();
         for (int i = 0; i < count; ++i) {
             const QRectF r = t.mapRect(rects[i]);
-            strokes << QRectF(r.left(), r.top(), r.width() + 1, 1) << QRectF(r.left(), r.bottom(), r.width() + 1, 1)
-                    << QRectF(r.left(), r.top(), 1, r.height() + 1) << QRectF(r.right(), r.top(), 1, r.height() + 1);
+            stroke(QRectF(r.left(), r.top(), r.width() + 1, 1));
+            stroke(QRectF(r.left(), r.bottom(), r.width() + 1, 1));
+            stroke(QRectF(r.left(), r.top(), 1, r.height() + 1));
+            stroke(QRectF(r.right(), r.top(), 1, r.height() + 1));
         }
+    }
+
+    // A stroke as far as the painter's clip lets it show (a scrolled page's edge above
+    // its view is not drawn).
+    void stroke(const QRectF& ink)
+    {
+        const QRectF shown = painter()->hasClipping()
+            ? ink.intersected(painter()->combinedTransform().mapRect(painter()->clipBoundingRect()))
+            : ink;
+        if (!shown.isEmpty())
+            strokes << shown;
     }
 
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
