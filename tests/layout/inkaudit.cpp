@@ -391,11 +391,20 @@ void InkCheck::check(QWidget* window, const QString& where)
         }
     }
 
-    // The outline of a picture or a preview's page lies under no control drawn over it.
+    // The outline of a picture lies under no control drawn over it, and no part of a
+    // preview's page as it shows (its outline and guide lines, as far as they show, span it).
     for (QWidget* lower : controls) {
-        if (!qobject_cast<const ImageBox*>(lower) && !qobject_cast<const PagePreview*>(lower))
+        const bool page = qobject_cast<const PagePreview*>(lower) != nullptr;
+        if (!qobject_cast<const ImageBox*>(lower) && !page)
             continue;
         const QRectF lowerBox = inWindow(lower, window, lower->rect());
+        QList<QRectF> strokes = drawn[lower].strokes;
+        if (page && !strokes.isEmpty()) {
+            QRectF shown;
+            for (const QRectF& stroke : strokes)
+                shown |= stroke;
+            strokes = {shown};
+        }
         for (QWidget* upper : controls) {
             if (upper == lower || upper->isAncestorOf(lower) || seeThrough(upper) || !drawnAbove(upper, lower)
                 || inOverlay(upper, lower))
@@ -404,9 +413,11 @@ void InkCheck::check(QWidget* window, const QString& where)
             const QRectF upperBox = inWindow(upper, window, upper->rect()).intersected(QRectF(window->rect()));
             if (upperBox.isEmpty() || upperBox.contains(lowerBox))
                 continue;
-            for (const QRectF& stroke : drawn[lower].strokes) {
+            for (const QRectF& stroke : strokes) {
                 if (upperBox.intersects(inWindow(lower, window, stroke))) {
-                    note(where, upper, QStringLiteral("lies on the outline drawn by ") + describe(lower));
+                    note(where, upper,
+                         (page ? QStringLiteral("lies on the page drawn by ") : QStringLiteral("lies on the outline drawn by "))
+                             + describe(lower));
                     break;
                 }
             }
