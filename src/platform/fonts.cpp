@@ -165,9 +165,14 @@ QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache)
         visible = button->rect();
     }
     const QRect area = button->style()->subElementRect(element, &option, button);
-    if (cache)
-        return cache->fitted(button->font(), button->text(), area, flags, visible);
-    return fittedFont(button->font(), button->text(), area, flags, visible);
+    const QFont oneLine = cache ? cache->fitted(button->font(), button->text(), area, flags, visible)
+                                : fittedFont(button->font(), button->text(), area, flags, visible);
+    if (element == QStyle::SE_PushButtonContents || visible.contains(textBounds(oneLine, area, flags, button->text())))
+        return oneLine;
+    // An option's or a check box's caption that one line does not hold even at the
+    // readable size wraps (as the indicator style draws it), in the control's own font
+    // where the lines fit.
+    return fittedFont(button->font(), button->text(), area, flags | Qt::TextWordWrap, visible);
 }
 
 void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option,

@@ -62,8 +62,9 @@ private:
 
 // The font a button's caption is drawn in: its own, made smaller where the caption
 // would not fit whole inside the button (command, option and check buttons; a command
-// button's caption may wrap onto more lines first). With a cache, the fitting is done
-// only when something it depends on has changed.
+// button's caption may wrap onto more lines first, an option's or a check box's where
+// one line does not hold it even at the readable size). With a cache, the fitting is
+// done only when something it depends on has changed.
 QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache = nullptr);
 
 // Sets that font on painter and option, before a button paints itself.
