@@ -1,5 +1,6 @@
 #include "designedlayout.h"
 
+#include "fonts.h"
 #include "resizer.h"
 #include "units.h"
 
@@ -91,7 +92,7 @@ void setDesignedFontPoints(QWidget* control, double points)
     }
     QFont font = control->font();
     font.setPointSizeF(std::max(1.0, points));
-    control->setFont(font);
+    control->setFont(readableFont(font));
 }
 
 void adoptBuiltControls(QWidget* parent)

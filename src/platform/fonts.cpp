@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QStyleOptionButton>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace vz {
@@ -55,6 +57,37 @@ QFont desktopFont()
     return legacyFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+QFont readableFont(const QFont& font)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString key = font.key() + QLatin1Char('|') + QString::number(screen ? screen->logicalDotsPerInchY() : 0.0);
+    static QHash<QString, QFont> raised;
+    if (const auto found = raised.constFind(key); found != raised.constEnd())
+        return *found;
+    QFont f = font;
+    const bool pixel = f.pointSizeF() <= 0;
+    // QFontMetrics rounds the capitals' height: start from the size whose exact height
+    // rounds up to the least one, then step up until the rounded height reaches it.
+    const qreal exact = QFontMetricsF(f).capHeight();
+    if (QFontMetrics(f).capHeight() < kLeastCapHeight && exact > 0) {
+        const qreal ratio = (kLeastCapHeight - 0.5) / exact;
+        if (pixel)
+            f.setPixelSize(std::max(f.pixelSize() + 1, int(std::floor(f.pixelSize() * ratio))));
+        else
+            f.setPointSizeF(std::floor(f.pointSizeF() * ratio * 100) / 100);
+        for (int step = 0; step < 100 && QFontMetrics(f).capHeight() < kLeastCapHeight; ++step) {
+            if (pixel)
+                f.setPixelSize(f.pixelSize() + 1);
+            else
+                f.setPointSizeF(f.pointSizeF() + 0.05);
+        }
+    }
+    if (raised.size() >= 4096)
+        raised.clear();
+    raised.insert(key, f);
+    return f;
+}
+
 QRect textBounds(const QFont& font, const QRect& area, int flags, const QString& text)
 {
     // Laying a caption out is slow, and every window opened again lays out the same
@@ -82,16 +115,22 @@ QRect textBounds(const QFont& font, const QRect& area, int flags, const QString&
 
 QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible)
 {
-    QFont f = font;
+    QFont f = readableFont(font);
     if (text.trimmed().isEmpty())
         return f;
     for (int step = 0; step < 40; ++step) {
         if (visible.contains(textBounds(f, area, flags, text)))
             break;
         const double size = f.pointSizeF();
-        if (size <= 0 || size * 0.95 < 5)
+        if (size <= 0)
             break;
-        f.setPointSizeF(size * 0.95);
+        QFont smaller = f;
+        smaller.setPointSizeF(size * 0.95);
+        // The last step goes down to the readable size, and no further.
+        smaller = readableFont(smaller);
+        if (smaller.pointSizeF() >= size)
+            break;
+        f = smaller;
     }
     return f;
 }
@@ -126,9 +165,14 @@ QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache)
         visible = button->rect();
     }
     const QRect area = button->style()->subElementRect(element, &option, button);
-    if (cache)
-        return cache->fitted(button->font(), button->text(), area, flags, visible);
-    return fittedFont(button->font(), button->text(), area, flags, visible);
+    const QFont oneLine = cache ? cache->fitted(button->font(), button->text(), area, flags, visible)
+                                : fittedFont(button->font(), button->text(), area, flags, visible);
+    if (element == QStyle::SE_PushButtonContents || visible.contains(textBounds(oneLine, area, flags, button->text())))
+        return oneLine;
+    // An option's or a check box's caption that one line does not hold even at the
+    // readable size wraps (as the indicator style draws it), in the control's own font
+    // where the lines fit.
+    return fittedFont(button->font(), button->text(), area, flags | Qt::TextWordWrap, visible);
 }
 
 void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option,

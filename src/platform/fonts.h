@@ -24,13 +24,23 @@ QFont legacyFont(const QString& face, double points, bool bold = false, bool ita
 // regular, whatever the window's font is.
 QFont desktopFont();
 
+// The least height of capitals, in pixels, that text is drawn with on screen: smaller
+// is not read without strain.
+inline constexpr int kLeastCapHeight = 7;
+
+// The font made just large enough for capitals of kLeastCapHeight pixels; a font that
+// reaches that already is returned as it is. Every font a control is drawn in, however
+// it was scaled or fitted, goes through this.
+QFont readableFont(const QFont& font);
+
 // QFontMetrics(font).boundingRect(area, flags, text), measured once per font, room and
 // text for the whole run.
 QRect textBounds(const QFont& font, const QRect& area, int flags, const QString& text);
 
 // The font a caption is drawn in so that it is read whole: the given font, made smaller
-// step by step (down to 5 points) while the text drawn into area with flags would run
-// past visible.
+// step by step while the text drawn into area with flags would run past visible, but
+// never below the readable size (where the caption still runs past at that size, the
+// caller wraps it or gives it more room).
 QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible);
 
 // Keeps the font a caption was last fitted in, with what it was fitted to: a control
@@ -52,8 +62,9 @@ private:
 
 // The font a button's caption is drawn in: its own, made smaller where the caption
 // would not fit whole inside the button (command, option and check buttons; a command
-// button's caption may wrap onto more lines first). With a cache, the fitting is done
-// only when something it depends on has changed.
+// button's caption may wrap onto more lines first, an option's or a check box's where
+// one line does not hold it even at the readable size). With a cache, the fitting is
+// done only when something it depends on has changed.
 QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache = nullptr);
 
 // Sets that font on painter and option, before a button paints itself.

@@ -1,7 +1,9 @@
 #include "indicatorstyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +66,21 @@ QRect IndicatorStyle::subElementRect(SubElement element, const QStyleOption* opt
     if (widget && (element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect))
         return widget->rect();
     return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void IndicatorStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (button && (element == CE_RadioButtonLabel || element == CE_CheckBoxLabel) && button->icon.isNull()) {
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (button->fontMetrics.boundingRect(button->rect, flags, button->text).width() > button->rect.width()) {
+            drawItemText(painter, button->rect, flags | Qt::TextWordWrap, button->palette,
+                         button->state & State_Enabled, button->text, QPalette::WindowText);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 } // namespace vz

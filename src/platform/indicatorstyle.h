@@ -19,6 +19,9 @@ public:
                     const QWidget* widget = nullptr) const override;
     // The whole control takes the click, not only its indicator and caption.
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    // A caption too long for one line even at the readable size wraps onto more lines.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
 private:
     IndicatorStyle() = default;

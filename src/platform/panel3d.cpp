@@ -198,9 +198,9 @@ QFont Panel3D::captionFont() const
         // A caption given in lines keeps them: where one would wrap (leaving a word alone
         // on a line), a slightly smaller font that holds every line whole is taken instead.
         if (text.contains(QLatin1Char('\n'))) {
-            QFont f = font();
+            QFont f = readableFont(font());
             const double least = f.pointSizeF() * 0.8;
-            for (int step = 0; step < 6 && f.pointSizeF() >= least; ++step) {
+            for (int step = 0; step < 6 && f.pointSizeF() >= least && readableFont(f) == f; ++step) {
                 if (area.contains(textBounds(f, textArea, int(m_alignment), text))) {
                     if (step > 0)
                         fitted = f;

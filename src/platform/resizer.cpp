@@ -1,5 +1,6 @@
 #include "resizer.h"
 
+#include "fonts.h"
 #include "panel3d.h"
 
 #include <QEvent>
@@ -232,14 +233,16 @@ void AutoResizer::place(QWidget* control, Entry& entry)
     if (entry.fontSize > 0) {
         const qreal size = std::max(kMinFontSize, entry.fontSize * fontRatio());
         QFont font = control->font();
+        if (entry.pixelFont)
+            font.setPixelSize(std::max(1, int(std::lround(size))));
+        else
+            font.setPointSizeF(size);
+        // Scaled down, a font stops at the readable size.
+        font = readableFont(font);
         bool pixel = false;
-        if (std::abs(fontSizeOf(font, pixel) - size) > 0.01 || pixel != entry.pixelFont) {
-            if (entry.pixelFont)
-                font.setPixelSize(std::max(1, int(std::lround(size))));
-            else
-                font.setPointSizeF(size);
+        bool wanted = false;
+        if (std::abs(fontSizeOf(control->font(), pixel) - fontSizeOf(font, wanted)) > 0.01 || pixel != entry.pixelFont)
             control->setFont(font);
-        }
         bool unused = false;
         entry.appliedFont = fontSizeOf(control->font(), unused);
     }

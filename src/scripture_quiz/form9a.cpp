@@ -42,6 +42,12 @@ const QString kQuestionsPanel = QStringLiteral("Questions Will Be Displayed in T
 const QString kRevealPrompt = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
 const QString kCorrectAnswerIs = QStringLiteral("The Correct Answer Is:");
 const QString kLessonHeading = QStringLiteral("Lesson Number and Principle");
+// The principle options in their frame, in twips: the first one's top, each one's size
+// and the gap below it.
+constexpr double kPrincipleTop = 240;
+constexpr double kPrincipleWidth = 5700;
+constexpr double kPrincipleHeight = 285;
+constexpr double kPrincipleGap = 10;
 
 // The main panel's designed size; its current size tells the resizer's scale.
 constexpr double kMainWidth = 10825;
@@ -234,8 +240,9 @@ void Form9a::buildControls()
     Panel3D14 = makePanel(Panel3D1, "Panel3D14", QString(), 1045, 4330, 6015, 2700, kParentFont);
     Frame3D5 = makeFrame(Panel3D14, "Frame3D5", QStringLiteral("Lesson &Principle"), 60, 30, 5895, 2640, kParentFont);
     for (int i = 0; i < 8; ++i)
-        Option3D5[std::size_t(i)] =
-            makeOption(Frame3D5, indexedName("Option3D5", i), QString(), 120, 240 + i * 295, 5700, 285, kParentFont);
+        Option3D5[std::size_t(i)] = makeOption(Frame3D5, indexedName("Option3D5", i), QString(), 120,
+                                               kPrincipleTop + i * (kPrincipleHeight + kPrincipleGap), kPrincipleWidth,
+                                               kPrincipleHeight, kParentFont);
 
     Command3 = makeButton(Panel3D1, QStringLiteral("Command3"), kStart, 7290, 4400, 1125, 740, kParentFont);
     Command4[0] =
@@ -1326,26 +1333,60 @@ void Form9a::paintPrinciples()
 void Form9a::fitPrincipleFont()
 {
     // The longest titles would not fit the list at the window's font: the whole list
-    // takes the largest designed size at which every title fits, never below six points.
-    // Measured at the designed size, so the resizer's scale keeps it fitting.
+    // takes the largest designed size at which every title fits on one line, down to the
+    // readable size; a title still too long there takes two lines. Measured at the
+    // designed size, so the resizer's scale keeps it fitting.
+    const auto room = [](OptionButton* option) {
+        return twipsToPixels(kPrincipleWidth)
+            - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
+            - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) - 4;
+    };
+    const auto sized = [](const OptionButton* option, double points) {
+        QFont font = option->font();
+        font.setPointSizeF(points);
+        return font;
+    };
+    const double least = readableFont(sized(Option3D5[0], 6.0)).pointSizeF();
     double points = 8.25;
-    for (; points > 6.0; points -= 0.25) {
+    for (; points > least; points -= 0.25) {
         bool fits = true;
         for (OptionButton* option : Option3D5) {
-            if (option->text().isEmpty())
-                continue;
-            QFont font = option->font();
-            font.setPointSizeF(points);
-            const int room = twipsToPixels(designedTwips(option).width())
-                             - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
-                             - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) - 4;
-            fits = fits && QFontMetrics(font).horizontalAdvance(option->text()) <= room;
+            if (!option->text().isEmpty())
+                fits = fits && QFontMetrics(sized(option, points)).horizontalAdvance(option->text()) <= room(option);
         }
         if (fits)
             break;
     }
-    for (OptionButton* option : Option3D5)
-        setDesignedFontPoints(option, std::max(6.0, points));
+    points = std::max(least, points);
+
+    // Each title takes the lines it needs; the options keep their designed pitch while
+    // every title takes one, and close up to give a longer one its second line.
+    std::array<double, Lessons::kPrincipleSlots> heights{};
+    double needed = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < Option3D5.size(); ++i) {
+        OptionButton* option = Option3D5[i];
+        const QFontMetrics metrics(sized(option, points));
+        const int spacing = std::max(1, metrics.lineSpacing());
+        const int wrapped = metrics.boundingRect(QRect(0, 0, room(option), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                                 option->text()).height();
+        const int lines = std::max(1, (wrapped + spacing / 2) / spacing);
+        heights[i] = lines == 1 ? kPrincipleHeight : pixelsToTwips(lines * metrics.lineSpacing()) + 60;
+        if (!option->text().isEmpty()) {
+            needed += heights[i] + kPrincipleGap;
+            ++shown;
+        }
+    }
+    const double space = designedTwips(Frame3D5).height() - kPrincipleTop - 45;
+    const double scale = needed > space && needed > 0 ? (space - shown * kPrincipleGap) / (needed - shown * kPrincipleGap) : 1.0;
+    double top = kPrincipleTop;
+    for (std::size_t i = 0; i < Option3D5.size(); ++i) {
+        OptionButton* option = Option3D5[i];
+        setDesignedFontPoints(option, points);
+        setDesignedGeometry(option, 120, top, kPrincipleWidth, heights[i] * scale);
+        if (!option->text().isEmpty())
+            top += heights[i] * scale + kPrincipleGap;
+    }
 }
 
 void Form9a::ChooseLesson(int index)

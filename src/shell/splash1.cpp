@@ -11,7 +11,10 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace vz {
 
@@ -74,13 +77,19 @@ Splash1::Splash1(QWidget* parent) : Form(parent)
     SSPanel1->setBackColor(kSplashBack);
     setCentralWidget(SSPanel1);
 
-    // The left picture runs past the window's lower edge, which cuts it off.
+    // The panel fills the window, so its bevel is the window's frame; the last row of
+    // pixels inside it.
+    const int innerBottom = height() - 1 - SSPanel1->bevelWidth();
+
+    // The left picture runs past the window's lower edge, which cuts it off: it is cut
+    // at the frame, which stays whole over it.
     Image1 = new ImageBox(SSPanel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setStretch(true);
     Image1->setBorder(true);
     Image1->loadPicture(QStringLiteral("Splash1.jpg"));
     placeTwips(Image1, 90, 90, 3060, 3900);
+    Image1->setMask(QRegion(0, 0, Image1->width(), innerBottom + 1 - Image1->y()));
 
     Image2 = new ImageBox(SSPanel1);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -98,8 +107,9 @@ Splash1::Splash1(QWidget* parent) : Form(parent)
 
     SSPanel3 = new Panel3D(SSPanel1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
-    placeTwips(SSPanel3, 90, 3390, 3135, 75);
-    // The strip lies behind the left picture, whose frame stays whole over it.
+    // The strip lies behind the left picture, whose border stays whole over it; no
+    // wider than the picture, so that no end of it shows beside it.
+    placeTwips(SSPanel3, 90, 3390, 3060, 75);
     SSPanel3->stackUnder(Image1);
     SSPanel2 = new Panel3D(SSPanel1);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
@@ -108,7 +118,9 @@ Splash1::Splash1(QWidget* parent) : Form(parent)
     Line1 = new Line(SSPanel1);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setColor(0);
-    Line1->setPoints(twipsToPixels(120), twipsToPixels(3475), twipsToPixels(3240), twipsToPixels(3475));
+    // Inside the frame, not on its lower edge, and no longer than the picture is wide.
+    const int lineY = std::min(twipsToPixels(3475), innerBottom);
+    Line1->setPoints(twipsToPixels(120), lineY, std::min(twipsToPixels(3240), Image1->geometry().right()), lineY);
 
     // Loading: centred on the screen.
     if (!letPendingEventsRun(*this))

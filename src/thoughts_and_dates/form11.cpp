@@ -15,6 +15,7 @@
 #include "platform/reentry.h"
 #include "platform/services.h"
 #include "platform/toolbar.h"
+#include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/procedures.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,7 +117,8 @@ QString boxed(const QString& value)
 }
 
 // The preview: the whole page at its normal size. Enlarged, the page fills the width and
-// a scroll bar runs it up and down; it opens on the middle, where the thought stands.
+// a scroll bar runs it up and down below the buttons' strip; it opens on the middle,
+// where the thought stands.
 class ThoughtPreview : public PagePreview {
 public:
     explicit ThoughtPreview(QWidget* parent) : PagePreview(parent), m_scroll(new QScrollBar(Qt::Vertical, this))
@@ -161,7 +164,10 @@ protected:
         painter.fillRect(rect(), toQColor(surroundColor()));
         const double scale = paperWidth() / s.width;
         const QSizeF size(s.width * scale, s.height * scale);
-        const QRectF paper(QPointF(kMargin, pageTop(kMargin) - m_scroll->value()), size);
+        const int top = pageTop(kMargin);
+        // The page scrolls under the strip that holds the buttons above it, never onto it.
+        painter.setClipRect(QRect(0, top, width(), height() - top));
+        const QRectF paper(QPointF(kMargin, top - m_scroll->value()), size);
         paintPage(painter, page(), paper, PaintTarget::Preview);
         painter.setPen(QColor(0, 0, 0));
         painter.drawRect(paper);
@@ -645,6 +651,15 @@ void Form11::layOutThoughtsWindow()
     const double buttonsTop = state.DisplayMode == Display::Smaller ? 115 : 30;
     setDesignedTop(SSCommand2, buttonsTop);
     setDesignedTop(SSCommand1, buttonsTop);
+    // Tall enough for their caption on one line at the readable size, inside the bevel.
+    QFont least = SSCommand2->font();
+    least.setPointSizeF(5);
+    const int line = QFontMetrics(readableFont(least))
+                         .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignCenter | Qt::TextWordWrap, SSCommand2->text())
+                         .height();
+    const double buttonsHeight = std::max(211.0, pixelsToTwips(line + 4));
+    setDesignedHeight(SSCommand2, buttonsHeight);
+    setDesignedHeight(SSCommand1, buttonsHeight);
     if (!m_enlarged) {
         m_previewNormalWidth = designedTwips(VSPrinter1).width();
         m_previewNormalLeft = designedTwips(VSPrinter1).left();

@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 
 #include <climits>
+#include <cmath>
 
 namespace vz {
 namespace {
@@ -48,7 +50,7 @@ public:
         const QTransform t = painter()->combinedTransform();
         for (int i = 0; i < count; ++i) {
             const QLineF line = t.map(lines[i]);
-            strokes << QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
+            stroke(QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1));
         }
     }
 
@@ -60,9 +62,22 @@ public:
         const QTransform t = painter()->combinedTransform();
         for (int i = 0; i < count; ++i) {
             const QRectF r = t.mapRect(rects[i]);
-            strokes << QRectF(r.left(), r.top(), r.width() + 1, 1) << QRectF(r.left(), r.bottom(), r.width() + 1, 1)
-                    << QRectF(r.left(), r.top(), 1, r.height() + 1) << QRectF(r.right(), r.top(), 1, r.height() + 1);
+            stroke(QRectF(r.left(), r.top(), r.width() + 1, 1));
+            stroke(QRectF(r.left(), r.bottom(), r.width() + 1, 1));
+            stroke(QRectF(r.left(), r.top(), 1, r.height() + 1));
+            stroke(QRectF(r.right(), r.top(), 1, r.height() + 1));
         }
+    }
+
+    // A stroke as far as the painter's clip lets it show (a scrolled page's edge above
+    // its view is not drawn).
+    void stroke(const QRectF& ink)
+    {
+        const QRectF shown = painter()->hasClipping()
+            ? ink.intersected(painter()->combinedTransform().mapRect(painter()->clipBoundingRect()))
+            : ink;
+        if (!shown.isEmpty())
+            strokes << shown;
     }
 
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
@@ -75,6 +90,8 @@ public:
         QRectF visible = ink;
         if (painter()->hasClipping())
             visible = ink.intersected(t.mapRect(painter()->clipBoundingRect()));
+        // The capitals as they reach the screen: a scaled painter (a page preview) scales them too.
+        const qreal capHeight = QFontMetrics(item.font()).capHeight() * std::hypot(t.m12(), t.m22());
         // A text drawn in parts under two clips (a flood bar's percentage) is one run.
         for (InkRun& run : runs) {
             if (run.text == text && run.ink == ink) {
@@ -82,7 +99,7 @@ public:
                 return;
             }
         }
-        runs << InkRun{text, ink, visible};
+        runs << InkRun{text, ink, visible, capHeight};
     }
 
     QList<InkRun> runs;
@@ -254,6 +271,9 @@ bool apart(const QRectF& a, const QRectF& b, qreal gap = 2)
 
 constexpr qreal kSlack = 1.0; // glyph bounds are fractional and rounded outwards
 
+// The smallest capitals read without strain on a desktop screen, in pixels.
+constexpr qreal kReadableCapHeight = 7;
+
 } // namespace
 
 void InkCheck::check(QWidget* window, const QString& where)
@@ -281,6 +301,10 @@ void InkCheck::check(QWidget* window, const QString& where)
 
     for (QWidget* w : controls) {
         const Drawn& d = drawn[w];
+        for (const InkRun& run : d.runs) {
+            if (!run.visible.isEmpty() && run.capHeight < kReadableCapHeight - 0.01)
+                note(where, w, QStringLiteral("draws \"%1\" with capitals %2 pixels high").arg(shown(run.text)).arg(run.capHeight, 0, 'f', 1));
+        }
         const QRectF area = contentArea(w);
         if (!area.isEmpty()) {
             const QRectF allowed = area.adjusted(-kSlack, -kSlack, kSlack, kSlack);
@@ -367,11 +391,20 @@ void InkCheck::check(QWidget* window, const QString& where)
         }
     }
 
-    // The outline of a picture or a preview's page lies under no control drawn over it.
+    // The outline of a picture lies under no control drawn over it, and no part of a
+    // preview's page as it shows (its outline and guide lines, as far as they show, span it).
     for (QWidget* lower : controls) {
-        if (!qobject_cast<const ImageBox*>(lower) && !qobject_cast<const PagePreview*>(lower))
+        const bool page = qobject_cast<const PagePreview*>(lower) != nullptr;
+        if (!qobject_cast<const ImageBox*>(lower) && !page)
             continue;
         const QRectF lowerBox = inWindow(lower, window, lower->rect());
+        QList<QRectF> strokes = drawn[lower].strokes;
+        if (page && !strokes.isEmpty()) {
+            QRectF shown;
+            for (const QRectF& stroke : strokes)
+                shown |= stroke;
+            strokes = {shown};
+        }
         for (QWidget* upper : controls) {
             if (upper == lower || upper->isAncestorOf(lower) || seeThrough(upper) || !drawnAbove(upper, lower)
                 || inOverlay(upper, lower))
@@ -380,9 +413,11 @@ void InkCheck::check(QWidget* window, const QString& where)
             const QRectF upperBox = inWindow(upper, window, upper->rect()).intersected(QRectF(window->rect()));
             if (upperBox.isEmpty() || upperBox.contains(lowerBox))
                 continue;
-            for (const QRectF& stroke : drawn[lower].strokes) {
+            for (const QRectF& stroke : strokes) {
                 if (upperBox.intersects(inWindow(lower, window, stroke))) {
-                    note(where, upper, QStringLiteral("lies on the outline drawn by ") + describe(lower));
+                    note(where, upper,
+                         (page ? QStringLiteral("lies on the page drawn by ") : QStringLiteral("lies on the outline drawn by "))
+                             + describe(lower));
                     break;
                 }
             }

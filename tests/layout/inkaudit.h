@@ -4,8 +4,9 @@
 // is drawn in. From those runs it finds caption lines whose ink (descenders included)
 // leaves the control's content area or is cut by a clip, option and check indicators or
 // captions that touch a neighbour's ink or the frame around them, captions lying under
-// a control drawn over them, controls lying on the outline of a picture or a printed
-// page, and grids that scroll although they were sized for their rows.
+// a control drawn over them, controls lying on the outline of a picture or on a printed
+// page as it shows, grids that scroll although they were sized for their rows, and text drawn with
+// capitals too small to read.
 
 #include "layout/layoutaudit.h"
 
@@ -23,6 +24,7 @@ struct InkRun {
     QString text;
     QRectF ink;     // the glyphs' tight bounds
     QRectF visible; // the part of ink left inside the painter's clip
+    qreal capHeight = 0; // of the font drawn in, in the control's pixels
 };
 
 class InkCheck : public AuditFindings {

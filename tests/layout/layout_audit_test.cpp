@@ -474,6 +474,11 @@ void WindowVisits::thoughtsAndDates()
                                              w.CloseSearchBox();
                                              w.OpenPrintPanel();
                                          }},
+                                        {QStringLiteral("enlarged preview with guide lines"),
+                                         [](Form11& w) {
+                                             w.SSOption82[1]->setValue(true);
+                                             w.TogglePreviewSize();
+                                         }},
                                     });
     auditActivity<DateF>(ActivityCode::DateFunction);
 }

@@ -114,6 +114,10 @@ QString captionMisfit(const QWidget* w)
             return {};
         }
         const QRect area = button->style()->subElementRect(element, &option, button);
+        // An option's or a check box's caption too long for one line wraps.
+        if (element != QStyle::SE_PushButtonContents
+            && QFontMetrics(font).boundingRect(area, flags, button->text()).width() > area.width())
+            flags |= Qt::TextWordWrap;
         return misfit(font, area, flags, button->text(), visible);
     }
     if (auto* label = qobject_cast<const QLabel*>(w)) {

@@ -690,8 +690,8 @@ TEST_F(Form9aFullScreenTest, TheLessonButtonsKeepTheirSizesAndGaps)
     EXPECT_LT(w.Command1->geometry().bottom(), w.Panel3D13->y());
 }
 
-// The principles list: one size for all its titles, each title within its option, and
-// the same after Start.
+// The principles list: one size for all its titles, each title within its option (on
+// two lines where one would not hold it), and the same after Start.
 TEST_F(Form9aFullScreenTest, ThePrincipleTitlesShareOneSizeThatFits)
 {
     Form9a& w = openFull(ActivityCode::LessonReview);
@@ -703,8 +703,10 @@ TEST_F(Form9aFullScreenTest, ThePrincipleTitlesShareOneSizeThatFits)
             points.push_back(option->font().pointSizeF());
             const int room = option->width() - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
                              - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-            EXPECT_LE(QFontMetrics(option->font()).horizontalAdvance(option->text()), room)
-                << option->text().toStdString();
+            const QRect wrapped = QFontMetrics(option->font()).boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap,
+                                                                            option->text());
+            EXPECT_LE(wrapped.width(), room) << option->text().toStdString();
+            EXPECT_LE(wrapped.height(), option->height()) << option->text().toStdString();
         }
         return points;
     };

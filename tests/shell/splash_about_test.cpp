@@ -1,6 +1,7 @@
 #include "shell/form13.h"
 #include "shell/splash1.h"
 
+#include "platform/colors.h"
 #include "platform/commandbutton.h"
 #include "platform/graphics.h"
 #include "platform/label.h"
@@ -147,6 +148,33 @@ TEST_F(SplashAbout, SplashShowsCentredWaitsTwiceAndClosesItself)
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(ts.clock.totalSleptMs, 3100);
     EXPECT_TRUE(shownWhileWaiting);
+}
+
+// The window's frame shows whole on all four sides, over the left picture too, and
+// nothing but the background shows between the two pictures.
+TEST_F(SplashAbout, SplashFrameIsWholeAndNothingShowsBesideThePictures)
+{
+    Splash1 splash;
+    const QImage shot = splash.grab().toImage();
+    const int w = shot.width();
+    const int h = shot.height();
+    const QRgb light = toQColor(0x80000014u).rgb(); // the system's button highlight and shadow
+    const QRgb dark = toQColor(0x80000010u).rgb();
+    for (int x = 0; x < w; ++x) {
+        EXPECT_EQ(shot.pixel(x, h - 1), dark) << "bottom edge at x " << x;
+        if (x < w - 1)
+            EXPECT_EQ(shot.pixel(x, 0), light) << "top edge at x " << x;
+    }
+    for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(shot.pixel(w - 1, y), dark) << "right edge at y " << y;
+        if (y < h - 1)
+            EXPECT_EQ(shot.pixel(0, y), light) << "left edge at y " << y;
+    }
+    const QRgb back = toQColor(0xFFFF80u).rgb();
+    for (int x = splash.Image1->geometry().right() + 1; x < splash.Image2->x(); ++x) {
+        for (int y = 1; y < h - 1; ++y)
+            ASSERT_EQ(shot.pixel(x, y), back) << "beside the pictures at " << x << "," << y;
+    }
 }
 
 } // namespace

@@ -201,7 +201,8 @@ void closeActivity()
     settle();
 }
 
-// The main window in both display modes, a scripture volume and the lesson window, and the
+// The main window in both display modes, a scripture volume, the lesson window and the
+// lesson review, the thoughts reader's search box and enlarged print preview, and the
 // Gospel Tic-Tac-Toe reveal, at the screen's size: names end in the screen's width.
 void layoutShots(vz::Startfrm& window)
 {
@@ -222,6 +223,23 @@ void layoutShots(vz::Startfrm& window)
         }
         if (vz::ActivityWindow* activity = open(vz::ActivityCode::LessonActivity)) {
             save(activity->grab(), QStringLiteral("lesson-%1-%2.png").arg(width, mode));
+            closeActivity();
+        }
+        if (vz::ActivityWindow* activity = open(vz::ActivityCode::LessonReview)) {
+            save(activity->grab(), QStringLiteral("lesson-review-%1-%2.png").arg(width, mode));
+            closeActivity();
+        }
+        // The thoughts reader's search box, and its print preview enlarged with guide lines.
+        if (auto* thoughts = qobject_cast<vz::Form11*>(open(vz::ActivityCode::GeneralThoughts))) {
+            thoughts->OpenSearchBox();
+            settle();
+            save(thoughts->grab(), QStringLiteral("thoughts-search-%1-%2.png").arg(width, mode));
+            thoughts->CloseSearchBox();
+            thoughts->OpenPrintPanel();
+            thoughts->SSOption82[1]->setValue(true);
+            thoughts->TogglePreviewSize();
+            settle();
+            save(thoughts->grab(), QStringLiteral("thoughts-enlarged-%1-%2.png").arg(width, mode));
             closeActivity();
         }
         const std::pair<int, const char*> more[] = {{vz::ActivityCode::GeneralThoughts, "thoughts"},
