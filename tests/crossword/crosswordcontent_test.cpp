@@ -286,6 +286,23 @@ TEST(CrosswordContent, GospelAnswersAreManyAndSpreadOverTheFiles)
     EXPECT_TRUE(common.isEmpty()) << common.join(QLatin1Char('\n')).toStdString();
 }
 
+// True when one word is the other, or the other with an ending (GATE and GATES, SOW and
+// SOWED), the shorter of three letters or more.
+bool sameWordOrWithEnding(const QString& a, const QString& b)
+{
+    static const QStringList endings = {QString(), QStringLiteral("S"), QStringLiteral("ES"), QStringLiteral("'S"),
+                                        QStringLiteral("S'"), QStringLiteral("D"), QStringLiteral("ED"),
+                                        QStringLiteral("ING"), QStringLiteral("ETH"), QStringLiteral("EST")};
+    const QString& shorter = a.size() < b.size() ? a : b;
+    const QString& longer = a.size() < b.size() ? b : a;
+    if (shorter.size() < 3)
+        return false;
+    for (const QString& end : endings)
+        if (longer == shorter + end)
+            return true;
+    return false;
+}
+
 // True when a word of the clue names the answer: the same word, either of them the other with
 // an ending (GATE for GATES, SCRIBE for SCRIBES), or a compound ending in it (HANDMAID for
 // MAID, PRONOUN for NOUN). Answers of two letters are exempt (IN, HE and SO stand in many
@@ -295,9 +312,6 @@ bool clueNamesAnswer(const QString& clue, const QString& answer)
 {
     if (answer.size() < 3)
         return false;
-    static const QStringList endings = {QStringLiteral("S"),  QStringLiteral("ES"),  QStringLiteral("'S"),
-                                        QStringLiteral("S'"), QStringLiteral("D"),   QStringLiteral("ED"),
-                                        QStringLiteral("ING"), QStringLiteral("ETH"), QStringLiteral("EST")};
     static const QRegularExpression word(QStringLiteral("[A-Z']+"));
     for (auto it = word.globalMatch(clue); it.hasNext();) {
         QString w = it.next().captured();
@@ -305,14 +319,8 @@ bool clueNamesAnswer(const QString& clue, const QString& answer)
             w.remove(0, 1);
         while (w.endsWith(QLatin1Char('\'')))
             w.chop(1); // MOSES' is MOSES
-        if (w == answer)
+        if (sameWordOrWithEnding(w, answer))
             return true;
-        const QString& shorter = w.size() < answer.size() ? w : answer;
-        const QString& longer = w.size() < answer.size() ? answer : w;
-        if (shorter.size() >= 3)
-            for (const QString& end : endings)
-                if (longer == shorter + end)
-                    return true;
         if (answer.size() >= 4 && w.size() >= answer.size() + 3 && w.endsWith(answer))
             return true;
     }
@@ -394,9 +402,6 @@ QString clueBody(const QString& clue)
 // four letters or more (SEVENTY in the clue of SEVEN; ARMY may stand beside ARM).
 bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
 {
-    static const QStringList endings = {QString(), QStringLiteral("S"), QStringLiteral("ES"), QStringLiteral("'S"),
-                                        QStringLiteral("S'"), QStringLiteral("D"), QStringLiteral("ED"),
-                                        QStringLiteral("ING"), QStringLiteral("ETH"), QStringLiteral("EST")};
     static const QRegularExpression word(QStringLiteral("[A-Z']+"));
     for (auto it = word.globalMatch(clue); it.hasNext();) {
         const QString w = it.next().captured();
@@ -404,13 +409,8 @@ bool clueHoldsFormOfAnswer(const QString& answer, const QString& clue)
             return true;
         if (answer.size() >= 4 && w.size() > answer.size() && w.contains(answer))
             return true;
-        const QString& shorter = w.size() < answer.size() ? w : answer;
-        const QString& longer = w.size() < answer.size() ? answer : w;
-        if (shorter.size() < 3)
-            continue;
-        for (const QString& end : endings)
-            if (longer == shorter + end)
-                return true;
+        if (sameWordOrWithEnding(w, answer))
+            return true;
     }
     return false;
 }

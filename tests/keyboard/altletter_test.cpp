@@ -53,6 +53,17 @@ QString textOf(const QWidget* box)
 
 TEST_F(AltLetterTest, AnAltLetterIsACommandNeverATypedLetter)
 {
+    // The thoughts reader with "love" typed into its search box.
+    const auto openSearchBox = [](QPointer<Form>& window) -> QWidget* {
+        auto* w = show(new Form11);
+        window = w;
+        w->OpenSearchBox();
+        flush();
+        w->Text1->setFocus();
+        QTest::keyClicks(w->Text1, "love");
+        flush();
+        return w->Text1;
+    };
     struct Case {
         const char* what;
         // Opens the window in its state, types some text and leaves the box focused.
@@ -113,28 +124,10 @@ TEST_F(AltLetterTest, AnAltLetterIsACommandNeverATypedLetter)
          },
          Qt::Key_K, nullptr},
         {"thoughts reader's search box",
-         [](QPointer<Form>& window) -> QWidget* {
-             auto* w = show(new Form11);
-             window = w;
-             w->OpenSearchBox();
-             flush();
-             w->Text1->setFocus();
-             QTest::keyClicks(w->Text1, "love");
-             flush();
-             return w->Text1;
-         },
+         openSearchBox,
          Qt::Key_Q, nullptr},
         {"thoughts reader's search box, the Options menu",
-         [](QPointer<Form>& window) -> QWidget* {
-             auto* w = show(new Form11);
-             window = w;
-             w->OpenSearchBox();
-             flush();
-             w->Text1->setFocus();
-             QTest::keyClicks(w->Text1, "love");
-             flush();
-             return w->Text1;
-         },
+         openSearchBox,
          Qt::Key_O, optionsOpen},
         {"word scrambler's attempt",
          [](QPointer<Form>& window) -> QWidget* {
