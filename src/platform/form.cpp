@@ -293,9 +293,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     }
     // Work that the user's key or click queued (focus handlers, keys sent by code) runs
-    // as soon as the event has been handled, before anything is painted: the event loop
-    // may sleep on a queued call until the next input arrives, and the screen then lags
-    // one key behind.
+    // as soon as the event has been handled, before anything is painted, so that what
+    // the key changed is drawn with it and never one key behind.
     QPointer<Form> form = formTakingInput(receiver, event);
     bool result = false;
     {
