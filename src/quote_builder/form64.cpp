@@ -170,13 +170,14 @@ void Form64::buildControls()
     Panel3D2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     BoxDrag = new LabelDrag(this);
+    // A label fills its background from the start; the boxes share one font.
+    const QFont boxFont = legacyFont(kDesignFace, 9.75, true);
     for (int i = 0; i < kWordBoxes; ++i) {
         for (int panel = 0; panel < 2; ++panel) {
             auto* box = new WordBox(panel == 0 ? Panel3D1 : Panel3D2);
             box->setObjectName(indexedName(panel == 0 ? "Label1" : "Label2", i));
-            box->setFont(legacyFont(kDesignFace, 9.75, true));
+            box->setFont(boxFont);
             box->setBorder(true);
-            box->setTransparent(false);
             box->setAlignment(Qt::AlignCenter);
             box->hide();
             (panel == 0 ? Label1 : Label2)[std::size_t(i)] = box;
