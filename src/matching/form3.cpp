@@ -241,7 +241,7 @@ Form3::Form3(QWidget* parent)
     p.familyNamesBusyPointer = true;
     p.popupControls = {Command1, Command2, Command4, Command5, Panel3D1, Panel3D2, Panel3D4, Panel3D5,
                        Panel3D7, Panel3D8, Panel3D10, Panel3D11, Panel3D18, Panel3D19, SSPanel1, SSFrame1,
-                       Frame3D1[1], Frame3D1[2], Image1, Grid1};
+                       Frame3D1[1], Frame3D1[2], Image1};
     for (auto* w : cmdCommand)
         p.popupControls.push_back(w);
     for (auto* w : Panel3D6)
@@ -419,12 +419,7 @@ void Form3::buildControls()
     placeDesigned(Panel3D18, 3065, 950, 5370, 3704);
     Panel3D18->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D18->setCaption(QStringLiteral("Performance Report"));
-    Grid1 = new Grid(Panel3D18);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeDesigned(Grid1, 150, 360, 5070, 2700);
-    Grid1->setCols(3);
-    Grid1->setLastColumnFills();
+    // Grid1 is built when the report first shows.
     Command5 = new CommandButton(QStringLiteral("&Close"), Panel3D18);
     Command5->setObjectName(QStringLiteral("Command5"));
     placeDesigned(Command5, 2085, 3170, 1200, 400);
@@ -831,12 +826,29 @@ void Form3::EnableGameMenus(bool enabled, bool keepReportMenuDisabled)
 
 // ---------------------------------------------------------------- report
 
+void Form3::buildReportGrid()
+{
+    if (Grid1)
+        return;
+    Grid1 = new Grid(Panel3D18);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
+    placeDesigned(Grid1, 150, 360, 5070, 2700);
+    Grid1->setCols(3);
+    Grid1->setLastColumnFills();
+    Grid1->stackUnder(Command5);
+    Grid1->show();
+    addPopupControl(Grid1);
+    adoptBuiltControls(Panel3D18);
+}
+
 void Form3::ShowMatchReport()
 {
     if (Panel3D18->isVisible()) {
         CloseMatchReport();
         return;
     }
+    buildReportGrid();
     ToggleReportCheck();
     setCancelButton(Command5);
     const QRectF board = twips(Panel3D1);

@@ -136,6 +136,7 @@ protected:
 
 private:
     void buildControls();
+    void buildReportGrid(); // on the report's first showing
     void buildMenus();
     void connectControls();
     void loadSteps();

@@ -24,7 +24,12 @@ void design(QWidget* control, const QString& name, double left, double top, doub
 
 QString indexedName(const char* name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    // Joined, not formatted: windows name a few hundred controls this way as they open.
+    QString joined = QLatin1String(name);
+    joined += QLatin1Char('(');
+    joined += QString::number(index);
+    joined += QLatin1Char(')');
+    return joined;
 }
 
 Panel3D* makePanel(QWidget* parent, const QString& name, const QString& caption, double left, double top,

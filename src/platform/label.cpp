@@ -7,13 +7,35 @@
 
 namespace vz {
 
+namespace {
+
+// The two colours a new label sets, shared by every label made with the same ones: a
+// window makes a hundred labels at a time, and building a palette for each costs more
+// than the label itself. Only these two roles are marked as set, so the rest follows
+// the parent as it would for a copy of the label's own palette.
+QPalette newLabelColors(const QColor& fore, const QColor& back)
+{
+    static QPalette shared;
+    static bool built = false;
+    if (!built || shared.color(QPalette::WindowText) != fore || shared.color(QPalette::Window) != back) {
+        QPalette colors;
+        colors.setColor(QPalette::WindowText, fore);
+        colors.setColor(QPalette::Window, back);
+        shared = colors;
+        built = true;
+    }
+    return shared;
+}
+
+} // namespace
+
 Label::Label(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
-    updateColors();
+    setPalette(newLabelColors(toQColor(m_foreColor), toQColor(m_backColor)));
 }
 
 void Label::setCaption(const QString& caption)

@@ -125,8 +125,6 @@ Form64::Form64(QWidget* parent)
                        Command5, Command6, Command7, Command8, Label7, Image5};
     for (auto* w : Label1)
         p.popupControls.push_back(w);
-    for (auto* w : Label2)
-        p.popupControls.push_back(w);
     for (auto* w : Option3D1)
         p.popupControls.push_back(w);
     for (auto* w : Option3D2)
@@ -170,19 +168,8 @@ void Form64::buildControls()
     Panel3D2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     BoxDrag = new LabelDrag(this);
-    for (int i = 0; i < kWordBoxes; ++i) {
-        for (int panel = 0; panel < 2; ++panel) {
-            auto* box = new WordBox(panel == 0 ? Panel3D1 : Panel3D2);
-            box->setObjectName(indexedName(panel == 0 ? "Label1" : "Label2", i));
-            box->setFont(legacyFont(kDesignFace, 9.75, true));
-            box->setBorder(true);
-            box->setTransparent(false);
-            box->setAlignment(Qt::AlignCenter);
-            box->hide();
-            (panel == 0 ? Label1 : Label2)[std::size_t(i)] = box;
-            BoxDrag->addTarget(box);
-        }
-    }
+    // The lower boxes (Label2) are built when first needed: only Two Panels shows them.
+    makeWordBoxes(Panel3D1, "Label1", Label1);
 
     Panel3D10 = makePanel(Panel3D28, "Panel3D10", QString(), 0, 6176, 3315, 1044, 18);
     Panel3D10->setBevelOuter(Bevel::Inset);
@@ -282,6 +269,47 @@ void Form64::buildControls()
 
     Timer1 = new TickTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void Form64::makeWordBoxes(Panel3D* panel, const char* name, std::array<WordBox*, kWordBoxes>& boxes)
+{
+    // A label fills its background from the start; the boxes share one font.
+    const QFont font = legacyFont(kDesignFace, 9.75, true);
+    for (int i = 0; i < kWordBoxes; ++i) {
+        auto* box = new WordBox(panel);
+        box->setObjectName(indexedName(name, i));
+        box->setFont(font);
+        box->setBorder(true);
+        box->setAlignment(Qt::AlignCenter);
+        box->hide();
+        boxes[std::size_t(i)] = box;
+        BoxDrag->addTarget(box);
+    }
+}
+
+std::array<WordBox*, kWordBoxes>& Form64::lowerBoxes()
+{
+    if (Label2[0])
+        return Label2;
+    makeWordBoxes(Panel3D2, "Label2", Label2);
+    for (int i = 0; i < kWordBoxes; ++i) {
+        WordBox* lower = Label2[std::size_t(i)];
+        connect(lower, &Label::clicked, this, [this, i] {
+            ReentryGuard guard(m_busy);
+            if (guard)
+                runGuarded([this, i] { ClickLowerBox(i); });
+        });
+        connect(lower, &WordBox::pressed, this,
+                [this, i](Qt::MouseButton b) { runGuarded([&] { PressLowerBox(i, b); }); });
+        addPopupControl(lower);
+    }
+    adoptBuiltControls(Panel3D2);
+    return Label2;
+}
+
+WordBox* Form64::lowerBox(int i)
+{
+    return lowerBoxes()[std::size_t(i)];
 }
 
 void Form64::buildReportPanel()
@@ -460,13 +488,9 @@ void Form64::connectControls()
 
     for (int i = 0; i < kWordBoxes; ++i) {
         WordBox* upper = Label1[std::size_t(i)];
-        WordBox* lower = Label2[std::size_t(i)];
         connect(upper, &Label::clicked, this, guarded([this, i] { ClickUpperBox(i); }));
-        connect(lower, &Label::clicked, this, guarded([this, i] { ClickLowerBox(i); }));
         connect(upper, &WordBox::pressed, this,
                 [this, i](Qt::MouseButton b) { runGuarded([&] { PressUpperBox(i, b); }); });
-        connect(lower, &WordBox::pressed, this,
-                [this, i](Qt::MouseButton b) { runGuarded([&] { PressLowerBox(i, b); }); });
         connect(upper, &WordBox::moved, this, [this](Qt::MouseButtons b) {
             if (!BoxDrag->isActive())
                 TrackButtonOverUpperBox(b);
@@ -562,6 +586,8 @@ void Form64::selectOption(OptionButton* option)
 
 int Form64::boxIndex(QWidget* widget, bool upper) const
 {
+    if (!widget)
+        return -1;
     const auto& boxes = upper ? Label1 : Label2;
     for (int i = 0; i < kWordBoxes; ++i) {
         if (boxes[std::size_t(i)] == widget)
@@ -710,7 +736,7 @@ void Form64::ColorUpperBoxText(int i)
 void Form64::ColorLowerBoxText(int i)
 {
     if (i >= 0 && i < kWordBoxes)
-        Label2[std::size_t(i)]->setForeColor(consoleColor(BoxColorIndex));
+        lowerBox(i)->setForeColor(consoleColor(BoxColorIndex));
 }
 
 void Form64::ColorUpperBoxBack(int i)
@@ -722,7 +748,7 @@ void Form64::ColorUpperBoxBack(int i)
 void Form64::ColorLowerBoxBack(int i)
 {
     if (i >= 0 && i < kWordBoxes)
-        Label2[std::size_t(i)]->setBackColor(consoleColor(BoxColorIndex));
+        lowerBox(i)->setBackColor(consoleColor(BoxColorIndex));
 }
 
 void Form64::setUpperFore(int i, int color)
@@ -772,7 +798,10 @@ int Form64::upperFore(int i) const
 
 int Form64::lowerBack(int i) const
 {
-    return i >= 0 && i < kWordBoxes ? consoleIndexOf(Label2[std::size_t(i)]->backColor()) : -1;
+    if (i < 0 || i >= kWordBoxes)
+        return -1;
+    // Not built yet, it has the colour a new box has.
+    return consoleIndexOf(Label2[std::size_t(i)] ? Label2[std::size_t(i)]->backColor() : kButtonFace);
 }
 
 // A blink of the box: hidden and shown again, its size as before.
@@ -820,7 +849,9 @@ void Form64::HideAllBoxes()
 {
     for (int i = 0; i < kWordBoxes; ++i) {
         Label1[std::size_t(i)]->hide();
-        Label2[std::size_t(i)]->hide();
+        // Lower boxes not built yet were never shown.
+        if (Label2[std::size_t(i)])
+            Label2[std::size_t(i)]->hide();
     }
 }
 
@@ -875,7 +906,7 @@ void Form64::ResetBoxes()
     for (int i = 0; i < kWordBoxes; ++i) {
         setLowerFore(i, 0);
         Label1[std::size_t(i)]->hide();
-        Label2[std::size_t(i)]->hide();
+        lowerBox(i)->hide();
         setUpperBack(i, 11);
         setLowerBack(i, 15);
     }
@@ -996,7 +1027,7 @@ void Form64::ClearGameOptionChecks()
 
 void Form64::DealCheckFirstBoxLower()
 {
-    correctDealOn(Label2);
+    correctDealOn(lowerBoxes());
 }
 
 void Form64::DealCheckFirstBoxUpper()
@@ -1075,8 +1106,8 @@ void Form64::StartOrEndRound()
             setLowerFore(i, 1);
             setLowerBack(i, 15);
             if (GameOption == 0) {
-                Label2[std::size_t(i)]->setCaption(BoxAnswers.value(i));
-                Label2[std::size_t(i)]->show();
+                lowerBox(i)->setCaption(BoxAnswers.value(i));
+                lowerBox(i)->show();
             } else if (GameOption == 1) {
                 Label1[std::size_t(i)]->setCaption(BoxAnswers.value(i));
             } else if (GameOption == 3) {
@@ -1200,7 +1231,7 @@ void Form64::StartOrEndRound()
         setUpperFore(i, 0);
         upper->show();
         if (GameOption == 0) {
-            WordBox* lower = Label2[std::size_t(i)];
+            WordBox* lower = lowerBox(i);
             setDesignedGeometry(lower, r.left(), r.top(), r.width(), r.height());
             lower->setCaption(DealtBoxes.value(i));
             setLowerFore(i, 0);
@@ -1938,7 +1969,7 @@ void Form64::ClickLowerBox(int i)
     if (Command1->text() != kEnd)
         return;
     HideModePanel();
-    WordBox* box = Label2[std::size_t(i)];
+    WordBox* box = lowerBox(i);
     setHeldWordFont(box->caption());
     const bool timeUp = Clock.countingDown && Clock.minutes == 0 && Clock.seconds == 0;
     if (!timeUp) {
@@ -1984,7 +2015,7 @@ void Form64::PressLowerBox(int i, Qt::MouseButton button)
     setLowerBack(i, 10);
     PickedPanel = 2;
     PickedBox = std::int16_t(i);
-    BoxDrag->begin(Label2[std::size_t(i)]);
+    BoxDrag->begin(lowerBox(i));
     if (button == Qt::RightButton)
         ShowPopupMenu(button);
 }
@@ -2404,7 +2435,7 @@ void Form64::SetMoveMode(int mode)
     // The word in hand goes back into the first free box of the quote.
     if (GameOption == 0) {
         for (int i = 0; i < BoxCount; ++i) {
-            WordBox* box = Label2[std::size_t(i)];
+            WordBox* box = lowerBox(i);
             if (box->caption().isEmpty() || box->isHidden()) {
                 box->setCaption(inHand);
                 setLowerBack(i, 15);

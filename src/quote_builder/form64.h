@@ -48,7 +48,7 @@ public:
     Panel3D* Panel3D20 = nullptr;              // lower frame
     Panel3D* Panel3D2 = nullptr;               // lower word panel: the shuffled words
     std::array<WordBox*, kWordBoxes> Label1{}; // upper word boxes
-    std::array<WordBox*, kWordBoxes> Label2{}; // lower word boxes
+    std::array<WordBox*, kWordBoxes> Label2{}; // lower word boxes, built when first needed
     // Result panel, bottom left.
     Panel3D* Panel3D10 = nullptr; // "Selected Word(s) Displayed Here": the held word
     Panel3D* Panel3D16 = nullptr; // check result "Correct"
@@ -307,6 +307,10 @@ private:
     // The Word Entry keys, built when Word Entry is first chosen.
     void buildKeyboard();
     void focusFirstKey();
+    void makeWordBoxes(Panel3D* panel, const char* name, std::array<WordBox*, kWordBoxes>& boxes);
+    // The lower boxes, built on the first call.
+    std::array<WordBox*, kWordBoxes>& lowerBoxes();
+    WordBox* lowerBox(int i);
     // The report and the errors panels' contents, built when they first show.
     void buildReportPanel();
     void buildErrorsPanel();
