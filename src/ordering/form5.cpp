@@ -1028,10 +1028,7 @@ void Form5::buildReportGrid()
 {
     if (Grid1)
         return;
-    Grid1 = new Grid(Panel3D17);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeTwips(Grid1, 150, 420, 6960, 2900);
+    Grid1 = makeGrid(Panel3D17, QStringLiteral("Grid1"), 150, 420, 6960, 2900);
     Grid1->setCols(5);
     Grid1->setFrameShape(QFrame::NoFrame);
     Grid1->setCellBorders();

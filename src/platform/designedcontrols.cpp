@@ -3,6 +3,7 @@
 #include "commandbutton.h"
 #include "fonts.h"
 #include "form.h"
+#include "grid.h"
 #include "label.h"
 #include "optionbutton.h"
 #include "panel3d.h"
@@ -73,6 +74,14 @@ Label* makeLabel(QWidget* parent, const QString& name, double left, double top, 
     auto* label = new Label(parent);
     design(label, name, left, top, width, height, points, bold);
     return label;
+}
+
+Grid* makeGrid(QWidget* parent, const QString& name, double left, double top, double width, double height,
+               double points, bool bold)
+{
+    auto* grid = new Grid(parent);
+    design(grid, name, left, top, width, height, points, bold);
+    return grid;
 }
 
 } // namespace vz

@@ -11,6 +11,7 @@ namespace vz {
 
 class CommandButton;
 class Frame3D;
+class Grid;
 class Label;
 class OptionButton;
 class Panel3D;
@@ -36,5 +37,8 @@ OptionButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 
 Label* makeLabel(QWidget* parent, const QString& name, double left, double top, double width, double height,
                  double points = 8.25, bool bold = true);
+
+Grid* makeGrid(QWidget* parent, const QString& name, double left, double top, double width, double height,
+               double points = 8.25, bool bold = true);
 
 } // namespace vz

@@ -294,11 +294,7 @@ std::array<WordBox*, kWordBoxes>& Form64::lowerBoxes()
     makeWordBoxes(Panel3D2, "Label2", Label2);
     for (int i = 0; i < kWordBoxes; ++i) {
         WordBox* lower = Label2[std::size_t(i)];
-        connect(lower, &Label::clicked, this, [this, i] {
-            ReentryGuard guard(m_busy);
-            if (guard)
-                runGuarded([this, i] { ClickLowerBox(i); });
-        });
+        connect(lower, &Label::clicked, this, guarded([this, i] { ClickLowerBox(i); }));
         connect(lower, &WordBox::pressed, this,
                 [this, i](Qt::MouseButton b) { runGuarded([&] { PressLowerBox(i, b); }); });
         addPopupControl(lower);
@@ -316,10 +312,7 @@ void Form64::buildReportPanel()
 {
     if (Grid1)
         return;
-    Grid1 = new Grid(Panel3D12);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeTwips(Grid1, 150, 450, 7870, 4550);
+    Grid1 = makeGrid(Panel3D12, QStringLiteral("Grid1"), 150, 450, 7870, 4550);
     Grid1->setCols(5);
     Grid1->setRows(14);
     Grid1->setHeaderFixed();
@@ -345,10 +338,7 @@ void Form64::buildErrorsPanel()
 {
     if (Grid2)
         return;
-    Grid2 = new Grid(Panel3D7);
-    Grid2->setObjectName(QStringLiteral("Grid2"));
-    Grid2->setFont(legacyFont(kDesignFace, 8.25, true));
-    placeTwips(Grid2, 120, 300, 8850, 900);
+    Grid2 = makeGrid(Panel3D7, QStringLiteral("Grid2"), 120, 300, 8850, 900);
     Command18 = makeButton(Panel3D7, QStringLiteral("Command18"), QStringLiteral("&Close"), 3945, 1350, 1200, 400);
     Grid2->show();
     Command18->show();
@@ -358,13 +348,18 @@ void Form64::buildErrorsPanel()
     adoptBuiltControls(Panel3D7);
 }
 
-void Form64::onGuardedClick(QAbstractButton* button, std::function<void()> work)
+std::function<void()> Form64::guarded(std::function<void()> work)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, work = std::move(work)] {
+    return [this, work = std::move(work)] {
         ReentryGuard guard(m_busy);
         if (guard)
             runGuarded(work);
-    });
+    };
+}
+
+void Form64::onGuardedClick(QAbstractButton* button, std::function<void()> work)
+{
+    connect(button, &QAbstractButton::clicked, this, guarded(std::move(work)));
 }
 
 void Form64::buildKeyboard()
@@ -453,32 +448,21 @@ void Form64::buildMenus()
 
 void Form64::connectControls()
 {
-    auto guarded = [this](std::function<void()> work) {
-        return [this, work = std::move(work)] {
-            ReentryGuard guard(m_busy);
-            if (guard)
-                runGuarded(work);
-        };
-    };
     // A checkable entry has toggled itself by now; the handler sets the mark.
-    auto onMenu = [this, guarded](QAction* action, std::function<void()> work) {
+    auto onMenu = [this](QAction* action, std::function<void()> work) {
         connect(action, &QAction::triggered, this, [action, run = guarded(std::move(work))] {
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
             run();
         });
     };
-    auto onClick = [this, guarded](QAbstractButton* button, std::function<void()> work) {
-        connect(button, &QAbstractButton::clicked, this, guarded(std::move(work)));
-    };
-
-    onClick(Command1, [this] { StartOrEndRound(); });
-    onClick(Command3, [this] { CheckContinueOrReport(); });
-    onClick(Command5, [this] { ToggleDisplayOptions(); });
-    onClick(Command2, [this] { ExitActivity(); });
-    onClick(Command6, [this] { CloseDisplayOptions(); });
-    onClick(Command7, [this] { IncreaseArticleNumber(); });
-    onClick(Command8, [this] { DecreaseArticleNumber(); });
+    onGuardedClick(Command1, [this] { StartOrEndRound(); });
+    onGuardedClick(Command3, [this] { CheckContinueOrReport(); });
+    onGuardedClick(Command5, [this] { ToggleDisplayOptions(); });
+    onGuardedClick(Command2, [this] { ExitActivity(); });
+    onGuardedClick(Command6, [this] { CloseDisplayOptions(); });
+    onGuardedClick(Command7, [this] { IncreaseArticleNumber(); });
+    onGuardedClick(Command8, [this] { DecreaseArticleNumber(); });
 
     setGotFocusHandler(Command1, [this] {
         hideReportPanel();

@@ -314,6 +314,9 @@ private:
     // The report and the errors panels' contents, built when they first show.
     void buildReportPanel();
     void buildErrorsPanel();
+    // Work run only when no handler of the window is running (m_busy), and never
+    // letting an exception out.
+    std::function<void()> guarded(std::function<void()> work);
     void onGuardedClick(QAbstractButton* button, std::function<void()> work);
     void buildMenus();
     void connectControls();
