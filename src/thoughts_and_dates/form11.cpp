@@ -533,7 +533,7 @@ void Form11::loadSteps()
     setPrintAndCopyEnabled(false);
     if (!humorous()) {
         const ThoughtList list = loadThoughtFile(ThoughtKindOf::General);
-        if (!list.opened) {
+        if (!list.loaded()) {
             ShowLoadingError();
             return;
         }
@@ -555,7 +555,7 @@ void Form11::loadSteps()
 void Form11::LoadHumorousThoughts()
 {
     const ThoughtList list = loadThoughtFile(ThoughtKindOf::Humorous);
-    if (!list.opened) {
+    if (!list.loaded()) {
         ShowLoadingError();
         return;
     }

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -279,11 +280,20 @@ TEST(Thoughts, AThoughtTheEndCutsInsideItsQuotesIsDropped)
     EXPECT_EQ(readThoughts(humorous, ThoughtKindOf::Humorous).records.size(), 1u);
 }
 
-TEST_F(Form11Test, AMissingFileLeavesTheReaderOpenWithoutThoughts)
+TEST_F(Form11Test, AMissingEmptyOrUnreadableFileLeavesTheReaderOpenWithoutThoughts)
 {
-    for (int kind : {0, 1}) {
-        SCOPED_TRACE(kind);
-        folder.remove(kind == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil"));
+    // nullopt: no file at all.
+    const std::pair<const char*, std::optional<QByteArray>> files[] = {
+        {"missing", std::nullopt}, {"empty", QByteArray()}, {"no whole thought", QByteArray("\"Cut before its end")}};
+    for (int run = 0; run < 6; ++run) {
+        const auto& [what, content] = files[run / 2];
+        const int kind = run % 2;
+        SCOPED_TRACE(testing::Message() << what << ", kind " << kind);
+        const QString name = kind == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil");
+        if (content)
+            folder.writeBytes(name, *content);
+        else
+            folder.remove(name);
         ts.log.clear();
         auto w = open(kind);
         ASSERT_TRUE(w);
