@@ -1173,10 +1173,11 @@ void Form5::DeleteAllEntries()
         showMessage(MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Hall of Fame Entries"),
                     QStringLiteral("Do you Really Want to Delete") + kCR + QStringLiteral("All Hall of Fame Entries!"), 2);
     if (answer == MsgAnswer::Yes) {
+        const HallOfFameList saved = m_hof;
         m_hof.clear();
         // Entries that could not be deleted from the file are still shown.
         if (!SaveHallOfFame())
-            ReadHallOfFame();
+            m_hof = saved;
         FillReportGrid();
         Command8->setEnabled(!m_hof.entry(1).name.isEmpty());
     }
@@ -1208,13 +1209,16 @@ void Form5::EnterHallOfFame()
     if (isBlankText(HallOfFameList::storedName(name)))
         return;
     const QDate today = services().clock ? services().clock->now().date() : QDate::currentDate();
+    // An entry reported as not saved is not listed: the list goes back to what the file holds.
+    const HallOfFameList saved = m_hof;
     m_hof.insert(place, name, today, accuracy, time);
-    SaveHallOfFame();
+    if (!SaveHallOfFame())
+        m_hof = saved;
 }
 
 bool Form5::SaveHallOfFame()
 {
-    // The game's result stays on screen; only the file is missing the change.
+    // The game's result stays on screen; only the hall of fame is missing it.
     if (m_hof.write(m_variant->variant))
         return true;
     ShowNotSaved(windowTitle(), QStringLiteral("The hall of fame"), HallOfFameList::fileName(m_variant->variant),

@@ -1,9 +1,11 @@
 #include "printing.h"
 
+#include "diskfiles.h"
 #include "fonts.h"
 #include "panel3d.h"
 #include "services.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,6 +13,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -243,6 +246,20 @@ int PagePreview::pageTop(int margin) const
     return top;
 }
 
+void reportPrintOutcome(const PrintOutcome& outcome)
+{
+    const QString title = QStringLiteral("Print");
+    if (outcome.result == PrintResult::Cancelled) {
+        showMessage(MsgIcon::Information, MsgButtons::Ok, title, QStringLiteral("Nothing was printed."));
+    } else if (outcome.result == PrintResult::Failed) {
+        const QString text = outcome.unwrittenFile.isEmpty()
+                                 ? QStringLiteral("The page could not be printed.")
+                                 : QStringLiteral("The page could not be printed: %1 could not be written.")
+                                       .arg(outcome.unwrittenFile);
+        showMessage(MsgIcon::Exclamation, MsgButtons::Ok, title, text);
+    }
+}
+
 PrintingServices& printingServices()
 {
     static PrintingServices installed;
@@ -302,6 +319,30 @@ bool mayReplaceFile(const QString& path)
     box.text = QFileInfo(path).fileName() + QStringLiteral(" already exists.") + kCR
                + QStringLiteral("Do you want to replace it?");
     return prompter->message(box) == MsgAnswer::Yes;
+}
+
+// The page as a PDF file at path, on the paper of layout. The file is made in memory
+// and put in place whole: the PDF engine's own file writing reports no full disk and
+// would leave an empty or cut file that looks printed.
+PrintOutcome writePdfFile(const PageModel& page, QPageLayout layout, const QString& path)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        layout.setMode(QPageLayout::FullPageMode);
+        writer.setPageLayout(layout);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {PrintResult::Failed, {}};
+        paintPage(painter, page, QRectF(0, 0, writer.width(), writer.height()), PaintTarget::Output);
+        if (!painter.end())
+            return {PrintResult::Failed, {}};
+    }
+    if (saveWholeFile(path, pdf.data()) != SaveResult::Saved)
+        return {PrintResult::Failed, QFileInfo(path).fileName()};
+    return {PrintResult::Printed, {}};
 }
 
 } // namespace
@@ -370,11 +411,11 @@ QString QtPrinterService::matchFont(const QString& name)
     return found ? name : QString();
 }
 
-PrintResult QtPrinterService::print(const PageModel& page, QWidget* parent)
+PrintOutcome QtPrinterService::print(const PageModel& page, QWidget* parent)
 {
     QPrinter& printer = m_impl->get();
     printer.setPageLayout(layoutOf(page.setup, m_impl->defaultLayout));
-    const auto result = [this, &printer](PrintResult r) {
+    const auto result = [this, &printer](PrintOutcome r) {
         printer.setPageLayout(m_impl->defaultLayout);
         return r;
     };
@@ -387,17 +428,19 @@ PrintResult QtPrinterService::print(const PageModel& page, QWidget* parent)
             QPrintDialog dialog(&printer, parent);
             dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
             if (dialog.exec() != QDialog::Accepted)
-                return result(PrintResult::Cancelled);
+                return result({PrintResult::Cancelled, {}});
         }
     } else if (!mayReplaceFile(printer.outputFileName())) {
-        return result(PrintResult::Cancelled);
+        return result({PrintResult::Cancelled, {}});
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return result(writePdfFile(page, printer.pageLayout(), printer.outputFileName()));
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        return result(PrintResult::Failed);
+        return result({PrintResult::Failed, {}});
     paintPage(painter, page, printer.paperRect(QPrinter::DevicePixel), PaintTarget::Output);
-    return result(painter.end() ? PrintResult::Printed : PrintResult::Failed);
+    return result({painter.end() ? PrintResult::Printed : PrintResult::Failed, {}});
 }
 
 } // namespace vz

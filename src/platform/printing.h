@@ -150,6 +150,16 @@ private:
 
 enum class PrintResult { Printed, Cancelled, Failed };
 
+struct PrintOutcome {
+    PrintResult result = PrintResult::Failed;
+    // Failed on its way into a file: the file's name, which was not written whole.
+    QString unwrittenFile;
+};
+
+// Tells the user a print that did not happen, in a box titled "Print": "Nothing was
+// printed." for a cancel, the failure (and the file it could not write) otherwise.
+void reportPrintOutcome(const PrintOutcome& outcome);
+
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
@@ -164,9 +174,9 @@ public:
     virtual QString matchFont(const QString& name) = 0;
     // Prints one page, on its own paper and orientation, on the default printer; where
     // there is none, through the print dialog (installed printers and a PDF file). A PDF
-    // file that exists is replaced only when the user says so. Cancelled when the user
-    // cancelled it.
-    virtual PrintResult print(const PageModel& page, QWidget* parent) = 0;
+    // file that exists is replaced only when the user says so, and only by a whole one.
+    // Cancelled when the user cancelled it.
+    virtual PrintOutcome print(const PageModel& page, QWidget* parent) = 0;
 };
 
 struct PrintingServices {
@@ -198,7 +208,7 @@ public:
     PageSetup pageSetup() override;
     bool runPageSetup(QWidget* parent, PageSetup& setup) override;
     QString matchFont(const QString& name) override;
-    PrintResult print(const PageModel& page, QWidget* parent) override;
+    PrintOutcome print(const PageModel& page, QWidget* parent) override;
 
 private:
     struct Impl;

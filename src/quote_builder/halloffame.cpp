@@ -140,7 +140,11 @@ QString readHallOfFameRecord(int number)
 
 bool writeHallOfFameRecord(int number, const QString& text)
 {
-    return WriteTextRecord(kHallOfFameFile, kHallOfFameRecordLength, number, text);
+    // An entry that could not be saved is not held for the run: the list shows only
+    // what the file holds.
+    RecordFile file(kHallOfFameFile, kHallOfFameRecordLength, RecordFile::Access::ReadWrite,
+                    RecordFile::FailedWrite::Dropped);
+    return file.writeText(number, text);
 }
 
 QByteArray clearedHallOfFame(const QByteArray& old)

@@ -67,6 +67,8 @@ QByteArray clearedHallOfFame(const QByteArray& old);
 // File access through the program folder.
 std::vector<QString> readHallOfFame();            // records 1 to 52
 QString readHallOfFameRecord(int number);
+// False when the record could not be written; the file keeps its old entry, and reads
+// give it, not the one that failed.
 bool writeHallOfFameRecord(int number, const QString& text);
 // Records 1 to 168 become free slots in one replace of the file; bytes after them stay.
 bool deleteAllHallOfFameEntries();

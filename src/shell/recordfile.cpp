@@ -99,8 +99,8 @@ QString fullPath(const QString& bareName)
 
 } // namespace
 
-RecordFile::RecordFile(const QString& bareName, int recordLength, Access access)
-    : m_length(recordLength)
+RecordFile::RecordFile(const QString& bareName, int recordLength, Access access, FailedWrite failedWrite)
+    : m_length(recordLength), m_holdFailedWrites(failedWrite == FailedWrite::Held)
 {
     if (!validLength(recordLength) || bareName.isEmpty())
         return;
@@ -182,7 +182,7 @@ bool RecordFile::writeRecord(int number, const QByteArray& value)
     if (!m_path.isEmpty()) {
         if (written)
             heldRecords().erase({m_path, m_length, number});
-        else
+        else if (m_holdFailedWrites)
             heldRecords()[{m_path, m_length, number}] = record;
     }
     return written;

@@ -7,7 +7,8 @@
 // A write that fails (a full disk, an I/O error, a file or folder that may not be
 // written) leaves the file as it was and touches no other record. The value is then
 // held in memory for the rest of the run, so that later reads of that record in this
-// run give what the user chose; the next run reads the file's old value.
+// run give what the user chose; the next run reads the file's old value. A file opened
+// with FailedWrite::Dropped holds nothing back: its reads give what the file holds.
 
 #include "shell/appstate.h"
 
@@ -30,9 +31,11 @@ struct RecordRef {
 class RecordFile {
 public:
     enum class Access { ReadWrite, ReadOnly };
+    enum class FailedWrite { Held, Dropped };
     // Opens the file for reading and writing, or for reading only when it can't be written
     // or only reading is asked for; a missing file read only is not made and reads as empty.
-    RecordFile(const QString& bareName, int recordLength, Access access = Access::ReadWrite);
+    RecordFile(const QString& bareName, int recordLength, Access access = Access::ReadWrite,
+               FailedWrite failedWrite = FailedWrite::Held);
     // Records held by an open device of the caller's (a buffer in memory); nothing is
     // held back for it when a write fails.
     RecordFile(QIODevice& device, int recordLength);
@@ -74,6 +77,7 @@ private:
     QString m_path;
     int m_length = 0;
     bool m_writable = false;
+    bool m_holdFailedWrites = true;
 };
 
 QString ReadTextRecord(const QString& bareName, int recordLength, int number);

@@ -331,13 +331,15 @@ void DateF::PrintDatePage()
     setStatusText(QStringLiteral("Printing Date"));
     SetBusyPointer();
     // A printer that fails or a dialog cancelled prints nothing; the pointer and the
-    // status text come back either way.
-    runGuarded([this] {
+    // status text come back either way, before the user is told.
+    PrintOutcome outcome;
+    runGuarded([this, &outcome] {
         if (PrinterService* printer = printingServices().printer)
-            printer->print(datePage(), this);
+            outcome = printer->print(datePage(), this);
     });
     SetDefaultPointer();
     setStatusText(windowTitle());
+    reportPrintOutcome(outcome);
 }
 
 } // namespace vz

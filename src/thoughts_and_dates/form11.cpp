@@ -533,7 +533,7 @@ void Form11::loadSteps()
     setPrintAndCopyEnabled(false);
     if (!humorous()) {
         const ThoughtList list = loadThoughtFile(ThoughtKindOf::General);
-        if (!list.opened) {
+        if (!list.loaded()) {
             ShowLoadingError();
             return;
         }
@@ -555,7 +555,7 @@ void Form11::loadSteps()
 void Form11::LoadHumorousThoughts()
 {
     const ThoughtList list = loadThoughtFile(ThoughtKindOf::Humorous);
-    if (!list.opened) {
+    if (!list.loaded()) {
         ShowLoadingError();
         return;
     }
@@ -1251,18 +1251,13 @@ void Form11::CopyPrintPage()
 void Form11::PrintPage()
 {
     PrinterService* printer = printingServices().printer;
-    PrintResult result = PrintResult::Failed;
+    PrintOutcome outcome;
     if (printer) {
         SetBusyPointer();
-        result = printer->print(VSPrinter1->page(), this);
+        outcome = printer->print(VSPrinter1->page(), this);
         SetDefaultPointer();
     }
-    if (result == PrintResult::Cancelled)
-        showMessage(
-            MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Print"), QStringLiteral("Nothing was printed."));
-    else if (result == PrintResult::Failed)
-        showMessage(MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Print"),
-                    QStringLiteral("The page could not be printed."));
+    reportPrintOutcome(outcome);
 }
 
 void Form11::ClosePrintPanel()

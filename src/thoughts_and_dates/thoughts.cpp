@@ -26,7 +26,6 @@ QString withBreaks(QString text)
 ThoughtList readThoughts(DelimitedTextFile& file, ThoughtKindOf kind)
 {
     ThoughtList list;
-    list.opened = true;
     const bool humorous = kind == ThoughtKindOf::Humorous;
     const std::size_t capacity = humorous ? kHumorousCapacity : kGeneralCapacity;
     while (!file.atEnd() && list.records.size() < capacity) {

@@ -29,8 +29,10 @@ struct ThoughtRecord {
 };
 
 struct ThoughtList {
-    bool opened = false;
     std::vector<ThoughtRecord> records;
+    // A file that could not be opened and one that holds no thought both fail to load:
+    // a reader without thoughts would only go round its restart message.
+    bool loaded() const { return !records.empty(); }
 };
 
 QString thoughtFileName(ThoughtKindOf kind);

@@ -505,9 +505,18 @@ TEST_F(Form5Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
     EXPECT_EQ(folder.readBytes(QStringLiteral("Preshof.Fil")), old);
     EXPECT_EQ(w->Panel3D3->caption(), QStringLiteral("ALL CORRECT") + kCR + QStringLiteral("Well Done"));
 
-    // Delete All that fails keeps the file, and the view shows what it still holds.
+    // The view lists what the file holds, never the entry that was not saved.
+    const auto names = [&w] {
+        QStringList listed;
+        for (int r = 1; r <= HallOfFameList::kEntries; ++r)
+            listed << w->Grid1->cellText(r, 2);
+        return listed.join(QLatin1Char(' ')).trimmed();
+    };
     click(w->Command1);
     click(w->Command8);
+    EXPECT_EQ(names(), QStringLiteral("P1 P2 P3 P4 P5"));
+
+    // Delete All that fails keeps the file, and the view shows what it still holds.
     ts.prompter.queueAnswer(MsgAnswer::Yes);
     ts.log.clear();
     {
@@ -517,6 +526,9 @@ TEST_F(Form5Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
     EXPECT_EQ(ts.log.count(box), 1);
     EXPECT_EQ(folder.readBytes(QStringLiteral("Preshof.Fil")), old);
     EXPECT_TRUE(w->Command8->isEnabled());
+    EXPECT_EQ(w->hallOfFame().entry(1).name, QStringLiteral("P1"));
+    EXPECT_EQ(w->hallOfFame().entry(5).name, QStringLiteral("P5"));
+    EXPECT_TRUE(w->hallOfFame().entry(6).free());
 }
 
 // ---------------------------------------------------------------- pictures

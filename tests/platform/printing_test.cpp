@@ -2,12 +2,14 @@
 #include "support/doubles.h"
 #include "support/printingdoubles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vz {
 namespace {
@@ -100,7 +102,7 @@ TEST(Printing, RealServiceMatchesAliasesAndPrintsToPdf)
     PageBuilder page(toPdf.pageSetup());
     page.setFont(kSerif);
     page.paragraph(QStringLiteral("Kindness is never wasted"));
-    ASSERT_EQ(toPdf.print(page.page(), nullptr), PrintResult::Printed);
+    ASSERT_EQ(toPdf.print(page.page(), nullptr).result, PrintResult::Printed);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
@@ -132,7 +134,7 @@ TEST(Printing, RealServiceKeepsItsOwnSetUpAndAsksBeforeReplacingAFile)
     PageBuilder landscape(turned);
     landscape.paragraph(QStringLiteral("Wide"));
 
-    ASSERT_EQ(toPdf.print(landscape.page(), nullptr), PrintResult::Printed);
+    ASSERT_EQ(toPdf.print(landscape.page(), nullptr).result, PrintResult::Printed);
     EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0); // a new file needs no question
     const QString wide = pageSize();
     EXPECT_EQ(toPdf.pageSetup(), own);
@@ -140,19 +142,77 @@ TEST(Printing, RealServiceKeepsItsOwnSetUpAndAsksBeforeReplacingAFile)
     ts.prompter.queueAnswer(MsgAnswer::No);
     PageBuilder portrait(toPdf.pageSetup());
     portrait.paragraph(QStringLiteral("Tall"));
-    EXPECT_EQ(toPdf.print(portrait.page(), nullptr), PrintResult::Cancelled);
+    EXPECT_EQ(toPdf.print(portrait.page(), nullptr).result, PrintResult::Cancelled);
     EXPECT_EQ(ts.log.last(), QStringLiteral("box Question YesNo 'Print to File' "
                                             "'page.pdf already exists.\rDo you want to replace it?' default 2"));
     EXPECT_EQ(pageSize(), wide); // the file is untouched
 
     ts.prompter.queueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(toPdf.print(portrait.page(), nullptr), PrintResult::Printed);
+    EXPECT_EQ(toPdf.print(portrait.page(), nullptr).result, PrintResult::Printed);
     const QString tall = pageSize();
     const auto sides = [](const QString& size) { return size.split(QStringLiteral(" x ")); };
     ASSERT_EQ(sides(wide).size(), 2);
     ASSERT_EQ(sides(tall).size(), 2);
     EXPECT_GT(sides(wide)[0].toDouble(), sides(wide)[1].toDouble()) << wide.toStdString();
     EXPECT_LT(sides(tall)[0].toDouble(), sides(tall)[1].toDouble()) << tall.toStdString();
+}
+
+// A disk that takes the PDF only in part, refused by the system's limit on a file's size
+// or by writes that fail as on a full disk: the print fails naming the file, and no
+// file is left as if printed; one that was there before stays as it was.
+TEST(Printing, APdfTheDiskCannotTakeWholeFailsNamingItsFileAndLeavesNoFile)
+{
+    TestServices ts;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QtPrinterService toPdf(pdf);
+    PageBuilder page(toPdf.pageSetup());
+    page.setFont(kSerif);
+    page.paragraph(QStringLiteral("Kindness is never wasted"));
+    const QByteArray earlier("%PDF-1.4 an earlier print");
+    const auto content = [&pdf] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    for (const bool existing : {false, true}) {
+        for (const bool sizeLimit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "existing " << existing << ", size limit " << sizeLimit);
+            QFile::remove(pdf);
+            if (existing) {
+                QFile file(pdf);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(earlier);
+                file.close();
+                ts.prompter.queueAnswer(MsgAnswer::Yes);
+            }
+            PrintOutcome outcome;
+            {
+                std::optional<FileSizeLimit> limit;
+                std::optional<FailingDisk> full;
+                if (sizeLimit) {
+                    limit.emplace(1000);
+                    ASSERT_TRUE(limit->active());
+                } else {
+                    full.emplace(1);
+                }
+                outcome = toPdf.print(page.page(), nullptr);
+            }
+            EXPECT_EQ(outcome.result, PrintResult::Failed);
+            EXPECT_EQ(outcome.unwrittenFile, QStringLiteral("page.pdf"));
+            EXPECT_EQ(content(), existing ? earlier : QByteArray("<none>"));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                      existing ? QStringList{QStringLiteral("page.pdf")} : QStringList{});
+            ts.log.clear();
+            reportPrintOutcome(outcome);
+            EXPECT_EQ(ts.log.dump(), QStringLiteral("box Exclamation Ok 'Print' 'The page could not be printed: "
+                                                    "page.pdf could not be written.'"));
+        }
+    }
+    // With room again the same print goes down whole.
+    ts.prompter.queueAnswer(MsgAnswer::Yes);
+    EXPECT_EQ(toPdf.print(page.page(), nullptr).result, PrintResult::Printed);
+    EXPECT_TRUE(content().startsWith("%PDF-"));
+    EXPECT_TRUE(content().trimmed().endsWith("%%EOF"));
 }
 
 } // namespace

@@ -278,7 +278,8 @@ TEST_F(Form64Test, TwoPanelsPerfectGameByClicksEntersTheHallOfFameCountingUp)
 
 TEST_F(Form64Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
 {
-    ASSERT_TRUE(writeHallOfFameRecord(1, QStringLiteral("ANN#  512:30")));
+    // The entry the better result would take the place of.
+    ASSERT_TRUE(writeHallOfFameRecord(3, QStringLiteral("ANN#  512:30")));
     const QByteArray old = folder.readBytes(kHallOfFameFile);
     auto* w = open();
     w->mOOpt2->trigger();
@@ -302,9 +303,30 @@ TEST_F(Form64Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
     EXPECT_EQ(folder.readBytes(kHallOfFameFile), old);
     EXPECT_EQ(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
 
-    // Delete All on a failing disk deletes nothing, and the view still lists the entry.
+    // The list shows what the file holds, never the entry that was not saved: in this
+    // window, and in one opened later in the run.
+    const auto listed = [](Form64* window) {
+        QStringList rows;
+        for (int r = 1; r < window->Grid1->rows() && !window->Grid1->cellText(r, 2).isEmpty(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 5; ++c)
+                cells << window->Grid1->cellText(r, c);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList annOnly{QStringLiteral("1|3|ANN|  5%|12:30")};
+    EXPECT_EQ(readHallOfFameRecord(3), QStringLiteral("ANN#  512:30"));
     w->CheckContinueOrReport();
     w->ToggleHallOfFameView();
+    EXPECT_EQ(listed(w), annOnly);
+    auto* later = open();
+    later->ToggleHallOfFameView();
+    EXPECT_EQ(listed(later), annOnly);
+    later->close();
+    flush();
+
+    // Delete All on a failing disk deletes nothing, and the view still lists the entry.
     ts.prompter.queueAnswer(MsgAnswer::Yes);
     ts.log.clear();
     {

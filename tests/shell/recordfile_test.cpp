@@ -400,6 +400,20 @@ TEST_F(RecordFileTest, AWriteThatFailsPartWayChangesNoByteOfTheFile)
     }
 }
 
+TEST_F(RecordFileTest, AFileThatDropsFailedWritesReadsWhatItHolds)
+{
+    ASSERT_TRUE(WriteTextRecord(QStringLiteral("List.Fil"), 40, 3, QStringLiteral("old")));
+    const QByteArray old = contents(QStringLiteral("List.Fil"));
+    {
+        RecordFile f(QStringLiteral("List.Fil"), 40, RecordFile::Access::ReadWrite, RecordFile::FailedWrite::Dropped);
+        FailingDisk disk(1);
+        EXPECT_FALSE(f.writeText(3, QStringLiteral("new")));
+        EXPECT_EQ(f.readText(3), QStringLiteral("old"));
+    }
+    EXPECT_EQ(contents(QStringLiteral("List.Fil")), old);
+    EXPECT_EQ(ReadTextRecord(QStringLiteral("List.Fil"), 40, 3), QStringLiteral("old"));
+}
+
 TEST_F(RecordFileTest, ARecordTheSystemRefusesLeavesTheFileAsItWas)
 {
     // A file-size limit makes the operating system itself refuse the bytes past it.

@@ -42,11 +42,11 @@ QString RecordingPrinter::matchFont(const QString& name)
     return fonts.contains(name.trimmed().toLower()) ? name : QString();
 }
 
-PrintResult RecordingPrinter::print(const PageModel& page, QWidget*)
+PrintOutcome RecordingPrinter::print(const PageModel& page, QWidget*)
 {
     printed.push_back(page);
     m_log.add(QStringLiteral("print %1 %2").arg(resultName(printResult)).arg(page.runs.size()));
-    return printResult;
+    return {printResult, printResult == PrintResult::Failed ? unwrittenFile : QString()};
 }
 
 bool RecordingClipboard::setText(const QString& value)

@@ -38,6 +38,7 @@ public:
     // paper to, or nullopt for Cancel. An empty script accepts without a change.
     std::deque<std::optional<PageOrientation>> setupAnswers;
     PrintResult printResult = PrintResult::Printed;
+    QString unwrittenFile; // what a Failed print names as not written whole
 
     std::vector<PageModel> printed; // every page handed to print(), whatever the result
     std::vector<QString> fontQueries;
@@ -46,7 +47,7 @@ public:
     PageSetup pageSetup() override { return setup; }
     bool runPageSetup(QWidget* parent, PageSetup& setup) override;
     QString matchFont(const QString& name) override;
-    PrintResult print(const PageModel& page, QWidget* parent) override;
+    PrintOutcome print(const PageModel& page, QWidget* parent) override;
 
 private:
     EventLog& m_log;

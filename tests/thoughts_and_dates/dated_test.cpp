@@ -334,7 +334,7 @@ TEST_F(DateFTest, PrintShowsItsStatusAndFallsBackThroughThePrinterFonts)
         using RecordingPrinter::RecordingPrinter;
         DateF* window = nullptr;
         QStringList statusSeen;
-        PrintResult print(const PageModel& page, QWidget* parent) override
+        PrintOutcome print(const PageModel& page, QWidget* parent) override
         {
             statusSeen << window->statusText();
             return RecordingPrinter::print(page, parent);
@@ -359,7 +359,10 @@ TEST_F(DateFTest, PrintShowsItsStatusAndFallsBackThroughThePrinterFonts)
     EXPECT_EQ(printer.statusSeen, QStringList({QStringLiteral("Printing Date"), QStringLiteral("Printing Date")}));
     EXPECT_EQ(w->statusText(), QStringLiteral("Date Function"));
     EXPECT_EQ(ts.pointer.current(), PointerShape::Default);
-    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+    // Neither print went down, and the user is told so.
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}),
+              (std::vector<QString>{QStringLiteral("box Information Ok 'Print' 'Nothing was printed.'"),
+                                    QStringLiteral("box Exclamation Ok 'Print' 'The page could not be printed.'")}));
 }
 
 TEST_F(DateFTest, HelpAndExitEntries)

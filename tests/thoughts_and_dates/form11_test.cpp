@@ -19,6 +19,7 @@
 #include "support/printingdoubles.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -28,7 +29,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -279,11 +282,20 @@ TEST(Thoughts, AThoughtTheEndCutsInsideItsQuotesIsDropped)
     EXPECT_EQ(readThoughts(humorous, ThoughtKindOf::Humorous).records.size(), 1u);
 }
 
-TEST_F(Form11Test, AMissingFileLeavesTheReaderOpenWithoutThoughts)
+TEST_F(Form11Test, AMissingEmptyOrUnreadableFileLeavesTheReaderOpenWithoutThoughts)
 {
-    for (int kind : {0, 1}) {
-        SCOPED_TRACE(kind);
-        folder.remove(kind == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil"));
+    // nullopt: no file at all.
+    const std::pair<const char*, std::optional<QByteArray>> files[] = {
+        {"missing", std::nullopt}, {"empty", QByteArray()}, {"no whole thought", QByteArray("\"Cut before its end")}};
+    for (int run = 0; run < 6; ++run) {
+        const auto& [what, content] = files[run / 2];
+        const int kind = run % 2;
+        SCOPED_TRACE(testing::Message() << what << ", kind " << kind);
+        const QString name = kind == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil");
+        if (content)
+            folder.writeBytes(name, *content);
+        else
+            folder.remove(name);
         ts.log.clear();
         auto w = open(kind);
         ASSERT_TRUE(w);
@@ -928,6 +940,57 @@ TEST_F(Form11PrintTest, EachOpeningStartsInPortraitWhateverTheLastSetUp)
     EXPECT_EQ(box(w, 2), QStringLiteral(" Portrait"));
     EXPECT_EQ(w->VSPrinter1->page().setup.width, 12240);
     EXPECT_EQ(w->VSPrinter1->page().setup.orientation, PageOrientation::Portrait);
+}
+
+// Both printouts through the real printer service: a PDF the disk cannot take whole is
+// told, naming the file, and leaves no file that looks printed; a print cancelled at
+// the question to replace a file says that nothing was printed.
+TEST_F(Form11PrintTest, BothPrintoutsTellAPdfTheDiskCouldNotTakeAndACancel)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QtPrinterService real(pdf);
+    PrintingScope scope({&real, &tp.clipboard});
+    const auto check = [&](const std::function<void()>& print) {
+        ts.log.clear();
+        {
+            const FileSizeLimit full(1000);
+            ASSERT_TRUE(full.active());
+            print();
+        }
+        EXPECT_EQ(ts.log.only({"box"}), std::vector<QString>{QStringLiteral(
+                                            "box Exclamation Ok 'Print' 'The page could not be printed: page.pdf could "
+                                            "not be written.'")});
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.close();
+        ts.prompter.queueAnswer(MsgAnswer::No);
+        ts.log.clear();
+        print();
+        ASSERT_EQ(ts.log.only({"box"}).size(), 2u);
+        EXPECT_EQ(ts.log.only({"box"}).back(), QStringLiteral("box Information Ok 'Print' 'Nothing was printed.'"));
+        QFile::remove(pdf);
+    };
+
+    auto w = openOnThought(3);
+    click(w->Command2);
+    {
+        SCOPED_TRACE("thoughts reader");
+        check([&] { click(w->SSCommand80[4]); });
+    }
+    w->close();
+    flush();
+    QPointer<DateF> date = new DateF;
+    date->show();
+    flush();
+    {
+        SCOPED_TRACE("date utility");
+        check([&] { click(date->Command2); });
+    }
+    date->close();
+    flush();
 }
 
 // The reader's page set-up is its own: the date utility, printed later in the same run,
