@@ -11,6 +11,7 @@
 #include "platform/units.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -40,10 +41,12 @@ void showFamilyNames(QWidget* caller)
     showShared<Form12>(caller);
 }
 
-void showPictureViewer(QWidget* caller)
+void showPictureViewer(QWidget* caller, const QRect& over)
 {
     SetBusyPointer();
-    showShared<Form29>(caller);
+    QPointer<Form29> window = new Form29(caller, over);
+    window->showModal();
+    delete window.data();
 }
 
 void placeSharedWindow(QWidget* window, double left, double top, double width, double height)
