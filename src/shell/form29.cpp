@@ -133,6 +133,12 @@ Form29::Form29(QWidget* caller, const QRect& over) : Form(caller)
                            pixelsToTwips(over.height()));
         left = place.center().x() - width / 2;
         top = std::max(place.top(), place.center().y() - height / 2);
+        // A picture larger than the room below the caption stays whole on the screen.
+        if (const QScreen* display = screen()) {
+            const QRect area = display->geometry();
+            top = std::max(pixelsToTwips(area.y()), std::min(top, pixelsToTwips(area.bottom() + 1) - height));
+            left = std::max(pixelsToTwips(area.x()), std::min(left, pixelsToTwips(area.right() + 1) - width));
+        }
     } else {
         const QPointF corner = mainWindowCornerTwips();
         left = state.MainWidth / 2 + corner.x() - width / 2;

@@ -133,16 +133,18 @@ TEST_F(PictureViewer, OverAPictureItLeavesTheCaptionAboveInSight)
         double top;
     };
     // The window is kHeight + 300 = 930 twips (62 px) high.
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     const Case cases[] = {
         {"a picture taller than the viewer: centred on it", QRect(400, 200, 148, 170), (200 + 85) * 15.0 - 465},
         {"a shorter one: from its top down", QRect(400, 200, 148, 40), 200 * 15.0},
+        {"too near the screen's foot: whole on the screen", QRect(400, screenHeight - 30, 148, 20),
+         screenHeight * 15.0 - 930},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         show(QStringLiteral("Pres1"), 1, 0);
         Form29 viewer(&caller, c.over);
         EXPECT_EQ(viewer.pos(), QPoint(twipsToPixels((400 + 74) * 15.0 - 1250), twipsToPixels(c.top)));
-        EXPECT_GE(viewer.y(), c.over.top());
     }
 }
 
