@@ -11,8 +11,8 @@
 #include "platform/units.h"
 
 #include <QPointF>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 
@@ -20,11 +20,11 @@ namespace vz {
 
 namespace {
 
-template <typename Window>
-void showShared(QWidget* caller)
+template <typename Window, typename... Inputs>
+void showShared(QWidget* caller, const Inputs&... inputs)
 {
     // The caller may go while the window is up; the guard then sees it deleted with it.
-    QPointer<Window> window = new Window(caller);
+    QPointer<Window> window = new Window(caller, inputs...);
     window->showModal();
     delete window.data();
 }
@@ -44,9 +44,7 @@ void showFamilyNames(QWidget* caller)
 void showPictureViewer(QWidget* caller, const QRect& over)
 {
     SetBusyPointer();
-    QPointer<Form29> window = new Form29(caller, over);
-    window->showModal();
-    delete window.data();
+    showShared<Form29>(caller, over);
 }
 
 void placeSharedWindow(QWidget* window, double left, double top, double width, double height)
