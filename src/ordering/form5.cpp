@@ -632,7 +632,15 @@ void Form5::showNameInHand()
 
 void Form5::showPictureOfNameInHand()
 {
-    if (m_variant->presidents && PictureChoice == 1)
+    if (!m_variant->presidents)
+        return;
+    // An empty hand shows no portrait, as F2 then opens none.
+    if (m_game.nameInHand().isEmpty()) {
+        for (ImageBox* image : Image3)
+            image->hide();
+        return;
+    }
+    if (PictureChoice == 1)
         FitPresidentPicture();
 }
 
@@ -1009,6 +1017,7 @@ void Form5::timeOut()
     Command1->show();
     mORep->setEnabled(true);
     m_game.clearDeal();
+    showPictureOfNameInHand();
 }
 
 // ---------------------------------------------------------------- results
@@ -1323,7 +1332,16 @@ void Form5::ShowPictureViewer()
         AppState& state = appState();
         state.PictureName = ScenePictureKey;
         state.PictureCaption = ScenePictureCaption;
-        showPictureViewer(this);
+        // The scene in sight: the viewer takes its picture's place under the caption, and
+        // the picture steps aside meanwhile, so that it is seen once.
+        const bool inSight = Image1->isVisible();
+        const QRect over = inSight ? QRect(Image1->mapToGlobal(QPoint(0, 0)), Image1->size()) : QRect();
+        if (inSight)
+            Image1->hide();
+        QPointer<Form5> self(this);
+        showPictureViewer(this, over);
+        if (self && inSight)
+            Image1->show();
         return;
     }
     // Nothing in hand: no picture to show.

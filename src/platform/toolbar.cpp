@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -254,6 +255,19 @@ private:
     }
 };
 
+// A window hidden behind an activity, or held by a box of its own, is told nothing of the
+// pointer meanwhile: a button shown again, or whose window becomes active again, lets go
+// of its hover frame unless the pointer is over it now.
+void dropStaleHover(QWidget* button, QEvent::Type type)
+{
+    if (type != QEvent::Show && type != QEvent::WindowActivate)
+        return;
+    if (!button->underMouse() || button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+        return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+}
+
 // A button of the rows: the style draws its frame and picture, the caption is drawn here
 // where the style would put it. Its lines always fit, as the button is sized to them;
 // the style would still measure the text as one line, find it too wide and lay it out
@@ -263,6 +277,12 @@ public:
     using QToolButton::QToolButton;
 
 protected:
+    bool event(QEvent* event) override
+    {
+        dropStaleHover(this, event->type());
+        return QToolButton::event(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
@@ -887,8 +907,18 @@ SideToolbar::SideToolbar(QWidget* parent)
 
 int SideToolbar::addButton(const QString& key, const QString& toolTip, const QIcon& icon)
 {
-    addAction(appendButton(key, toolTip, toolTip, icon));
+    QAction* action = appendButton(key, toolTip, toolTip, icon);
+    addAction(action);
+    if (QWidget* button = widgetForAction(action))
+        button->installEventFilter(this);
     return buttonCount();
+}
+
+bool SideToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this && watched->isWidgetType())
+        dropStaleHover(static_cast<QWidget*>(watched), event->type());
+    return IndexedToolbar::eventFilter(watched, event);
 }
 
 void dockSideToolbars(QMainWindow* window, QToolBar* left, QToolBar* right)

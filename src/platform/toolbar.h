@@ -121,6 +121,9 @@ class SideToolbar : public IndexedToolbar {
 public:
     explicit SideToolbar(QWidget* parent = nullptr);
     int addButton(const QString& key, const QString& toolTip, const QIcon& icon = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Docks each side toolbar to the top edge, lets pending events run, then docks left

@@ -39,7 +39,7 @@ constexpr int kMaxFitPasses = 100000;
 
 } // namespace
 
-Form29::Form29(QWidget* caller) : Form(caller)
+Form29::Form29(QWidget* caller, const QRect& over) : Form(caller)
 {
     setObjectName(QStringLiteral("Form29"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -118,14 +118,34 @@ Form29::Form29(QWidget* caller) : Form(caller)
         Panel3D1->setCaption(state.PictureText);
         Panel3D1->setBackColor(kLightYellowPanel);
         Panel3D1->setVisible(mode != 9);
+    } else if (isPresident()) {
+        // With no caption panel the portrait sits in the middle of its fixed-width window.
+        picture.moveLeft(std::max(0.0, std::floor((width - kFrameAcrossTwips - picture.width()) / 2)));
     }
     setPictureTwips(picture);
 
-    const QPointF corner = mainWindowCornerTwips();
-    const double left = state.MainWidth / 2 + corner.x() - width / 2;
-    double top = state.MainHeight / 2 + corner.y() - height / 2;
-    if (top > 0)
-        top -= 20;
+    double left = 0;
+    double top = 0;
+    if (over.isValid()) {
+        // Over the picture it enlarges: centred on it, its top no higher than the picture's,
+        // so the caption above the picture stays in sight.
+        const QRectF place(pixelsToTwips(over.x()), pixelsToTwips(over.y()), pixelsToTwips(over.width()),
+                           pixelsToTwips(over.height()));
+        left = place.center().x() - width / 2;
+        top = std::max(place.top(), place.center().y() - height / 2);
+        // A picture larger than the room below the caption stays whole on the screen.
+        if (const QScreen* display = screen()) {
+            const QRect area = display->geometry();
+            top = std::max(pixelsToTwips(area.y()), std::min(top, pixelsToTwips(area.bottom() + 1) - height));
+            left = std::max(pixelsToTwips(area.x()), std::min(left, pixelsToTwips(area.right() + 1) - width));
+        }
+    } else {
+        const QPointF corner = mainWindowCornerTwips();
+        left = state.MainWidth / 2 + corner.x() - width / 2;
+        top = state.MainHeight / 2 + corner.y() - height / 2;
+        if (top > 0)
+            top -= 20;
+    }
     setWindowTwips(left, top, width, height);
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/form.h"
 
+#include <QRect>
+
 namespace vz {
 
 class CommandButton;
@@ -15,8 +17,10 @@ class Form29 : public Form {
     Q_OBJECT
 public:
     // Reads PictureName, PictureCaption, PictureText, ViewerPanelMode and
-    // ActivityVariant, and takes the caller's window icon.
-    explicit Form29(QWidget* caller = nullptr);
+    // ActivityVariant, and takes the caller's window icon. Placed over the screen
+    // rectangle `over` when one is given (see showPictureViewer), otherwise in the
+    // middle of the main window.
+    explicit Form29(QWidget* caller = nullptr, const QRect& over = {});
 
     // The picture and the panels over it.
     ImageBox* Image1 = nullptr;        // the picture shown

@@ -12,6 +12,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,11 +20,11 @@ namespace vz {
 
 namespace {
 
-template <typename Window>
-void showShared(QWidget* caller)
+template <typename Window, typename... Inputs>
+void showShared(QWidget* caller, const Inputs&... inputs)
 {
     // The caller may go while the window is up; the guard then sees it deleted with it.
-    QPointer<Window> window = new Window(caller);
+    QPointer<Window> window = new Window(caller, inputs...);
     window->showModal();
     delete window.data();
 }
@@ -40,10 +41,10 @@ void showFamilyNames(QWidget* caller)
     showShared<Form12>(caller);
 }
 
-void showPictureViewer(QWidget* caller)
+void showPictureViewer(QWidget* caller, const QRect& over)
 {
     SetBusyPointer();
-    showShared<Form29>(caller);
+    showShared<Form29>(caller, over);
 }
 
 void placeSharedWindow(QWidget* window, double left, double top, double width, double height)

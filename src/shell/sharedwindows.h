@@ -2,6 +2,8 @@
 // The small modal windows that the main window and the activities share. Each call
 // creates the window afresh, shows it modally and returns once it has closed.
 
+#include <QRect>
+
 class QPointF;
 class QWidget;
 
@@ -13,8 +15,10 @@ void showSoundSettings(QWidget* caller);
 void showFamilyNames(QWidget* caller);
 // Form29: the picture named by PictureName, with PictureCaption, PictureText and
 // ViewerPanelMode set by the caller first. Sets the busy pointer; the viewer puts the
-// default one back. The viewer shows the caller's window icon.
-void showPictureViewer(QWidget* caller);
+// default one back. The viewer shows the caller's window icon. Given the place on the
+// screen of a picture with its caption above it, the viewer goes over that picture,
+// centred across it and no higher than its top, in place of the middle of the main window.
+void showPictureViewer(QWidget* caller, const QRect& over = {});
 
 // Window sizes in twips count the frame, as the designed sizes do: the borders take
 // kFrameAcrossTwips of the width and the title bar and borders kFrameDownTwips of the

@@ -14,6 +14,7 @@
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/form29.h"
 #include "shell/launcher.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -430,6 +432,29 @@ TEST_F(Form5Test, TimeOutWithEveryNamePlacedWinsOnce)
     EXPECT_EQ(w->report().rows()[0].value(3), QStringLiteral("100%"));
 }
 
+// The hand empties at a time-out: no portrait is left in the picture area, nor after Esc
+// on the next timer prompt.
+TEST_F(Form5Test, TimeOutEmptiesThePictureArea)
+{
+    for (int i = 1; i <= 16; ++i)
+        folder.copyFromData(QStringLiteral("Pres%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QPointer<Form5> w = open(1);
+    const auto portraitsShown = [&] {
+        return std::count_if(w->Image3.begin(), w->Image3.end(), [](const ImageBox* i) { return i->isVisible(); });
+    };
+    w->Option3D1[1]->setValue(true);
+    ts.prompter.queueInput(QStringLiteral("10"));
+    click(w->Command2);
+    ASSERT_EQ(portraitsShown(), 1);
+    for (int i = 0; i < 11; ++i)
+        w->TimerTick();
+    EXPECT_EQ(w->game().nameInHand(), QString());
+    EXPECT_EQ(portraitsShown(), 0);
+    ts.prompter.queueInput(QString());
+    click(w->Command2);
+    EXPECT_EQ(portraitsShown(), 0);
+}
+
 // ---------------------------------------------------------------- report and hall of fame
 
 TEST_F(Form5Test, CountUpWinEntersTheHallOfFame)
@@ -575,6 +600,42 @@ TEST_F(Form5Test, PictureSwitchAndMenuEntryAgree)
     click(w->Check3D1);
     EXPECT_TRUE(w->mOP->isChecked());
     EXPECT_TRUE(w->Panel3D24->isVisible());
+}
+
+// F2 on the opening picture: the viewer takes the picture's place under its caption, the
+// picture aside meanwhile so that one portrait and one name plate show, the portrait in
+// the middle of the viewer.
+TEST_F(Form5Test, F2OnTheOpeningPictureTakesItsPlaceUnderItsCaption)
+{
+    QPointer<Form5> w = open(1);
+    ASSERT_TRUE(w->Image1->isVisible());
+    const QRect scene(w->Image1->mapToGlobal(QPoint(0, 0)), w->Image1->size());
+    QRect viewerAt;
+    bool sceneAside = false;
+    int leftRoom = -1;
+    int rightRoom = -1;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* viewer = qobject_cast<Form29*>(top);
+            if (!viewer || !viewer->isVisible())
+                continue;
+            viewerAt = QRect(viewer->pos(), viewer->size());
+            sceneAside = !w->Image1->isVisible();
+            leftRoom = viewer->Image1->x();
+            rightRoom = viewer->centralWidget()->width() - viewer->Image1->geometry().right() - 1;
+            viewer->close();
+        }
+    });
+    closer.start(0);
+    key(w->Command2, Qt::Key_F2);
+    ASSERT_TRUE(viewerAt.isValid());
+    EXPECT_GE(viewerAt.top(), scene.top());
+    EXPECT_LE(std::abs(viewerAt.center().x() - scene.center().x()), 1);
+    EXPECT_TRUE(sceneAside);
+    EXPECT_GT(leftRoom, 0);
+    EXPECT_LE(std::abs(leftRoom - rightRoom), 1);
+    EXPECT_TRUE(w->Image1->isVisible());
 }
 
 TEST_F(Form5Test, F2OpensTheSceneOrNothing)

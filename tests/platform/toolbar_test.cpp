@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMainWindow>
@@ -128,6 +130,49 @@ TEST(TopToolbar, DisabledAndHiddenButtons)
     EXPECT_FALSE(toolButton(*toolbar, 2)->isEnabled());
     QTest::mouseClick(toolButton(*toolbar, 1), Qt::LeftButton);
     EXPECT_EQ(clicks.size(), 2);
+}
+
+// A window hidden behind an activity hears nothing of the pointer meanwhile: a button
+// under the pointer as it hid (a menu entry over it was chosen) shows no hover frame when
+// the window comes back elsewhere from the pointer, and keeps it where the pointer is.
+TEST(Toolbars, NoHoverFrameWhereThePointerIsNot)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* top = new TopToolbar(&window);
+    top->addButton(QString(), QStringLiteral("Books"));
+    top->addButton(QString(), QStringLiteral("Exit"));
+    window.addToolBar(Qt::TopToolBarArea, top);
+    auto* side = new SideToolbar(&window);
+    side->addButton(QString(), QStringLiteral("Color"));
+    window.addToolBar(Qt::LeftToolBarArea, side);
+    window.resize(600, 400);
+    window.show();
+    QApplication::processEvents();
+    QWidget* sideButton = side->widgetForAction(side->buttonAction(1));
+    ASSERT_NE(sideButton, nullptr);
+    for (QWidget* button : {static_cast<QWidget*>(toolButton(*top, 1)), sideButton}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        for (const bool pointerStays : {false, true}) {
+            // The pointer is put there while the window is away, so that nothing but the
+            // enter below tells the button of it, as when a menu over it closes.
+            const QPoint centre = button->mapToGlobal(button->rect().center());
+            window.hide();
+            QCursor::setPos(centre);
+            window.show();
+            QEnterEvent enter(QPointF(button->rect().center()), QPointF(button->rect().center()), QPointF(centre));
+            QApplication::sendEvent(button, &enter);
+            ASSERT_TRUE(button->underMouse());
+            window.hide();
+            if (!pointerStays)
+                QCursor::setPos(window.mapToGlobal(QPoint(500, 350)));
+            // As the window is shown, before anything else can tell the button where
+            // the pointer is: no platform need send a leave for the time it was away.
+            window.show();
+            EXPECT_EQ(button->underMouse(), pointerStays);
+            QApplication::processEvents();
+        }
+    }
 }
 
 // Every shown button is in reach at once: the buttons go onto further rows, inside the

@@ -107,7 +107,8 @@ TEST_F(PictureViewer, PanelModeCountsOnlyForPresidentsOrNine)
     const Case cases[] = {
         {"another picture, mode 9", QStringLiteral("Scene1"), 999, 9, kWidth + 1640, kHeight + 300, 800, false},
         {"another picture, mode 2", QStringLiteral("Scene1"), 0, 2, kWidth + 40, kHeight + 300, 0, false},
-        {"president, mode 0", QStringLiteral("Pres1"), 1, 0, 2500, kHeight + 300, 0, false},
+        // The portrait in the middle of its fixed-width window from the start.
+        {"president, mode 0", QStringLiteral("Pres1"), 1, 0, 2500, kHeight + 300, (2460 - kWidth) / 2, false},
         {"president, mode 1", QStringLiteral("Pres1"), 1, 1, 2500, kHeight + 1060, 1160, true},
     };
     for (const Case& c : cases) {
@@ -119,6 +120,31 @@ TEST_F(PictureViewer, PanelModeCountsOnlyForPresidentsOrNine)
         EXPECT_EQ(viewer.heightTwips(), c.height);
         EXPECT_EQ(viewer.Image1->x(), twipsToPixels(c.pictureLeft));
         EXPECT_EQ(!viewer.Panel3D1->isHidden(), c.panelShown);
+    }
+}
+
+// Given the place of the picture it enlarges, the viewer goes over that picture, centred
+// across it, never higher than its top, where the picture's caption ends.
+TEST_F(PictureViewer, OverAPictureItLeavesTheCaptionAboveInSight)
+{
+    struct Case {
+        const char* name;
+        QRect over;
+        double top;
+    };
+    // The window is kHeight + 300 = 930 twips (62 px) high.
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    const Case cases[] = {
+        {"a picture taller than the viewer: centred on it", QRect(400, 200, 148, 170), (200 + 85) * 15.0 - 465},
+        {"a shorter one: from its top down", QRect(400, 200, 148, 40), 200 * 15.0},
+        {"too near the screen's foot: whole on the screen", QRect(400, screenHeight - 30, 148, 20),
+         screenHeight * 15.0 - 930},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(QStringLiteral("Pres1"), 1, 0);
+        Form29 viewer(&caller, c.over);
+        EXPECT_EQ(viewer.pos(), QPoint(twipsToPixels((400 + 74) * 15.0 - 1250), twipsToPixels(c.top)));
     }
 }
 
