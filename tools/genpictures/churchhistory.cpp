@@ -60,6 +60,13 @@ void caption(QPainter& p, int width, int height, const QString& s)
          Qt::AlignCenter | Qt::TextWordWrap);
 }
 
+// The caption of a picture the map quiz shows as one of its places: large enough to read
+// where the quiz shows it small.
+void placeCaption(QPainter& p, const QString& s)
+{
+    vz::gen::legibleCaption(p, QSize(kWide, kHigh), s, vz::gen::kPlacePictureShownScale);
+}
+
 // A band from the top of the picture shading from top to low over gradientHeight: a sky
 // or a room's wall.
 void wash(QPainter& p, double gradientHeight, QColor top, QColor low, double fillHeight, int width = kWide)
@@ -230,7 +237,7 @@ void hillCumorah(QPainter& p)
     for (int x = 10; x < 480; x += 40)
         p.drawLine(QPointF(x, 300 - x / 24.0), QPointF(x, 284 - x / 24.0));
     p.drawLine(QPointF(0, 290), QPointF(480, 270));
-    caption(p, kWide, kHigh, QStringLiteral("The Hill Cumorah near Palmyra, New York"));
+    placeCaption(p, QStringLiteral("The Hill Cumorah"));
 }
 
 void kirtlandTemple(QPainter& p)
@@ -275,7 +282,7 @@ void kirtlandTemple(QPainter& p)
     p.drawRect(QRectF(196, 263, 88, 6));
     roundTree(p, QPointF(80, 275), 110);
     roundTree(p, QPointF(405, 280), 100, QColor(0x45, 0x80, 0x38));
-    caption(p, kWide, kHigh, QStringLiteral("The Kirtland Temple"));
+    placeCaption(p, QStringLiteral("The Kirtland Temple"));
 }
 
 void brickHouse(QPainter& p, double x, double base, double w, double h, QColor brick)
@@ -341,9 +348,7 @@ void nauvoo(QPainter& p)
     p.setPen(QPen(QColor(0xdc, 0xea, 0xf4), 1.2));
     for (int i = 0; i < 6; ++i)
         p.drawLine(QPointF(20 + i * 18, 200 + i * 18), QPointF(60 + i * 18, 200 + i * 18));
-    text(p, QRectF(10, 170, 160, 20), QStringLiteral("Mississippi River"), serif(13, false, true),
-         QColor(0xf0, 0xf6, 0xfa), Qt::AlignLeft);
-    caption(p, kWide, kHigh, QStringLiteral("Nauvoo"));
+    placeCaption(p, QStringLiteral("Nauvoo"));
 }
 
 void carthageJail(QPainter& p)
@@ -392,7 +397,7 @@ void carthageJail(QPainter& p)
     for (int x = 0; x < 480; x += 14)
         p.drawLine(QPointF(x, 300), QPointF(x, 284));
     p.drawLine(QPointF(0, 288), QPointF(480, 288));
-    caption(p, kWide, kHigh, QStringLiteral("Carthage Jail, Illinois"));
+    placeCaption(p, QStringLiteral("Carthage Jail"));
 }
 
 void independenceSite(QPainter& p)
@@ -437,16 +442,11 @@ void independenceSite(QPainter& p)
     p.drawLine(QPointF(300, 296), QPointF(480, 296));
     p.drawLine(QPointF(0, 305), QPointF(180, 305));
     p.drawLine(QPointF(300, 305), QPointF(480, 305));
-    caption(p, kWide, kHigh, QStringLiteral("Temple Site, Independence, MO"));
+    placeCaption(p, QStringLiteral("Independence, MO"));
 }
 
-// A parchment map with a coloured route through named places.
-struct MapPlace {
-    QPointF at;
-    const char* name;
-    int align; // 0 right of the dot, 1 left, 2 above, 3 below
-};
-
+// A parchment map with a coloured route through its places, marked by dots: names would
+// be too small to read where the map quiz shows the picture.
 void parchment(QPainter& p, int width, int height)
 {
     QRadialGradient g(QPointF(width / 2.0, height / 2.0 - 20), width * 0.7);
@@ -460,23 +460,11 @@ void parchment(QPainter& p, int width, int height)
     p.drawRect(QRectF(6, 6, width - 12, height - 56));
 }
 
-void placeDot(QPainter& p, const MapPlace& place)
+void placeDot(QPainter& p, QPointF at)
 {
     p.setPen(QPen(QColor(0x30, 0x24, 0x18), 1.2));
     p.setBrush(QColor(0xf8, 0xf0, 0xd8));
-    p.drawEllipse(place.at, 4.5, 4.5);
-    const QString name = QString::fromUtf8(place.name);
-    QRectF box;
-    switch (place.align) {
-    case 0: box = QRectF(place.at.x() + 8, place.at.y() - 9, 140, 18); break;
-    case 1: box = QRectF(place.at.x() - 148, place.at.y() - 9, 140, 18); break;
-    case 2: box = QRectF(place.at.x() - 70, place.at.y() - 26, 140, 18); break;
-    default: box = QRectF(place.at.x() - 70, place.at.y() + 7, 140, 18); break;
-    }
-    const int flags = place.align == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                      : place.align == 1 ? Qt::AlignRight | Qt::AlignVCenter
-                                         : Qt::AlignCenter;
-    text(p, box, name, serif(12), QColor(0x2a, 0x1e, 0x12), flags);
+    p.drawEllipse(at, 4.5, 4.5);
 }
 
 void route(QPainter& p, const std::vector<QPointF>& points, QColor color)
@@ -507,7 +495,6 @@ void compass(QPainter& p, QPointF at)
     p.drawPolygon(QPolygonF({at + QPointF(0, -18), at + QPointF(5, 0), at + QPointF(-5, 0)}));
     p.setBrush(QColor(0xf4, 0xea, 0xcc));
     p.drawPolygon(QPolygonF({at + QPointF(0, 18), at + QPointF(5, 0), at + QPointF(-5, 0)}));
-    text(p, QRectF(at.x() - 10, at.y() - 34, 20, 14), QStringLiteral("N"), serif(12), QColor(0x4a, 0x36, 0x20));
 }
 
 void battalionRoute(QPainter& p)
@@ -530,7 +517,6 @@ void battalionRoute(QPainter& p)
     gulf.cubicTo(172, 270, 176, 290, 190, 308);
     gulf.closeSubpath();
     p.drawPath(gulf);
-    text(p, QRectF(12, 240, 80, 20), QStringLiteral("Pacific"), serif(13, false, true), QColor(0x2e, 0x4a, 0x66));
     // Rivers: the Missouri, the Rio Grande, the Gila.
     p.setPen(QPen(QColor(0x4a, 0x74, 0xa8), 1.6));
     p.setBrush(Qt::NoBrush);
@@ -547,21 +533,16 @@ void battalionRoute(QPainter& p)
     gila.moveTo(248, 230);
     gila.cubicTo(210, 238, 180, 232, 150, 238);
     p.drawPath(gila);
-    const std::vector<MapPlace> places = {
-        {QPointF(420, 92), "Council Bluffs", 1},
-        {QPointF(406, 160), "Fort Leavenworth", 3},
-        {QPointF(270, 150), "Santa Fe", 2},
-        {QPointF(200, 262), "Tucson", 3},
-        {QPointF(104, 248), "San Diego", 2},
-    };
+    // Council Bluffs, Fort Leavenworth, Santa Fe, Tucson, San Diego.
+    const std::vector<QPointF> places = {QPointF(420, 92), QPointF(406, 160), QPointF(270, 150), QPointF(200, 262),
+                                         QPointF(104, 248)};
     route(p, {QPointF(420, 92), QPointF(406, 160), QPointF(340, 170), QPointF(270, 150), QPointF(262, 210),
               QPointF(250, 250), QPointF(200, 262), QPointF(150, 240), QPointF(110, 248)},
           QColor(0xb0, 0x22, 0x1a));
-    for (const MapPlace& place : places)
+    for (const QPointF& place : places)
         placeDot(p, place);
     compass(p, QPointF(440, 250));
-    text(p, QRectF(280, 20, 180, 40), QStringLiteral("1846 - 1847"), serif(16), QColor(0x5a, 0x3a, 0x1a));
-    caption(p, kWide, kHigh, QStringLiteral("Route of the Mormon Battalion"));
+    placeCaption(p, QStringLiteral("The Mormon Battalion"));
 }
 
 void angelFigure(QPainter& p, QPointF top, double h)
@@ -643,7 +624,11 @@ void saltLakeTemple(QPainter& p, const QString& text_, bool flag)
     p.drawRect(QRectF(0, 290, kWide, 8));
     roundTree(p, QPointF(30, 300), 80);
     roundTree(p, QPointF(450, 300), 86, QColor(0x34, 0x70, 0x30));
-    caption(p, kWide, kHigh, text_);
+    // The plain temple is also one of the map quiz's places, shown small.
+    if (flag)
+        caption(p, kWide, kHigh, text_);
+    else
+        placeCaption(p, text_);
 }
 
 void stGeorgeTemple(QPainter& p)
@@ -690,7 +675,7 @@ void stGeorgeTemple(QPainter& p)
     for (int i = 0; i < 6; ++i)
         roundTree(p, QPointF(40 + i * 80 + (i > 2 ? 40 : 0) - (i > 2 ? 40 : 0), 306), 44 + (i % 2) * 8,
                   QColor(0x3a, 0x72, 0x2e));
-    caption(p, kWide, kHigh, QStringLiteral("The St. George Temple"));
+    placeCaption(p, QStringLiteral("The St. George Temple"));
 }
 
 void nauvooIllinois(QPainter& p)
@@ -717,7 +702,7 @@ void nauvooIllinois(QPainter& p)
     for (int x = 0; x < 480; x += 12)
         p.drawLine(QPointF(x, 280 - x / 24.0), QPointF(x, 268 - x / 24.0));
     p.drawLine(QPointF(0, 272), QPointF(480, 252));
-    caption(p, kWide, kHigh, QStringLiteral("Nauvoo, Illinois"));
+    placeCaption(p, QStringLiteral("Nauvoo, Illinois"));
 }
 
 

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <functional>
 
+class QPainter;
+class QString;
+
 namespace vz::gen {
 
 // Writes its pictures into out; false when one could not be written.
@@ -17,5 +20,15 @@ bool addWriter(const char* name, Writer writer);
 
 // Writes image as path in format ("bmp", "jpg", "png", "ico"); reports a failure on stderr.
 bool save(const QImage& image, const QString& path, const char* format, int quality = -1);
+
+// The map quiz shows its 480 x 360 place pictures 1860 twips across: 124 pixels at the
+// smaller display, the smallest they are ever shown.
+inline constexpr double kPlacePictureShownScale = 124.0 / 480.0;
+
+// The caption band along the bottom of a picture, in a size whose capitals stay at least
+// 7.5 pixels high where the picture is shown at shownScale of its own size. Keep the
+// caption short: one line, two at most (a longer one is reported on stderr); the
+// viewer's title gives the full name.
+void legibleCaption(QPainter& p, QSize picture, const QString& caption, double shownScale);
 
 } // namespace vz::gen
