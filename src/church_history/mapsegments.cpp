@@ -40,10 +40,11 @@ const Control kLongitudes[] = {
 
 // Latitude to y, north to south: the northern border near the top, the tip of Florida
 // at the bottom. South of St. George the country is drawn flatter, so that the Gulf
-// coast fits under the places of the story.
+// coast fits under the places of the story; the flattest south of San Diego, so that the
+// Battalion's march to it runs below St. George's label.
 const Control kLatitudes[] = {
     {49.00, 55},   {43.80, 1125.5}, {43.06, 1281.5}, {41.63, 1586.5}, {41.29, 1638.5}, {41.13, 1685.5},
-    {40.76, 1824.5}, {40.55, 1923.5}, {39.09, 2311.5}, {37.10, 2560.5}, {24.90, 3325},
+    {40.76, 1824.5}, {40.55, 1923.5}, {39.09, 2311.5}, {37.10, 2560.5}, {32.70, 2990}, {24.90, 3325},
 };
 
 template <std::size_t N>
