@@ -1,4 +1,4 @@
-// The caption band of the place pictures, sized for the smallest display that shows them.
+// Text drawn into pictures, sized for the smallest display that shows them.
 
 #include "genpictures.h"
 
@@ -11,16 +11,28 @@
 
 namespace vz::gen {
 
-void legibleCaption(QPainter& p, QSize picture, const QString& caption, double shownScale)
+QFont legibleFont(double shownScale, const QString& family, bool bold, const QString& text, double width)
 {
     const double minimumCap = 7.5 / shownScale;
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setBold(true);
+    QFont font(family);
+    font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    int pixels = 8;
+    int pixels = 4;
     do {
         font.setPixelSize(++pixels);
     } while (QFontMetricsF(font).capHeight() < minimumCap);
+    if (width > 0) {
+        for (int stretch = 100; stretch > 70 && QFontMetricsF(font).horizontalAdvance(text) > width; stretch -= 2)
+            font.setStretch(stretch - 2);
+        if (QFontMetricsF(font).horizontalAdvance(text) > width)
+            std::fprintf(stderr, "text wider than %g pixels: %s\n", width, qPrintable(text));
+    }
+    return font;
+}
+
+void legibleCaption(QPainter& p, QSize picture, const QString& caption, double shownScale)
+{
+    const QFont font = legibleFont(shownScale, QStringLiteral("Liberation Serif"), true);
 
     const double margin = 8;
     const QRectF textArea(margin, 0, picture.width() - 2 * margin, picture.height());
