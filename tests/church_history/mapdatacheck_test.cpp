@@ -212,14 +212,14 @@ TEST(MapDataCheck, PlacePictureCaptionsReadWhereTheQuizShowsThem)
 
 // Every other shipped picture with text in it, and where that text is: the year quiz's
 // event pictures and portraits (shown in its picture box, smaller than their own size)
-// and the presidents' portraits of the ordering activity (shown at their own size in its
+// and the presidents' portraits of the ordering activity (shown 102 pixels across in its
 // gallery, the smallest they are shown). Their capitals stay at least 7 pixels high at
 // the smaller display.
 TEST(PictureTextCheck, ReadsWhereTheWindowsShowIt)
 {
     auto gilt = [](QRgb c) { return qRed(c) > 0xa0 && qGreen(c) > 0x78 && qBlue(c) < 0x78 && qRed(c) > qBlue(c) + 0x50; };
     auto slate = [](QRgb c) { return qAbs(qRed(c) - 0x2e) < 12 && qAbs(qGreen(c) - 0x3e) < 12 && qAbs(qBlue(c) - 0x34) < 12; };
-    enum class Shown { InYearQuiz, AtOwnSize };
+    enum class Shown { InYearQuiz, InGallery };
     struct Text {
         const char* file;
         Shown shown;
@@ -242,7 +242,7 @@ TEST(PictureTextCheck, ReadsWhereTheWindowsShowIt)
                                              "Pres07", "Pres08", "Pres09", "Pres10", "Pres11", "Pres12",
                                              "Pres13", "Pres14", "Pres15", "Pres16"};
     for (const char* key : presidents)
-        texts.push_back({key, Shown::AtOwnSize, QRect(0, 124, 120, 26), gilt, darkInk});
+        texts.push_back({key, Shown::InGallery, QRect(0, 124, 120, 26), gilt, darkInk});
 
     for (const Text& text : texts) {
         const QString file =
@@ -250,7 +250,7 @@ TEST(PictureTextCheck, ReadsWhereTheWindowsShowIt)
         SCOPED_TRACE(file.toStdString());
         const QImage image(ProgramFolderFixture::dataPath(file));
         ASSERT_FALSE(image.isNull());
-        double scale = 1;
+        double scale = 102.0 / 120.0;
         if (text.shown == Shown::InYearQuiz) {
             const FittedSize fitted = fitPicture(image.width() * 15.0, image.height() * 15.0, Form8a::kPictureBoxWidth,
                                                  Form8a::kPictureBoxHeight);

@@ -398,13 +398,14 @@ QImage portrait(const Sitter& s, int index)
     }
     p.setClipping(false);
 
-    // Name plaque, in letters that read where the gallery shows the portrait at its own size.
+    // Name plaque, in letters that read where the gallery shows the portrait: 102 pixels
+    // across at the smaller display, the smallest it is shown.
     const QRectF plaque(6, 126, 108, 18);
     p.setPen(QPen(QColor(0x6a, 0x50, 0x10), 1));
     p.setBrush(QColor(0xe8, 0xc8, 0x58));
     p.drawRoundedRect(plaque, 3, 3);
     const QString name = QString::fromLatin1(s.plaque);
-    QFont font = vz::gen::legibleFont(1.0, QStringLiteral("Liberation Sans"), true, name, plaque.width() - 6);
+    QFont font = vz::gen::legibleFont(102.0 / 120.0, QStringLiteral("Liberation Sans"), true, name, plaque.width() - 6);
     // Letters this small keep sharp edges on whole pixels.
     font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
