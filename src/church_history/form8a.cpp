@@ -47,9 +47,6 @@ const QString kWarnNext = QStringLiteral("Please click Next to continue activity
 
 constexpr double kMainWidth = 10800;
 constexpr double kMainHeight = 7290;
-// The fitted picture's box inside the picture frame.
-constexpr double kPictureBoxWidth = 2310;
-constexpr double kPictureBoxHeight = 2070;
 constexpr WinColor kFallbackPanelColor = 0x8000u;
 constexpr int kActivityColorRecord = 64;
 constexpr int kReviewColorRecord = 65;

@@ -113,6 +113,10 @@ public:
 
     void ClearYearQuizState();
 
+    // The fitted event picture's box inside the picture frame, in twips.
+    static constexpr double kPictureBoxWidth = 2310;
+    static constexpr double kPictureBoxHeight = 2070;
+
     // The picture viewer, shown modally; tests put a recorder here.
     std::function<void(QWidget* caller)> pictureViewer;
 

@@ -16,6 +16,8 @@ struct Geo {
 // Twips of each marker's place: its centre, so the projection puts every place under
 // its own marker. The pioneer trail's marker stands on the trail at North Platte; the
 // Battalion's marker stands just off its march, between the Arkansas and the Rio Grande.
+// Carthage lies a few miles from Nauvoo, closer than two markers can stand: its marker
+// stands just east of its place, and the map is not stretched to reach it.
 struct Control {
     double degrees, twips;
 };
@@ -30,18 +32,19 @@ const Control kLongitudes[] = {
     {-95.90, 4135},    // Council Bluffs and Winter Quarters
     {-94.41, 4240},    // Independence
     {-91.38, 4615},    // Nauvoo
-    {-91.14, 4900},    // Carthage
     {-81.36, 6160},    // Kirtland
     {-77.23, 7150},    // Palmyra
     {-72.47, 7945},    // Sharon
     {-66.90, 8950},    // the easternmost coast
 };
 
-// Latitude to y, north to south: the northern border near the top, Tucson just above
-// the bottom.
+// Latitude to y, north to south: the northern border near the top, the tip of Florida
+// at the bottom. South of St. George the country is drawn flatter, so that the Gulf
+// coast fits under the places of the story; the flattest south of San Diego, so that the
+// Battalion's march to it runs below St. George's label.
 const Control kLatitudes[] = {
     {49.00, 55},   {43.80, 1125.5}, {43.06, 1281.5}, {41.63, 1586.5}, {41.29, 1638.5}, {41.13, 1685.5},
-    {40.76, 1824.5}, {40.55, 1923.5}, {40.41, 2000.5}, {39.09, 2311.5}, {37.10, 2560.5}, {31.90, 3330},
+    {40.76, 1824.5}, {40.55, 1923.5}, {39.09, 2311.5}, {37.10, 2560.5}, {32.70, 2990}, {24.90, 3325},
 };
 
 template <std::size_t N>
@@ -96,65 +99,104 @@ std::vector<MapSegment> buildSegments()
 {
     std::vector<MapSegment> all;
 
+    // Points where lines meet, written once so that they meet exactly.
+    const Geo flattery{-124.7, 48.38};
+    const Geo sanDiego{-117.16, 32.72};
+    const Geo tijuana{-117.12, 32.54};
+    const Geo elPaso{-106.5, 31.78};
+    const Geo brownsville{-97.15, 25.95};
+    const Geo pearlMouth{-89.6, 30.2};
+    const Geo capeSable{-81.1, 25.15};
+    const Geo delta{-89.25, 29.15};
+    const Geo straits{-84.75, 45.78}; // Mackinac, between Lakes Michigan and Huron
+    const Geo nauvoo{-91.38, 40.55};
+    const Geo keokuk{-91.42, 40.38};
+    const Geo dubuque{-90.64, 42.5};
+    const Geo laCrosse{-91.22, 43.5};
+    const Geo cairo{-89.15, 36.98};
+    const Geo riverAt31{-91.13, 31.0};
+    const Geo confluence{-90.12, 38.82}; // the Missouri joins the Mississippi
+    const Geo siouxCity{-96.45, 42.5};
+    const Geo councilBluffs{-95.90, 41.29};
+    const Geo plattsmouth{-95.88, 41.0}; // the Platte joins the Missouri
+    const Geo nebraskaCorner{-95.31, 40.0};
+    const Geo kansasCity{-94.62, 39.1};
+    const Geo northPlatte{-100.77, 41.13}; // the forks of the Platte
+
+    // The country's outline, its lakes and the three rivers of the trek: black, 3 pixels.
     const std::vector<Polyline> coasts = {
-        // Pacific coast, Cape Flattery to San Diego
-        projected({{-124.7, 48.38}, {-124.1, 46.9}, {-124.0, 46.25}, {-124.05, 44.6}, {-124.5, 42.8}, {-124.2, 41.75}, {-124.4, 40.44},
-                   {-123.8, 39.3}, {-122.5, 37.75}, {-121.9, 36.6},
-                   {-120.6, 34.6}, {-119.5, 34.4}, {-118.5, 34.0}, {-117.5, 33.3}, {-117.16, 32.72}}),
-        // Strait of Juan de Fuca, then the 49th parallel to the Lake of the Woods and the
+        // Pacific coast, Cape Flattery to the Mexican border
+        projected({flattery, {-124.4, 40.44}, {-122.5, 37.75}, {-120.6, 34.6}, sanDiego, tijuana}),
+        // The Mexican border, then the Rio Grande down to the Gulf
+        projected({tijuana, {-114.8, 32.5}, {-111.07, 31.33}, {-108.2, 31.33}, elPaso, {-103.2, 29.0},
+                   {-100.9, 29.4}, {-99.5, 27.5}, brownsville}),
+        // Gulf coast, Texas to the tip of Florida
+        projected({brownsville, {-97.3, 27.6}, {-94.8, 29.3}, delta, pearlMouth, {-85.4, 29.7}, {-84.0, 30.05},
+                   {-82.7, 28.9}, {-81.8, 26.3}, capeSable}),
+        // Atlantic coast, Florida to Maine
+        projected({capeSable, {-80.1, 25.8}, {-81.4, 30.7}, {-79.9, 32.75}, {-77.95, 33.9}, {-75.5, 35.25},
+                   {-75.95, 37.1}, {-74.95, 38.93}, {-74.0, 40.6}, {-70.0, 41.7}, {-70.6, 42.65}, {-67.0, 44.85}}),
+        // The Maine border, the 45th parallel and the St. Lawrence
+        projected({{-67.0, 44.85}, {-67.8, 47.07}, {-69.2, 47.45}, {-71.08, 45.3}, {-74.7, 45.0}, {-76.3, 44.2}}),
+        // The Strait of Juan de Fuca, the 49th parallel to the Lake of the Woods and the
         // border waters to Lake Superior
-        projected({{-124.7, 48.38}, {-123.6, 48.15}, {-122.8, 48.3}, {-122.75, 49.0}}),
-        projected({{-122.75, 49.0}, {-95.15, 49.0}, {-95.15, 49.38}, {-94.8, 49.3}, {-94.6, 48.72},
-                   {-93.4, 48.6}, {-92.0, 48.3}, {-90.8, 48.1}, {-89.6, 48.0}}),
+        projected({flattery, {-122.75, 49.0}, {-95.15, 49.0}, {-95.15, 49.38}, {-94.6, 48.72}, {-89.6, 48.0}}),
         // Lake Superior
-        projected({{-92.1, 46.75}, {-90.4, 46.6}, {-88.4, 47.4}, {-87.6, 46.5}, {-86.5, 46.45},
-                   {-84.6, 46.45}, {-85.6, 47.9}, {-86.5, 48.7}, {-88.2, 48.6}, {-89.6, 48.0},
+        projected({{-92.1, 46.75}, {-88.0, 47.45}, {-84.6, 46.45}, {-85.0, 47.9}, {-86.5, 48.75}, {-88.3, 48.85}, {-89.6, 48.0},
                    {-92.1, 46.75}}),
-        // Lake Michigan
-        projected({{-84.8, 45.8}, {-85.6, 45.15}, {-86.2, 44.3}, {-86.5, 42.1}, {-87.0, 41.65},
-                   {-87.6, 41.8}, {-87.9, 43.0}, {-86.9, 45.5}, {-86.2, 45.95}, {-84.8, 45.8}}),
-        // Lake Huron
-        projected({{-84.7, 45.75}, {-83.4, 45.1}, {-83.3, 44.3}, {-82.5, 43.0}, {-81.7, 43.3}, {-81.2, 45.2}, {-80.3, 44.6}, {-80.7, 45.9}, {-82.5, 46.15}, {-84.7, 45.75}}),
-        // Lake Erie
-        projected({{-83.5, 41.7}, {-82.7, 41.45}, {-81.7, 41.5}, {-81.3, 41.75}, {-80.5, 41.95}, {-78.9, 42.9}, {-81.5, 42.6}, {-82.5, 42.0}, {-83.1, 42.05}, {-83.5, 41.7}}),
+        // Lakes Michigan and Huron, joined at the straits
+        projected({straits, {-86.2, 44.5}, {-86.4, 42.2}, {-86.82, 41.76}, {-87.5, 41.65}, {-87.9, 43.0},
+                   {-86.9, 45.6}, straits, {-83.4, 45.05}, {-83.9, 43.8}, {-82.7, 44.05}, {-82.5, 43.0}, {-81.6, 45.25}, {-82.5, 46.15}, straits}),
+        // The Detroit river, Lake Erie and the Niagara
+        projected({{-82.5, 43.0}, {-83.1, 42.05}, {-83.5, 41.7}, {-81.7, 41.5}, {-78.9, 42.9}, {-81.5, 42.6},
+                   {-83.1, 42.05}}),
+        projected({{-78.9, 42.9}, {-79.05, 43.26}}),
         // Lake Ontario
-        projected({{-79.1, 43.25}, {-77.6, 43.27}, {-76.2, 43.5}, {-76.3, 44.2}, {-78.5, 43.95},
-                   {-79.4, 43.65}, {-79.8, 43.3}, {-79.1, 43.25}}),
-        // St. Clair and Detroit rivers, the Niagara
-        projected({{-82.5, 43.0}, {-82.45, 42.6}, {-83.1, 42.05}}),
-        projected({{-78.9, 42.9}, {-79.05, 43.25}}),
-        // St. Lawrence, the 45th parallel and the Maine border
-        projected({{-76.3, 44.2}, {-75.3, 44.85}, {-74.7, 45.0}, {-71.5, 45.0}, {-71.08, 45.3}, {-70.2, 46.4}, {-69.2, 47.45}, {-68.3, 47.35}, {-67.8, 47.07}, {-67.8, 45.7}, {-67.0, 44.85}}),
-        // Atlantic coast, Maine to Charleston
-        projected({{-67.0, 44.85}, {-69.1, 44.0}, {-70.2, 43.65}, {-70.6, 42.65}, {-70.5, 41.95},
-                   {-70.0, 42.05}, {-69.95, 41.7}, {-70.6, 41.55}, {-71.4, 41.45}, {-72.4, 41.27}, {-74.0, 40.6}, {-74.5, 39.35}, {-74.95, 38.93}, {-75.9, 37.15},
-                   {-76.0, 36.9}, {-75.5, 35.25}, {-76.5, 34.75}, {-77.95, 33.9}, {-80.0, 32.6}}),
+        projected({{-79.05, 43.26}, {-76.2, 43.45}, {-76.3, 44.2}, {-79.4, 43.65}, {-79.05, 43.26}}),
+        // The Mississippi, from its source past Nauvoo, which stands on its east bank, and
+        // west of Carthage, to its delta
+        projected({{-95.2, 47.24}, {-93.27, 44.98}, laCrosse, dubuque, nauvoo, keokuk, {-91.36, 39.7}, confluence,
+                   cairo, {-90.05, 35.15}, riverAt31, {-90.07, 29.95}, delta}),
+        // The Missouri, from the Three Forks past Winter Quarters, Fort Leavenworth and
+        // Independence
+        projected({{-111.5, 45.9}, {-106.4, 48.0}, {-100.78, 46.8}, {-100.35, 44.37}, siouxCity,
+                   councilBluffs, plattsmouth, nebraskaCorner, kansasCity, confluence}),
+        // The Platte and the North Platte, forking at North Platte; drawn a little south of
+        // the trail that kept to its north bank, so that both show
+        projected({plattsmouth, {-97.37, 41.2}, {-99.08, 40.5}, northPlatte, {-102.12, 41.05}, {-103.7, 41.55},
+                   {-106.3, 42.6}}),
     };
     addStyle(all, SegmentStyle::Coast, coasts, 102);
 
+    // Where a river is the border, the river draws it.
     const std::vector<Polyline> borders = {
         projected({{-114.05, 42.0}, {-111.05, 42.0}, {-111.05, 41.0}, {-109.05, 41.0}, {-109.05, 37.0},
                    {-114.05, 37.0}, {-114.05, 42.0}}),                                   // Utah
         projected({{-109.05, 41.0}, {-102.05, 41.0}}),                                    // Wyoming and Colorado
-        projected({{-104.05, 41.0}, {-104.05, 43.0}, {-98.5, 43.0}, {-97.2, 42.85}, {-96.45, 42.5}, {-96.1, 42.0},
-                   {-95.9, 41.3}, {-95.77, 40.58}, {-95.31, 40.0}, {-102.05, 40.0}, {-102.05, 41.0}}), // Nebraska
-        projected({{-96.45, 42.5}, {-96.45, 43.5}, {-91.22, 43.5}, {-91.1, 42.75}, {-90.64, 42.5}, {-90.15, 42.0},
-                   {-90.4, 41.5}, {-91.05, 41.15}, {-91.1, 40.8}, {-91.33, 40.63}, {-91.42, 40.38}, {-95.77, 40.58}}),                                   // Iowa
-        projected({{-91.42, 40.38}, {-90.75, 39.3}, {-90.2, 38.6}, {-89.55, 37.3}, {-89.15, 36.98}, {-89.55, 36.5},
-                   {-94.62, 36.5}, {-94.62, 39.1}, {-94.9, 39.55}, {-95.31, 40.0}}),      // Missouri
+        projected({nebraskaCorner, {-102.05, 40.0}, {-102.05, 41.0}, {-104.05, 41.0}, {-104.05, 43.0},
+                   {-97.45, 43.0}}),                                                      // Nebraska
+        projected({siouxCity, {-96.45, 43.5}, laCrosse}),                                 // Iowa
+        projected({keokuk, {-95.7, 40.58}}),
+        projected({kansasCity, {-94.62, 36.5}, {-90.15, 36.5}, {-90.37, 36.0}, {-89.63, 36.0}}), // Missouri
         projected({{-94.62, 37.0}, {-102.04, 37.0}, {-109.05, 37.0}}),                   // Kansas, Colorado
         projected({{-102.05, 40.0}, {-102.04, 37.0}}),
-        projected({{-109.05, 37.0}, {-109.05, 32.5}}),                                    // Arizona
-        projected({{-90.64, 42.5}, {-87.8, 42.5}}),                                       // Illinois
-        projected({{-87.53, 41.7}, {-87.53, 39.35}, {-87.6, 38.7}, {-88.0, 37.9}, {-88.1, 37.5}, {-89.15, 36.98}}),
-        projected({{-87.2, 41.76}, {-84.8, 41.7}, {-84.82, 39.1}}),                      // Indiana
-        projected({{-84.8, 41.7}, {-83.45, 41.73}}),                                      // Ohio
+        projected({{-109.05, 37.0}, {-109.05, 31.33}}),                                   // Arizona
+        projected({{-103.0, 37.0}, {-103.0, 36.5}, {-100.0, 36.5}, {-100.0, 34.56}, {-97.95, 33.9}, {-96.5, 33.8},
+                   {-94.48, 33.64}, {-94.43, 35.4}, {-94.62, 36.5}}),                    // Oklahoma
+        projected({{-103.0, 36.5}, {-103.06, 32.0}, elPaso}),                             // Texas
+        projected({{-94.48, 33.64}, {-94.04, 33.0}, {-93.85, 29.27}}),                    // Louisiana
+        projected({{-94.04, 33.0}, {-91.07, 33.0}}),
+        projected({riverAt31, {-89.73, 31.0}, pearlMouth}),
+        projected({dubuque, {-87.75, 42.5}}),                                             // Illinois
+        projected({{-87.45, 41.7}, {-87.53, 39.35}, {-87.6, 38.7}, {-88.0, 37.9}, {-88.1, 37.5}, cairo}),
+        projected({{-86.82, 41.76}, {-84.8, 41.7}, {-84.82, 39.1}}),                      // Indiana
+        projected({{-84.8, 41.7}, {-83.5, 41.7}}),                                        // Ohio
         projected({{-84.82, 39.1}, {-83.7, 38.65}, {-82.6, 38.45}, {-81.75, 39.2}, {-80.85, 39.65}, {-80.52, 40.64},
                    {-80.52, 41.98}}),
         projected({{-79.76, 42.25}, {-79.76, 42.0}, {-75.35, 42.0}}),                    // Pennsylvania
         projected({{-80.52, 40.64}, {-80.52, 39.72}, {-75.8, 39.72}}),
-        projected({{-73.35, 45.0}, {-73.25, 43.55}, {-73.27, 42.75}, {-73.5, 42.05}, {-73.65, 41.0}}), // New York
-        projected({{-71.5, 45.0}, {-71.55, 44.5}, {-72.05, 44.3}, {-72.4, 43.5}, {-72.45, 42.73}}),    // Vermont
+        projected({{-73.35, 45.11}, {-73.25, 43.55}, {-73.27, 42.75}, {-73.5, 42.05}, {-73.65, 41.0}}), // New York
+        projected({{-71.5, 45.27}, {-71.55, 44.5}, {-72.05, 44.3}, {-72.4, 43.5}, {-72.45, 42.73}}),    // Vermont
         projected({{-73.27, 42.75}, {-72.45, 42.73}, {-71.3, 42.7}}),    // Massachusetts
     };
     addStyle(all, SegmentStyle::StateBorder, borders, 70);

@@ -26,7 +26,7 @@ const std::array<MarkerLayout, 11>& markerLayouts();
 QPointF markerCentre(int index);
 
 enum class SegmentStyle {
-    Coast,          // black, 3 pixels: coasts, Great Lakes shores, northern border
+    Coast,          // black, 3 pixels: the country's outline, the Great Lakes, the rivers
     Trail,          // black, dotted: the pioneer trail
     Lake,           // black, thin: the Great Salt Lake
     StateBorder,    // red, thin

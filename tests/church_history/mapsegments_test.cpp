@@ -1,8 +1,11 @@
 #include "church_history/mapsegments.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace vz {
 namespace {
@@ -54,7 +57,7 @@ TEST(MapSegments, MarkersStandOnTheirPlaces)
         double lon, lat;
     };
     const Place places[] = {
-        {0, -72.47, 43.80}, {1, -77.23, 43.06}, {2, -81.36, 41.63}, {3, -91.38, 40.55}, {4, -91.14, 40.41},
+        {0, -72.47, 43.80}, {1, -77.23, 43.06}, {2, -81.36, 41.63}, {3, -91.38, 40.55},
         {5, -94.41, 39.09}, {6, -95.90, 41.29}, {8, -100.77, 41.13}, {9, -111.89, 40.76}, {10, -113.58, 37.10},
     };
     for (const Place& p : places) {
@@ -63,6 +66,12 @@ TEST(MapSegments, MarkersStandOnTheirPlaces)
         EXPECT_NEAR(projected.x(), markerCentre(p.marker).x(), 0.5);
         EXPECT_NEAR(projected.y(), markerCentre(p.marker).y(), 0.5);
     }
+    // Carthage, a few miles south-east of Nauvoo, lies between Nauvoo's marker and its own.
+    const QPointF carthage = projectPlace(-91.14, 40.41);
+    EXPECT_GT(carthage.x(), markerCentre(3).x());
+    EXPECT_LT(carthage.x(), markerCentre(4).x());
+    EXPECT_GT(carthage.y(), markerCentre(3).y());
+    EXPECT_NEAR(carthage.y(), markerCentre(4).y(), kMarkerHeight / 2);
     // The routes run through their markers: the trail past 9, the march past 8.
     auto passes = [](SegmentStyle style, QPointF point) {
         for (const MapSegment& s : mapSegments()) {
@@ -106,6 +115,53 @@ TEST(MapSegments, TheBattalionMarchesAlongItsTrail)
         EXPECT_LE(route[std::size_t(i)].y(), projectPlace(-100, 37.0).y()) << i;
     // Tucson lies inside the panel, not on its edge.
     EXPECT_LT(route[std::size_t(tucson)].y(), kMapPanelHeight - 30);
+}
+
+// The bold lines close round the country and its lakes: their only loose ends are the
+// sources of its three rivers. Followed down from its source, each river joins other
+// water, and the rivers pass Nauvoo, Winter Quarters and the forks of the Platte.
+TEST(MapSegments, TheOutlineClosesAndTheRiversRunPastTheirPlaces)
+{
+    std::map<std::pair<double, double>, std::vector<QPointF>> next;
+    auto at = [&next](QPointF p) -> const std::vector<QPointF>& { return next[{p.x(), p.y()}]; };
+    for (const MapSegment& s : mapSegments()) {
+        if (s.style == SegmentStyle::Coast) {
+            next[{s.from.x(), s.from.y()}].push_back(s.to);
+            next[{s.to.x(), s.to.y()}].push_back(s.from);
+        }
+    }
+    std::vector<QPointF> sources;
+    for (const auto& [point, neighbours] : next) {
+        if (neighbours.size() == 1)
+            sources.push_back({point.first, point.second});
+    }
+    EXPECT_EQ(sources.size(), 3u);
+
+    const int riverPlaces[] = {3, 6, 8}; // Nauvoo, Council Bluffs and Winter Quarters, North Platte
+    std::set<int> passed;
+    for (const QPointF source : sources) {
+        QPointF from = source;
+        QPointF to = at(source).front();
+        bool pastAPlace = false;
+        for (std::size_t steps = 0; steps < next.size(); ++steps) {
+            for (int m : riverPlaces) {
+                if (QLineF(to, markerCentre(m)).length() < 1) {
+                    passed.insert(m);
+                    pastAPlace = true;
+                }
+            }
+            const std::vector<QPointF>& onward = at(to);
+            if (onward.size() != 2) {
+                EXPECT_GE(onward.size(), 3u) << "a river ends where it joins other water";
+                break;
+            }
+            const QPointF after = onward[0] == from ? onward[1] : onward[0];
+            from = to;
+            to = after;
+        }
+        EXPECT_TRUE(pastAPlace) << "a coast left open or a line loose at " << source.x() << "," << source.y();
+    }
+    EXPECT_EQ(passed, std::set<int>(std::begin(riverPlaces), std::end(riverPlaces)));
 }
 
 // A revealed place label covers no marker but its own, and the two labels a wrong

@@ -43,21 +43,18 @@ void text(QPainter& p, const QRectF& box, const QString& s, const QFont& font, c
     p.restore();
 }
 
-// The caption band at the bottom; long captions take two lines.
-void caption(QPainter& p, int width, int height, const QString& s)
+// The caption band at the bottom of a picture only the year quiz shows: large enough to
+// read where the quiz shows it small, on one line or two.
+void caption(QPainter& p, const QString& s)
 {
-    const double band = 44;
-    QLinearGradient g(0, height - band, 0, height);
-    g.setColorAt(0, QColor(0x22, 0x1c, 0x14, 225));
-    g.setColorAt(1, QColor(0x0e, 0x0b, 0x08, 240));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRect(QRectF(0, height - band, width, band));
-    p.setPen(QPen(QColor(0xd9, 0xb8, 0x5c), 1.5));
-    p.drawLine(QPointF(0, height - band), QPointF(width, height - band));
-    QFont font = serif(s.size() > 44 ? 14 : 19);
-    text(p, QRectF(8, height - band + 2, width - 16, band - 4), s, font, QColor(0xfb, 0xf1, 0xd6),
-         Qt::AlignCenter | Qt::TextWordWrap);
+    vz::gen::legibleCaption(p, QSize(kWide, kHigh), s, vz::gen::kEventPictureShownScale);
+}
+
+// The caption of a picture the map quiz shows as one of its places: large enough to read
+// where the quiz shows it small.
+void placeCaption(QPainter& p, const QString& s)
+{
+    vz::gen::legibleCaption(p, QSize(kWide, kHigh), s, vz::gen::kPlacePictureShownScale);
 }
 
 // A band from the top of the picture shading from top to low over gradientHeight: a sky
@@ -230,7 +227,7 @@ void hillCumorah(QPainter& p)
     for (int x = 10; x < 480; x += 40)
         p.drawLine(QPointF(x, 300 - x / 24.0), QPointF(x, 284 - x / 24.0));
     p.drawLine(QPointF(0, 290), QPointF(480, 270));
-    caption(p, kWide, kHigh, QStringLiteral("The Hill Cumorah near Palmyra, New York"));
+    placeCaption(p, QStringLiteral("The Hill Cumorah"));
 }
 
 void kirtlandTemple(QPainter& p)
@@ -275,7 +272,7 @@ void kirtlandTemple(QPainter& p)
     p.drawRect(QRectF(196, 263, 88, 6));
     roundTree(p, QPointF(80, 275), 110);
     roundTree(p, QPointF(405, 280), 100, QColor(0x45, 0x80, 0x38));
-    caption(p, kWide, kHigh, QStringLiteral("The Kirtland Temple"));
+    placeCaption(p, QStringLiteral("The Kirtland Temple"));
 }
 
 void brickHouse(QPainter& p, double x, double base, double w, double h, QColor brick)
@@ -341,9 +338,7 @@ void nauvoo(QPainter& p)
     p.setPen(QPen(QColor(0xdc, 0xea, 0xf4), 1.2));
     for (int i = 0; i < 6; ++i)
         p.drawLine(QPointF(20 + i * 18, 200 + i * 18), QPointF(60 + i * 18, 200 + i * 18));
-    text(p, QRectF(10, 170, 160, 20), QStringLiteral("Mississippi River"), serif(13, false, true),
-         QColor(0xf0, 0xf6, 0xfa), Qt::AlignLeft);
-    caption(p, kWide, kHigh, QStringLiteral("Nauvoo"));
+    placeCaption(p, QStringLiteral("Nauvoo"));
 }
 
 void carthageJail(QPainter& p)
@@ -392,7 +387,7 @@ void carthageJail(QPainter& p)
     for (int x = 0; x < 480; x += 14)
         p.drawLine(QPointF(x, 300), QPointF(x, 284));
     p.drawLine(QPointF(0, 288), QPointF(480, 288));
-    caption(p, kWide, kHigh, QStringLiteral("Carthage Jail, Illinois"));
+    placeCaption(p, QStringLiteral("Carthage Jail"));
 }
 
 void independenceSite(QPainter& p)
@@ -437,16 +432,11 @@ void independenceSite(QPainter& p)
     p.drawLine(QPointF(300, 296), QPointF(480, 296));
     p.drawLine(QPointF(0, 305), QPointF(180, 305));
     p.drawLine(QPointF(300, 305), QPointF(480, 305));
-    caption(p, kWide, kHigh, QStringLiteral("Temple Site, Independence, MO"));
+    placeCaption(p, QStringLiteral("Independence, MO"));
 }
 
-// A parchment map with a coloured route through named places.
-struct MapPlace {
-    QPointF at;
-    const char* name;
-    int align; // 0 right of the dot, 1 left, 2 above, 3 below
-};
-
+// A parchment map with a coloured route through its places, marked by dots: names would
+// be too small to read where the map quiz shows the picture.
 void parchment(QPainter& p, int width, int height)
 {
     QRadialGradient g(QPointF(width / 2.0, height / 2.0 - 20), width * 0.7);
@@ -460,23 +450,11 @@ void parchment(QPainter& p, int width, int height)
     p.drawRect(QRectF(6, 6, width - 12, height - 56));
 }
 
-void placeDot(QPainter& p, const MapPlace& place)
+void placeDot(QPainter& p, QPointF at)
 {
     p.setPen(QPen(QColor(0x30, 0x24, 0x18), 1.2));
     p.setBrush(QColor(0xf8, 0xf0, 0xd8));
-    p.drawEllipse(place.at, 4.5, 4.5);
-    const QString name = QString::fromUtf8(place.name);
-    QRectF box;
-    switch (place.align) {
-    case 0: box = QRectF(place.at.x() + 8, place.at.y() - 9, 140, 18); break;
-    case 1: box = QRectF(place.at.x() - 148, place.at.y() - 9, 140, 18); break;
-    case 2: box = QRectF(place.at.x() - 70, place.at.y() - 26, 140, 18); break;
-    default: box = QRectF(place.at.x() - 70, place.at.y() + 7, 140, 18); break;
-    }
-    const int flags = place.align == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                      : place.align == 1 ? Qt::AlignRight | Qt::AlignVCenter
-                                         : Qt::AlignCenter;
-    text(p, box, name, serif(12), QColor(0x2a, 0x1e, 0x12), flags);
+    p.drawEllipse(at, 4.5, 4.5);
 }
 
 void route(QPainter& p, const std::vector<QPointF>& points, QColor color)
@@ -507,7 +485,6 @@ void compass(QPainter& p, QPointF at)
     p.drawPolygon(QPolygonF({at + QPointF(0, -18), at + QPointF(5, 0), at + QPointF(-5, 0)}));
     p.setBrush(QColor(0xf4, 0xea, 0xcc));
     p.drawPolygon(QPolygonF({at + QPointF(0, 18), at + QPointF(5, 0), at + QPointF(-5, 0)}));
-    text(p, QRectF(at.x() - 10, at.y() - 34, 20, 14), QStringLiteral("N"), serif(12), QColor(0x4a, 0x36, 0x20));
 }
 
 void battalionRoute(QPainter& p)
@@ -530,7 +507,6 @@ void battalionRoute(QPainter& p)
     gulf.cubicTo(172, 270, 176, 290, 190, 308);
     gulf.closeSubpath();
     p.drawPath(gulf);
-    text(p, QRectF(12, 240, 80, 20), QStringLiteral("Pacific"), serif(13, false, true), QColor(0x2e, 0x4a, 0x66));
     // Rivers: the Missouri, the Rio Grande, the Gila.
     p.setPen(QPen(QColor(0x4a, 0x74, 0xa8), 1.6));
     p.setBrush(Qt::NoBrush);
@@ -547,21 +523,16 @@ void battalionRoute(QPainter& p)
     gila.moveTo(248, 230);
     gila.cubicTo(210, 238, 180, 232, 150, 238);
     p.drawPath(gila);
-    const std::vector<MapPlace> places = {
-        {QPointF(420, 92), "Council Bluffs", 1},
-        {QPointF(406, 160), "Fort Leavenworth", 3},
-        {QPointF(270, 150), "Santa Fe", 2},
-        {QPointF(200, 262), "Tucson", 3},
-        {QPointF(104, 248), "San Diego", 2},
-    };
+    // Council Bluffs, Fort Leavenworth, Santa Fe, Tucson, San Diego.
+    const std::vector<QPointF> places = {QPointF(420, 92), QPointF(406, 160), QPointF(270, 150), QPointF(200, 262),
+                                         QPointF(104, 248)};
     route(p, {QPointF(420, 92), QPointF(406, 160), QPointF(340, 170), QPointF(270, 150), QPointF(262, 210),
               QPointF(250, 250), QPointF(200, 262), QPointF(150, 240), QPointF(110, 248)},
           QColor(0xb0, 0x22, 0x1a));
-    for (const MapPlace& place : places)
+    for (const QPointF& place : places)
         placeDot(p, place);
     compass(p, QPointF(440, 250));
-    text(p, QRectF(280, 20, 180, 40), QStringLiteral("1846 - 1847"), serif(16), QColor(0x5a, 0x3a, 0x1a));
-    caption(p, kWide, kHigh, QStringLiteral("Route of the Mormon Battalion"));
+    placeCaption(p, QStringLiteral("The Mormon Battalion"));
 }
 
 void angelFigure(QPainter& p, QPointF top, double h)
@@ -643,7 +614,11 @@ void saltLakeTemple(QPainter& p, const QString& text_, bool flag)
     p.drawRect(QRectF(0, 290, kWide, 8));
     roundTree(p, QPointF(30, 300), 80);
     roundTree(p, QPointF(450, 300), 86, QColor(0x34, 0x70, 0x30));
-    caption(p, kWide, kHigh, text_);
+    // The plain temple is also one of the map quiz's places, shown small.
+    if (flag)
+        caption(p, text_);
+    else
+        placeCaption(p, text_);
 }
 
 void stGeorgeTemple(QPainter& p)
@@ -690,7 +665,7 @@ void stGeorgeTemple(QPainter& p)
     for (int i = 0; i < 6; ++i)
         roundTree(p, QPointF(40 + i * 80 + (i > 2 ? 40 : 0) - (i > 2 ? 40 : 0), 306), 44 + (i % 2) * 8,
                   QColor(0x3a, 0x72, 0x2e));
-    caption(p, kWide, kHigh, QStringLiteral("The St. George Temple"));
+    placeCaption(p, QStringLiteral("The St. George Temple"));
 }
 
 void nauvooIllinois(QPainter& p)
@@ -717,7 +692,7 @@ void nauvooIllinois(QPainter& p)
     for (int x = 0; x < 480; x += 12)
         p.drawLine(QPointF(x, 280 - x / 24.0), QPointF(x, 268 - x / 24.0));
     p.drawLine(QPointF(0, 272), QPointF(480, 252));
-    caption(p, kWide, kHigh, QStringLiteral("Nauvoo, Illinois"));
+    placeCaption(p, QStringLiteral("Nauvoo, Illinois"));
 }
 
 
@@ -776,7 +751,7 @@ void firstVision(QPainter& p)
     glow.setColorAt(1, QColor(255, 250, 220, 0));
     p.setBrush(glow);
     p.drawEllipse(QPointF(240, 280), 150, 60);
-    caption(p, kWide, kHigh, QStringLiteral("The First Vision"));
+    caption(p, QStringLiteral("The First Vision"));
 }
 
 void moroniMonument(QPainter& p)
@@ -812,7 +787,7 @@ void moroniMonument(QPainter& p)
     angelFigure(p, QPointF(242, 30), 52);
     roundTree(p, QPointF(80, 300), 90);
     roundTree(p, QPointF(410, 296), 80, QColor(0x3a, 0x70, 0x30));
-    caption(p, kWide, kHigh, QStringLiteral("The Angel Moroni Monument, Hill Cumorah"));
+    caption(p, QStringLiteral("The Angel Moroni Monument"));
 }
 
 void riverBanks(QPainter& p, bool evening)
@@ -856,32 +831,30 @@ void standardWorks(QPainter& p)
     wash(p, 260, QColor(0x6a, 0x4a, 0x36), QColor(0x8a, 0x66, 0x4a), 260);
     p.setBrush(QColor(0x5a, 0x3a, 0x22));
     p.drawRect(QRectF(0, 250, kWide, 80));
-    // Four books standing side by side, spines to the viewer.
-    struct Spine { QColor cover; const char* title; };
-    const Spine spines[] = {{QColor(0x2a, 0x2a, 0x30), "HOLY BIBLE"},
-                            {QColor(0x1e, 0x3a, 0x6e), "BOOK OF MORMON"},
-                            {QColor(0x6e, 0x1e, 0x22), "DOCTRINE AND COVENANTS"},
-                            {QColor(0x1e, 0x4e, 0x30), "PEARL OF GREAT PRICE"}};
+    // Four books standing side by side, spines to the viewer: the Bible, the Book of
+    // Mormon, the Doctrine and Covenants and the Pearl of Great Price. Their titles,
+    // far too small to read where the quiz shows the picture, are left to the caption.
+    const QColor covers[] = {QColor(0x2a, 0x2a, 0x30), QColor(0x1e, 0x3a, 0x6e), QColor(0x6e, 0x1e, 0x22),
+                             QColor(0x1e, 0x4e, 0x30)};
     for (int i = 0; i < 4; ++i) {
         const QRectF r(100 + i * 72, 46 + (i % 2) * 10, 64, 214 - (i % 2) * 10);
         QLinearGradient g(r.left(), 0, r.right(), 0);
-        g.setColorAt(0, spines[i].cover.darker(140));
-        g.setColorAt(0.4, spines[i].cover.lighter(130));
-        g.setColorAt(1, spines[i].cover.darker(150));
+        g.setColorAt(0, covers[i].darker(140));
+        g.setColorAt(0.4, covers[i].lighter(130));
+        g.setColorAt(1, covers[i].darker(150));
         p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
         p.setBrush(g);
         p.drawRoundedRect(r, 4, 4);
         p.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 2));
         p.drawLine(QPointF(r.left() + 6, r.top() + 16), QPointF(r.right() - 6, r.top() + 16));
         p.drawLine(QPointF(r.left() + 6, r.bottom() - 16), QPointF(r.right() - 6, r.bottom() - 16));
-        p.save();
-        p.translate(r.center());
-        p.rotate(-90);
-        text(p, QRectF(-r.height() / 2 + 20, -r.width() / 2, r.height() - 40, r.width()),
-             QString::fromLatin1(spines[i].title), serif(11), QColor(0xe8, 0xc8, 0x60));
-        p.restore();
+        p.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 1));
+        p.drawLine(QPointF(r.left() + 6, r.top() + 22), QPointF(r.right() - 6, r.top() + 22));
+        p.drawLine(QPointF(r.left() + 6, r.bottom() - 22), QPointF(r.right() - 6, r.bottom() - 22));
+        p.setBrush(QColor(0xd8, 0xb0, 0x50, 60));
+        p.drawRect(QRectF(r.left() + 14, r.top() + 44, r.width() - 28, r.height() - 88));
     }
-    caption(p, kWide, kHigh, QStringLiteral("The Standard Works"));
+    caption(p, QStringLiteral("The Standard Works"));
 }
 
 void logHome(QPainter& p, double x, double base, double w, double h)
@@ -912,7 +885,7 @@ void whitmerHome(QPainter& p)
     p.setPen(QPen(QColor(0x6a, 0x4a, 0x2a), 2.5));
     for (int x = 0; x < 480; x += 30)
         p.drawLine(QPointF(x, 310), QPointF(x + 14, 290));
-    caption(p, kWide, kHigh, QStringLiteral("The Peter Whitmer Sr. Home"));
+    caption(p, QStringLiteral("The Peter Whitmer Sr. Home"));
 }
 
 void pearlOfGreatPrice(QPainter& p)
@@ -950,7 +923,7 @@ void pearlOfGreatPrice(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(pearl);
     p.drawEllipse(QPointF(240, 254), 18, 18);
-    caption(p, kWide, kHigh, QStringLiteral("Pearl of Great Price"));
+    caption(p, QStringLiteral("Pearl of Great Price"));
 }
 
 void theSavior(QPainter& p)
@@ -970,7 +943,7 @@ void theSavior(QPainter& p)
         roundTree(p, QPointF(20 + i * 30, 262 - i * 2), 120 - i * 6, QColor(0x2e, 0x56, 0x26));
         roundTree(p, QPointF(460 - i * 30, 262 - i * 2), 120 - i * 6, QColor(0x2e, 0x56, 0x26));
     }
-    caption(p, kWide, kHigh, QStringLiteral("The Savior"));
+    caption(p, QStringLiteral("The Savior"));
 }
 
 void haunsMill(QPainter& p)
@@ -1008,7 +981,7 @@ void haunsMill(QPainter& p)
     }
     roundTree(p, QPointF(80, 240), 110, QColor(0x5a, 0x6a, 0x2c));
     roundTree(p, QPointF(430, 236), 90, QColor(0x6a, 0x6e, 0x30));
-    caption(p, kWide, kHigh, QStringLiteral("Haun's Mill, Missouri"));
+    caption(p, QStringLiteral("Haun's Mill, Missouri"));
 }
 
 void nauvooTemple(QPainter& p)
@@ -1046,7 +1019,7 @@ void nauvooTemple(QPainter& p)
     p.drawEllipse(QPointF(240, 78), 10, 10);
     roundTree(p, QPointF(70, 290), 100);
     roundTree(p, QPointF(415, 290), 96, QColor(0x3a, 0x70, 0x30));
-    caption(p, kWide, kHigh, QStringLiteral("The Nauvoo Temple"));
+    caption(p, QStringLiteral("The Nauvoo Temple"));
 }
 
 void ox(QPainter& p, QPointF at, double s, bool faceLeft)
@@ -1089,7 +1062,7 @@ void templeFont(QPainter& p)
     p.setPen(QPen(QColor(0x9a, 0x94, 0x88), 1.5));
     p.drawLine(QPointF(340, 134), QPointF(390, 110));
     p.drawLine(QPointF(390, 110), QPointF(430, 110));
-    caption(p, kWide, kHigh, QStringLiteral("Today, this work is done in the Temples"));
+    caption(p, QStringLiteral("A Temple Baptismal Font"));
 }
 
 void oldJerusalem(QPainter& p)
@@ -1131,7 +1104,7 @@ void oldJerusalem(QPainter& p)
     p.drawRect(QRectF(250, 164, 50, 36));
     for (int i = 0; i < 5; ++i)
         roundTree(p, QPointF(30 + i * 110, 312), 54, QColor(0x7a, 0x8a, 0x5a));
-    caption(p, kWide, kHigh, QStringLiteral("The Land of Palestine (Old Jerusalem)"));
+    caption(p, QStringLiteral("Old Jerusalem"));
 }
 
 void sailingShip(QPainter& p)
@@ -1181,7 +1154,7 @@ void sailingShip(QPainter& p)
     p.setPen(QPen(QColor(0xe0, 0xee, 0xf6), 1.5));
     for (int i = 0; i < 10; ++i)
         p.drawLine(QPointF(20 + i * 48, 280 + (i % 3) * 14), QPointF(50 + i * 48, 280 + (i % 3) * 14));
-    caption(p, kWide, kHigh, QStringLiteral("Saints Came by Ship"));
+    caption(p, QStringLiteral("Saints Came by Ship"));
 }
 
 void facsimile(QPainter& p)
@@ -1226,7 +1199,7 @@ void facsimile(QPainter& p)
         p.drawLine(c + QPointF(0, 14), c + QPointF(8, 26));
     }
     p.drawArc(QRectF(200, 200, 80, 30), 180 * 16, 180 * 16);
-    caption(p, kWide, kHigh, QStringLiteral("A Facsimile From The Book of Abraham"));
+    caption(p, QStringLiteral("Book of Abraham Facsimile"));
 }
 
 void reliefSociety(QPainter& p)
@@ -1258,7 +1231,7 @@ void reliefSociety(QPainter& p)
     p.drawEllipse(QRectF(390, 250, 80, 30));
     p.setBrush(QColor(0xc8, 0x8a, 0x40));
     p.drawRoundedRect(QRectF(404, 240, 52, 24), 10, 10);
-    caption(p, kWide, kHigh, QStringLiteral("Relief Society"));
+    caption(p, QStringLiteral("Relief Society"));
 }
 
 void wagon(QPainter& p, QPointF at, double s)
@@ -1309,7 +1282,7 @@ void rockyMountains(QPainter& p)
     wagon(p, QPointF(360, 226), 0.7);
     wagon(p, QPointF(250, 260), 0.9);
     wagon(p, QPointF(130, 296), 1.1);
-    caption(p, kWide, kHigh, QStringLiteral("Pioneers Entering the Rocky Mountains"));
+    caption(p, QStringLiteral("Into the Rocky Mountains"));
 }
 
 void gull(QPainter& p, QPointF at, double s)
@@ -1355,7 +1328,7 @@ void seaGullMonument(QPainter& p)
     p.drawEllipse(QRectF(120, 276, 240, 30));
     roundTree(p, QPointF(60, 290), 100);
     roundTree(p, QPointF(420, 290), 92, QColor(0x3a, 0x72, 0x30));
-    caption(p, kWide, kHigh, QStringLiteral("Sea Gull Monument on Temple Square"));
+    caption(p, QStringLiteral("The Sea Gull Monument"));
 }
 
 void palmTree(QPainter& p, QPointF base, double h, double lean)
@@ -1400,7 +1373,7 @@ void hawaiianSaints(QPainter& p)
     palmTree(p, QPointF(70, 290), 140, 20);
     palmTree(p, QPointF(350, 280), 120, -18);
     palmTree(p, QPointF(420, 300), 150, 10);
-    caption(p, kWide, kHigh, QStringLiteral("Early Hawaiian Saints"));
+    caption(p, QStringLiteral("Early Hawaiian Saints"));
 }
 
 void handcartMonument(QPainter& p)
@@ -1433,7 +1406,7 @@ void handcartMonument(QPainter& p)
     }
     roundTree(p, QPointF(50, 290), 120);
     roundTree(p, QPointF(440, 292), 100, QColor(0x3a, 0x70, 0x30));
-    caption(p, kWide, kHigh, QStringLiteral("Monument to Hand-cart Pioneers"));
+    caption(p, QStringLiteral("Hand-cart Monument"));
 }
 
 void tabernacleShell(QPainter& p, bool building)
@@ -1481,7 +1454,7 @@ void tabernacle(QPainter& p, bool building)
         roundTree(p, QPointF(40, 290), 90);
         roundTree(p, QPointF(445, 290), 86, QColor(0x3a, 0x70, 0x30));
     }
-    caption(p, kWide, kHigh, building ? QStringLiteral("Building the Salt Lake Tabernacle")
+    caption(p, building ? QStringLiteral("Building the Tabernacle")
                                       : QStringLiteral("The Salt Lake Tabernacle"));
 }
 
@@ -1534,7 +1507,7 @@ void goldenSpike(QPainter& p)
     p.drawPolygon(QPolygonF({QPointF(232, 220), QPointF(250, 220), QPointF(246, 228), QPointF(246, 272),
                              QPointF(241, 280), QPointF(236, 272), QPointF(236, 228)}));
     lightRays(p, QPointF(241, 214), 30, 40, 110);
-    caption(p, kWide, kHigh, QStringLiteral("Driving of the Golden Spike Ceremony"));
+    caption(p, QStringLiteral("Driving the Golden Spike"));
 }
 
 void primaryClass(QPainter& p)
@@ -1545,11 +1518,17 @@ void primaryClass(QPainter& p)
     // A blackboard, rows of benches and small slates.
     p.setPen(QPen(QColor(0x5a, 0x3a, 0x20), 4));
     p.setBrush(QColor(0x2e, 0x3e, 0x34));
-    p.drawRect(QRectF(120, 40, 240, 120));
-    text(p, QRectF(120, 60, 240, 40), QStringLiteral("I am a child of God"), serif(18, false, true),
-         QColor(0xf0, 0xf0, 0xe8));
-    text(p, QRectF(120, 100, 240, 40), QStringLiteral("A  B  C   1  2  3"), serif(18, false),
-         QColor(0xf0, 0xf0, 0xe8));
+    // Chalk on the board, as large as the caption so that it reads where the quiz shows
+    // the picture small.
+    const QRectF board(60, 30, 360, 140);
+    p.drawRect(board);
+    const QString lines[] = {QStringLiteral("I am a child of God"), QStringLiteral("A B C 1 2 3")};
+    for (int i = 0; i < 2; ++i) {
+        const QFont chalk = vz::gen::legibleFont(vz::gen::kEventPictureShownScale, QStringLiteral("Liberation Serif"),
+                                                 false, lines[i], board.width() - 24);
+        text(p, QRectF(board.left(), board.top() + 8 + i * 62, board.width(), 62), lines[i], chalk,
+             QColor(0xf0, 0xf0, 0xe8));
+    }
     for (int r = 0; r < 2; ++r) {
         p.setPen(QPen(QColor(0x4a, 0x30, 0x1a), 1));
         p.setBrush(QColor(0xa8, 0x7a, 0x4a));
@@ -1559,7 +1538,7 @@ void primaryClass(QPainter& p)
             p.drawRect(QRectF(70 + r * 20 + i * 74, 236 + r * 36, 30, 20));
         }
     }
-    caption(p, kWide, kHigh, QStringLiteral("Primary Class"));
+    caption(p, QStringLiteral("Primary Class"));
 }
 
 void twoTowerTemple(QPainter& p, const QString& title, QColor stone, bool hill)
@@ -1616,7 +1595,7 @@ void twoTowerTemple(QPainter& p, const QString& title, QColor stone, bool hill)
     }
     roundTree(p, QPointF(40, 300), 80, QColor(0x3a, 0x70, 0x30));
     roundTree(p, QPointF(448, 300), 74);
-    caption(p, kWide, kHigh, title);
+    caption(p, title);
 }
 
 // ---- portraits: invented faces in period dress, no likeness claimed ----------------
@@ -1798,7 +1777,9 @@ void portraitFigure(QPainter& p, QPointF c, double s, const Sitter& who)
     p.restore();
 }
 
-void nameplate(QPainter& p, const QRectF& r, const QString& name)
+// A gilt plate with a name in letters large enough to read where the picture, shown at
+// shownScale of its size, is seen.
+void nameplate(QPainter& p, const QRectF& r, const QString& name, double shownScale)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xe8, 0xc8, 0x6a));
@@ -1806,7 +1787,9 @@ void nameplate(QPainter& p, const QRectF& r, const QString& name)
     p.setPen(QPen(QColor(0x6a, 0x50, 0x1a), 1.5));
     p.setBrush(g);
     p.drawRoundedRect(r, 4, 4);
-    text(p, r, name, serif(name.size() > 16 ? 15 : 18), QColor(0x2a, 0x1e, 0x0a));
+    text(p, r, name,
+         vz::gen::legibleFont(shownScale, QStringLiteral("Liberation Serif"), true, name, r.width() - 12),
+         QColor(0x2a, 0x1e, 0x0a));
 }
 
 void portraitFrame(QPainter& p, const QRectF& r, QColor backdrop)
@@ -1834,7 +1817,7 @@ Draw portrait(const Sitter& who)
         p.setClipRegion(QRegion(frame.adjusted(14, 14, -14, -14).toRect(), QRegion::Ellipse));
         portraitFigure(p, QPointF(150, 196), 1.45, who);
         p.restore();
-        nameplate(p, QRectF(40, 346, 220, 40), QString::fromLatin1(who.name));
+        nameplate(p, QRectF(8, 342, 284, 52), QString::fromLatin1(who.name), vz::gen::kEventPortraitShownScale);
     };
 }
 
@@ -1861,7 +1844,7 @@ void josephAndLucy(QPainter& p)
         }
         p.restore();
     }
-    nameplate(p, QRectF(120, 296, 240, 44), QStringLiteral("Joseph and Lucy"));
+    nameplate(p, QRectF(70, 292, 340, 60), QStringLiteral("Joseph and Lucy"), vz::gen::kEventPictureShownScale);
 }
 
 
@@ -1981,11 +1964,11 @@ std::vector<Picture> ownPictures()
         {"Moroni", kWide, kHigh, moroniMonument},
         {"AP1", kWide, kHigh, [](QPainter& p) {
              riverBanks(p, false);
-             caption(p, kWide, kHigh, QStringLiteral("Banks of the Susquehanna River"));
+             caption(p, QStringLiteral("The Susquehanna River"));
          }},
         {"mp1", kWide, kHigh, [](QPainter& p) {
              riverBanks(p, true);
-             caption(p, kWide, kHigh, QStringLiteral("Restoration of the Melchizedek Priesthood"));
+             caption(p, QStringLiteral("The Melchizedek Priesthood"));
          }},
         {"st1", kWide, kHigh, standardWorks},
         {"cor", kWide, kHigh, whitmerHome},
@@ -2013,7 +1996,7 @@ std::vector<Picture> ownPictures()
              twoTowerTemple(p, QStringLiteral("The Manti Temple"), QColor(0xee, 0xe4, 0xc8), true);
          }},
         {"Slc2", kWide, kHigh, [](QPainter& p) {
-             saltLakeTemple(p, QStringLiteral("Part of celebration: United States Flag hung on side of the Salt Lake Temple "),
+             saltLakeTemple(p, QStringLiteral("The Flag on the Salt Lake Temple"),
                             true);
          }},
     };

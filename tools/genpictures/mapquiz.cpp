@@ -16,29 +16,13 @@ namespace {
 
 constexpr int kWide = 480;
 constexpr int kHigh = 360;
+// The scenes keep their foreground above this height from the bottom; the caption band
+// covers at least this much.
 constexpr double kBand = 44;
-
-QFont serifFont(double pixels)
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setBold(true);
-    font.setPixelSize(int(pixels));
-    return font;
-}
 
 void captionBand(QPainter& p, const QString& caption)
 {
-    QLinearGradient g(0, kHigh - kBand, 0, kHigh);
-    g.setColorAt(0, QColor(0x1e, 0x1a, 0x14, 230));
-    g.setColorAt(1, QColor(0x0c, 0x0a, 0x08, 245));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRect(QRectF(0, kHigh - kBand, kWide, kBand));
-    p.setPen(QPen(QColor(0xd9, 0xb8, 0x5c), 1.5));
-    p.drawLine(QPointF(0, kHigh - kBand), QPointF(kWide, kHigh - kBand));
-    p.setFont(serifFont(caption.size() > 44 ? 14 : 19));
-    p.setPen(QColor(0xfb, 0xf1, 0xd6));
-    p.drawText(QRectF(8, kHigh - kBand + 2, kWide - 16, kBand - 4), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    vz::gen::legibleCaption(p, QSize(kWide, kHigh), caption, vz::gen::kPlacePictureShownScale);
 }
 
 void skyGradient(QPainter& p, double horizon, const QColor& top, const QColor& low)
@@ -106,7 +90,7 @@ QImage vermontMonument()
     granite.setColorAt(1, QColor(0x86, 0x86, 0x8e));
     p.setBrush(granite);
     p.drawPath(shaft);
-    captionBand(p, QStringLiteral("Visitors Center and Monument near Sharon, Vermont"));
+    captionBand(p, QStringLiteral("Sharon, Vermont"));
     return image;
 }
 
@@ -142,7 +126,7 @@ QImage winterQuartersCemetery()
     }
     tree(p, 28, 250, 60, QColor(0x3f, 0x5f, 0x2c));
     tree(p, 452, 246, 54, QColor(0x3f, 0x5f, 0x2c));
-    captionBand(p, QStringLiteral("Winter Quarters Cemetery"));
+    captionBand(p, QStringLiteral("Winter Quarters"));
     return image;
 }
 

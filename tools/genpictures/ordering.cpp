@@ -11,7 +11,6 @@
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -399,16 +398,19 @@ QImage portrait(const Sitter& s, int index)
     }
     p.setClipping(false);
 
-    // Name plaque.
+    // Name plaque, in letters that read where the gallery shows the portrait: 102 pixels
+    // across at the smaller display, the smallest it is shown.
+    const QRectF plaque(6, 126, 108, 18);
     p.setPen(QPen(QColor(0x6a, 0x50, 0x10), 1));
     p.setBrush(QColor(0xe8, 0xc8, 0x58));
-    p.drawRoundedRect(QRectF(10, 126, 100, 18), 3, 3);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(s.plaque[0] && std::strlen(s.plaque) > 13 ? 8 : 10);
-    font.setBold(true);
+    p.drawRoundedRect(plaque, 3, 3);
+    const QString name = QString::fromLatin1(s.plaque);
+    QFont font = vz::gen::legibleFont(102.0 / 120.0, QStringLiteral("Liberation Sans"), true, name, plaque.width() - 6);
+    // Letters this small keep sharp edges on whole pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
     p.setPen(QColor(0x30, 0x20, 0x08));
-    p.drawText(QRectF(10, 126, 100, 18), Qt::AlignCenter, QString::fromLatin1(s.plaque));
+    p.drawText(plaque, Qt::AlignCenter, name);
     return image;
 }
 
