@@ -3,11 +3,7 @@
 // chosen, so one Enter runs it; Esc closes the menu and gives the keys back at once to
 // the control that had them.
 #include "activities/activitywindows.h"
-#include "church_history/form7.h"
-#include "church_history/form8a.h"
 #include "crossword/form25.h"
-#include "matching/form3.h"
-#include "ordering/form5.h"
 #include "platform/command3d.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
@@ -16,18 +12,15 @@
 #include "platform/programfolder.h"
 #include "quote_builder/form64.h"
 #include "quote_builder/wordbox.h"
-#include "scripture_quiz/form9a.h"
 #include "shell/activitycodes.h"
-#include "shell/launcher.h"
 #include "shell/form12.h"
 #include "shell/form2.h"
+#include "shell/launcher.h"
 #include "support/activityfixture.h"
 #include "support/mainwindowscope.h"
 #include "support/programfolderfixture.h"
 #include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
-#include "tictactoe/form9.h"
-#include "tictactoe/tictacfrm.h"
 #include "word_games/form6.h"
 #include "word_games/hangman.h"
 
@@ -148,6 +141,11 @@ protected:
         ProgramFolder::setPath(ProgramFolderFixture::shippedFolderCopy());
     }
 
+    void TearDown() override
+    {
+        clearLauncherRegistrations();
+        ActivityWindowFixture::TearDown();
+    }
 };
 
 TEST_F(MenuKeysTest, AnActivityMenuOpenedByItsAccessKeyRunsItsFirstEntryOnOneEnter)
@@ -185,7 +183,6 @@ TEST_F(MenuKeysTest, AnActivityMenuOpenedByItsAccessKeyRunsItsFirstEntryOnOneEnt
         }
         delete w.data(); // the family names and sound settings windows stay until their caller deletes them
     }
-    clearLauncherRegistrations();
 }
 
 TEST(MenuKeysMainWindow, EveryMenuOpenedByItsAccessKeyRunsItsFirstEntryOnOneEnter)
