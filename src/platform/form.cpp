@@ -155,7 +155,10 @@ protected:
                     key->accept();
                     return event->type() != QEvent::ShortcutOverride;
                 }
-                if (event->type() != QEvent::KeyRelease)
+                // A key the menu bar gets (passed on by its open menu, or an access key
+                // handed to it) is the bar's own: the window has seen it already or was
+                // never meant to.
+                if (event->type() != QEvent::KeyRelease && !qobject_cast<QMenuBar*>(widget))
                     return form->filterKey(widget, key, event->type() == QEvent::ShortcutOverride);
             } else if (event->type() == QEvent::KeyPress && widget->testAttribute(Qt::WA_InputMethodEnabled)
                        && isAltCommand(*static_cast<QKeyEvent*>(event))) {
@@ -630,10 +633,16 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
     if (menuTarget) {
         event->accept();
         auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-        if (menuTarget->menu() && bar)
-            bar->setActiveAction(menuTarget);
-        else
+        if (menuTarget->menu() && bar) {
+            // The bar's own key handling opens the title with its first usable entry
+            // chosen, so that one Enter runs it. Shift is left out, as the bar's titles
+            // answer Alt with their letter alone.
+            const int key = event->key();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(QChar(char16_t(key))));
+            QCoreApplication::sendEvent(bar, &press);
+        } else {
             menuTarget->trigger();
+        }
         return true;
     }
     if (accessTarget) {

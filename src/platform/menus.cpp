@@ -3,8 +3,11 @@
 #include "fonts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <vector>
 
 namespace vz {
@@ -23,6 +26,33 @@ void applyFlags(QAction* action, unsigned flags)
         action->setEnabled(false);
 }
 
+// The bar never takes the keys from the window's controls. The toolkit's bar does after
+// Alt pressed alone and after Esc in one of its menus (its keyboard mode, in which a second
+// Esc would give them back), yet draws no title as chosen once the menu has closed, so the
+// letters typed next were lost unseen. Its menus still open with their first entry chosen
+// when a title's access key opens them.
+class MenuBarStyle : public QProxyStyle {
+public:
+    static MenuBarStyle* instance()
+    {
+        // Owned by the application, so that it outlives every bar.
+        static QPointer<QObject> style;
+        if (!style) {
+            style = new MenuBarStyle;
+            style->setParent(qApp);
+        }
+        return static_cast<MenuBarStyle*>(style.data());
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 bool isSeparator(const char* caption)
 {
     return QLatin1String(caption) == QLatin1String("-");
@@ -34,6 +64,8 @@ QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
 {
     // The menu bar is drawn in the desktop's own font, not in the window's.
     bar->setFont(desktopFont());
+    if (bar->style() != MenuBarStyle::instance())
+        bar->setStyle(MenuBarStyle::instance());
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
