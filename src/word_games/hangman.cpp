@@ -520,9 +520,11 @@ void Hangman::setMessage(const QString& text, int color)
 void Hangman::setRopeEnd(double y2)
 {
     m_ropeEnd = y2;
-    // The rope's control covers exactly the rows it hangs over, so it ends at y2 at any scale.
+    // The rope's control covers exactly the rows it hangs over, so it ends at y2 at any
+    // scale; half a pixel more takes it into the head's outline, so that the rounding of
+    // the rope's and the man's edges leaves no gap between them.
     const QRectF now = designedTwips(Line1);
-    setDesignedGeometry(Line1, now.x(), now.y(), now.width(), std::max(0.0, y2));
+    setDesignedGeometry(Line1, now.x(), now.y(), now.width(), std::max(0.0, y2 + 8));
 }
 
 void Hangman::setManLeft(double left)
