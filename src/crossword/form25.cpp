@@ -786,7 +786,12 @@ bool Form25::LoadRandomPuzzle()
 bool Form25::LoadGospelPuzzleFile()
 {
     PuzzleDrawSet& set = drawSet(0, PuzzleLevel);
-    for (int attempt = 0; attempt < kMaxDrawsWithoutFile; ++attempt) {
+    // The search gives up only once every number has failed in it: a restart on the way
+    // frees the numbers drawn before it, the readable ones among them, so with one
+    // readable file left the set starts over (saying so) and gives that puzzle again.
+    std::array<bool, Crossword::kPuzzlesPerSet + 1> failed{};
+    int failedCount = 0;
+    for (int attempt = 0; attempt < kMaxDrawsWithoutFile && failedCount < Crossword::kPuzzlesPerSet; ++attempt) {
         PuzzleNumber = drawPuzzleNumber(set, *services().random, [] {
             AnnounceRestart(QStringLiteral("Puzzles for this Subject and Level"));
             SetBusyPointer();
@@ -795,6 +800,10 @@ bool Form25::LoadGospelPuzzleFile()
         PuzzleFileRead read = loadPuzzleFile(PuzzleFileName, PuzzleLevel);
         if (!read.usable()) {
             m_lastFileReason = read.reason;
+            if (PuzzleNumber >= 1 && PuzzleNumber <= Crossword::kPuzzlesPerSet && !failed[std::size_t(PuzzleNumber)]) {
+                failed[std::size_t(PuzzleNumber)] = true;
+                ++failedCount;
+            }
             continue;
         }
         m_lastFileReason.clear();

@@ -29,7 +29,8 @@ class Form25 : public ActivityWindow {
 public:
     // The four states of the window and what each enables.
     enum class WindowState { Ready, Choosing, Playing, Finished };
-    static constexpr int kMaxDrawsWithoutFile = 20;
+    // Draws one load may take: those left before the set starts over, then a whole set.
+    static constexpr int kMaxDrawsWithoutFile = 2 * Crossword::kPuzzlesPerSet;
 
     explicit Form25(QWidget* parent = nullptr);
     ~Form25() override;

@@ -346,22 +346,42 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
 {
     m_leftToRight = x1 <= x2;
     m_topToBottom = y1 <= y2;
-    const int m = margin();
-    setGeometry(QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
-                      QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m)));
+    m_vertical = x1 == x2;
+    m_horizontal = y1 == y2 && !m_vertical;
+    // The pen's room is kept across the line only: a straight line's control ends where
+    // the line does, so that a resizer scaling the control keeps it straight, through
+    // the middle, and ending where it should.
+    const int across = margin();
+    const int mx = m_horizontal ? 0 : across;
+    const int my = m_vertical ? 0 : across;
+    setGeometry(QRect(QPoint(std::min(x1, x2) - mx, std::min(y1, y2) - my),
+                      QPoint(std::max(x1, x2) + mx, std::max(y1, y2) + my)));
     update();
+}
+
+QRect Line::inner() const
+{
+    if (m_vertical) {
+        const int x = width() / 2;
+        return QRect(QPoint(x, 0), QPoint(x, height() - 1));
+    }
+    if (m_horizontal) {
+        const int y = height() / 2;
+        return QRect(QPoint(0, y), QPoint(width() - 1, y));
+    }
+    return rect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
 QPoint Line::start() const
 {
-    const QRect inner = rect().adjusted(margin(), margin(), -margin(), -margin());
-    return {m_leftToRight ? inner.left() : inner.right(), m_topToBottom ? inner.top() : inner.bottom()};
+    const QRect area = inner();
+    return {m_leftToRight ? area.left() : area.right(), m_topToBottom ? area.top() : area.bottom()};
 }
 
 QPoint Line::end() const
 {
-    const QRect inner = rect().adjusted(margin(), margin(), -margin(), -margin());
-    return {m_leftToRight ? inner.right() : inner.left(), m_topToBottom ? inner.bottom() : inner.top()};
+    const QRect area = inner();
+    return {m_leftToRight ? area.right() : area.left(), m_topToBottom ? area.bottom() : area.top()};
 }
 
 int Line::x1() const { return pos().x() + start().x(); }
@@ -387,6 +407,14 @@ void Line::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QPoint a = start();
     const QPoint b = end();
+    if (m_vertical || m_horizontal) {
+        // A band of the pen's width over every row (or column) of the control, so that
+        // the line ends where its control does.
+        const QRect band = m_vertical ? QRect(a.x() - m_width / 2, 0, m_width, height())
+                                      : QRect(0, a.y() - m_width / 2, width(), m_width);
+        painter.fillRect(band, toQColor(m_color));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, a.x() != b.x() && a.y() != b.y());
     painter.setPen(QPen(toQColor(m_color), m_width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(a, b);

@@ -121,11 +121,14 @@ protected:
 
 private:
     int margin() const;
+    QRect inner() const;  // the box the line runs corner to corner of
     QPoint start() const; // in the control's own coordinates
     QPoint end() const;
 
     bool m_leftToRight = true; // x1 <= x2
     bool m_topToBottom = true; // y1 <= y2
+    bool m_vertical = false;   // x1 == x2
+    bool m_horizontal = false; // y1 == y2, not a point
     WinColor m_color = 0x80000008u;
     int m_width = 1;
 };

@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "designedlayout.h"
+#include "fonts.h"
 #include "panel3d.h"
 
 #include <QEvent>
@@ -116,6 +118,23 @@ void Label::fitToText()
         resize(sizeHint());
     }
     m_fitting = false;
+}
+
+void Label::fitDesignedFont(double points, int room)
+{
+    setDesignedFontPoints(this, points);
+    fitToText();
+    for (int step = 0; step < 60 && height() > room; ++step) {
+        const double smaller = points * 0.96;
+        setDesignedFontPoints(this, smaller);
+        if (readableFont(font()) != font()) {
+            setDesignedFontPoints(this, points); // the last readable size
+            fitToText();
+            return;
+        }
+        points = smaller;
+        fitToText();
+    }
 }
 
 void Label::changeEvent(QEvent* event)

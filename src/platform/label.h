@@ -37,6 +37,10 @@ public:
 
     // Sizes the label to its text now (autoSize does this on every change).
     void fitToText();
+    // A word-wrapped, self-sizing label: its font set to points (designed), made smaller
+    // step by step while the wrapped text is higher than room pixels, but never so small
+    // that its capitals fall under the readable size.
+    void fitDesignedFont(double points, int room);
 
 signals:
     void clicked();

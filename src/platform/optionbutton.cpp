@@ -103,13 +103,31 @@ void OptionButton::moveToNeighbour(int step)
     }
 }
 
+QFont OptionButton::captionFont()
+{
+    // A caption too long for its control is drawn smaller, so that it is read whole, and
+    // the options shown beside it take that size too: one group, one font.
+    QFont font = buttonCaptionFont(this, &m_captionFit);
+    for (OptionButton* other : optionsBeside(this)) {
+        if (other == this || other->isHidden() || other->text().isEmpty())
+            continue;
+        const QFont theirs = buttonCaptionFont(other, &other->m_captionFit);
+        if (font.pointSizeF() > 0 && theirs.pointSizeF() > 0 && theirs.pointSizeF() < font.pointSizeF())
+            font.setPointSizeF(theirs.pointSizeF());
+        else if (font.pixelSize() > 0 && theirs.pixelSize() > 0 && theirs.pixelSize() < font.pixelSize())
+            font.setPixelSize(theirs.pixelSize());
+    }
+    return font;
+}
+
 void OptionButton::paintEvent(QPaintEvent*)
 {
-    // A caption too long for the control is drawn smaller, so that it is read whole.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    useButtonCaptionFont(this, painter, option, &m_captionFit);
+    const QFont caption = captionFont();
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
 

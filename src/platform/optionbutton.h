@@ -23,6 +23,10 @@ public:
 
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
 
+    // The font the caption is drawn in: the smallest that the options beside it (itself
+    // included) need to be read whole, never under the readable size.
+    QFont captionFont();
+
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -246,8 +246,12 @@ void AutoResizer::place(QWidget* control, Entry& entry)
         bool unused = false;
         entry.appliedFont = fontSizeOf(control->font(), unused);
     }
-    // After the font: a self-sizing label may have changed its own size.
-    entry.applied = control->geometry();
+    // After the font: a self-sizing label may have changed its own size, which is then
+    // its designed size at this scale (a window centring it reads that size back).
+    const QRect now = control->geometry();
+    if (now.size() != target.size() && rx > 0 && ry > 0)
+        entry.geometry.setSize(QSizeF(now.width() / rx, now.height() / ry));
+    entry.applied = now;
     entry.appliedRx = rx;
     entry.appliedRy = ry;
     entry.appliedFontRatio = fontRatio();

@@ -42,6 +42,11 @@ struct AnswerField {
     static AnswerField parse(const QString& field);
 };
 
+// The longest question (in characters, as shown) that the question panels of the quizzes
+// show whole at 1024 x 768 in both display modes, wrapped and made smaller down to the
+// least readable size. The file format itself sets no length; question files keep to this.
+inline constexpr int kLongestShownQuestion = 500;
+
 // The digit 1 to 9 that may open a question text; 0 when there is none (the digit 0,
 // any other character or an empty text).
 struct QuestionCode {

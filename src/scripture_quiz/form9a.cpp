@@ -803,8 +803,8 @@ void Form9a::showQuestion()
     Label2->setCaption(text);
     const bool smaller = state.DisplayMode == Display::Smaller;
     const bool longText = text.size() > 420;
-    setDesignedFontPoints(Label2, smaller ? (longText ? 8 : 10) : (longText ? 11 : 14));
-    Label2->fitToText();
+    // A question too long for the panel at its size is shown smaller, whole.
+    Label2->fitDesignedFont(smaller ? (longText ? 8 : 10) : (longText ? 11 : 14), Panel3D3->contentRect().height());
     const QRectF panel = designedTwips(Panel3D3);
     const QRectF label = designedTwips(Label2);
     moveDesigned(Label2, (panel.width() - label.width()) / 2, (panel.height() - label.height()) / 2);

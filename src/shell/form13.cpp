@@ -57,8 +57,11 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     // The designed width holds the banner picture and the OK button with a margin to
-    // spare; below its line the box holds nothing, so it ends a little under it.
-    setFixedSize(twipsToPixels(4575), twipsToPixels(kLineTop + 120));
+    // spare; below its line the box holds nothing, so the frame closes on that line
+    // (one rule, not two) and the box ends the frame's margin under it.
+    const int margin = twipsToPixels(30);
+    const int lineRow = twipsToPixels(kLineTop);
+    setFixedSize(twipsToPixels(4575), lineRow + 1 + margin);
     setFont(aboutFont());
 
     auto* area = new QWidget(this);
@@ -70,8 +73,8 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     Shape1 = new Shape(area);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setShape(ShapeKind::Rectangle);
-    // Framing the client area all round.
-    placeTwips(Shape1, 30, 30, pixelsToTwips(width()) - 60, pixelsToTwips(height()) - 60);
+    // Framing the client area all round, its lower edge on the line's row.
+    Shape1->setGeometry(margin, margin, width() - 2 * margin, lineRow + 1 - margin);
 
     Image1 = new ImageBox(area);
     Image1->setObjectName(QStringLiteral("Image1"));

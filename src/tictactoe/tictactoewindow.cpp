@@ -622,6 +622,8 @@ void TicTacToeWindow::AskQuestion(int index)
     if (text.size() >= kLongQuestion) {
         Panel3D3->setCaption(QString());
         Label2->setCaption(text);
+        // A question too long for the panel at its size is shown smaller, whole.
+        Label2->fitDesignedFont(9.75, Panel3D3->contentRect().height());
         setDesignedTop(Label2, designedTwips(Panel3D3).height() / 2 - designedTwips(Label2).height() / 2);
         Label2->show();
     } else {

@@ -276,7 +276,6 @@ void Hangman::buildScene()
     SSPanel18->setBevelOuter(Bevel::None);
     SSPanel18->setBorderWidth(0);
     Line1 = makeLine(SSPanel18, QStringLiteral("Line1"), 75, 0, 75, kRopeDesigned);
-    m_ropeBaseHeight = designedTwips(Line1).height();
 
     Shape1 = makeShape(SSPanel7, QStringLiteral("Shape1"), 45, 69, 120, 4424, ShapeKind::Rectangle, true);
     Shape1->setFillColor(kGallowsColor);
@@ -295,7 +294,8 @@ void Hangman::buildScene()
         bool filled;
     };
     const std::array<ShapeSpec, 16> specs = {{
-        {510, 35, 720, 906, ShapeKind::Circle, false},     // 5 head
+        {510, 128, 720, 720, ShapeKind::Circle, false},    // 5 head: the circle of its 720 x 906 box, whose
+                                                           // top stays where the rope ends at any scale
         {660, 279, 150, 139, ShapeKind::Oval, false},      // 6, 7 eyes
         {930, 279, 150, 139, ShapeKind::Oval, false},
         {840, 453, 60, 139, ShapeKind::Rectangle, false},  // 8 nose
@@ -520,8 +520,11 @@ void Hangman::setMessage(const QString& text, int color)
 void Hangman::setRopeEnd(double y2)
 {
     m_ropeEnd = y2;
+    // The rope's control covers exactly the rows it hangs over, so it ends at y2 at any
+    // scale; half a pixel more takes it into the head's outline, so that the rounding of
+    // the rope's and the man's edges leaves no gap between them.
     const QRectF now = designedTwips(Line1);
-    setDesignedGeometry(Line1, now.x(), now.y(), now.width(), std::max(0.0, m_ropeBaseHeight + y2 - kRopeDesigned));
+    setDesignedGeometry(Line1, now.x(), now.y(), now.width(), std::max(0.0, y2 + 8));
 }
 
 void Hangman::setManLeft(double left)

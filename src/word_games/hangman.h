@@ -154,7 +154,6 @@ private:
     HangmanGame m_game;
     WordList m_list = WordList::Gospel;
     double m_ropeEnd = 218;
-    double m_ropeBaseHeight = 0;
     bool m_closing = false;
     bool m_guessRunning = false;
     Qt::KeyboardModifiers m_keyModifiers;

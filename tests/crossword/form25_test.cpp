@@ -760,6 +760,41 @@ TEST_F(Form25Test, GospelFilesAreReadAndBadOrMissingOnesSkipped)
     EXPECT_EQ(ts.log.count("box"), 0);
 }
 
+TEST_F(Form25Test, WithOneReadableGospelFileNextPuzzleStartsTheSetAgainOnIt)
+{
+    // The other nineteen files are missing: Next Puzzle tells that every puzzle has been
+    // shown, once, and gives the one readable puzzle again, ready to play.
+    CrosswordPuzzle p;
+    storeBuiltInPuzzle(0, 2, p);
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("Cwpge3.Fil"), writePuzzleFile(p)));
+    QPointer<Form25> w = open();
+    w->mOPG->trigger();
+    flush();
+    for (int next = 0; next < 3; ++next) {
+        SCOPED_TRACE(next);
+        ts.log.clear();
+        ts.prompter.boxes.clear();
+        if (next == 0)
+            ts.random.queue({pick(7), pick(3)});
+        click(next == 0 ? static_cast<QWidget*>(w->Command1) : w->Command6);
+        ASSERT_EQ(ts.prompter.boxes.size(), next == 0 ? 0u : 1u);
+        if (next > 0) {
+            EXPECT_EQ(ts.prompter.boxes.front().title, "Activity Information");
+            EXPECT_EQ(ts.prompter.boxes.front().text, "All Puzzles for this Subject and Level have been displayed!\r"
+                                                      "Program will begin randomly selecting \r"
+                                                      "from all Puzzles for this Subject and Level again.");
+        }
+        EXPECT_EQ(w->PuzzleNumber, 3);
+        EXPECT_EQ(w->windowState(), Form25::WindowState::Choosing);
+        EXPECT_EQ(w->List1->count(), 10);
+    }
+    click(w->Command5);
+    EXPECT_EQ(w->windowState(), Form25::WindowState::Playing);
+    type("APPLE");
+    key(Qt::Key_Return);
+    EXPECT_EQ(letters(w, {0, 1, 2, 3, 4}), "APPLE");
+}
+
 TEST_F(Form25Test, NoUsableFileGivesUpWithTheLoadErrorAndKeepsTheWindowReady)
 {
     QPointer<Form25> w = open();

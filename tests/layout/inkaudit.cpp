@@ -2,12 +2,14 @@
 
 #include "platform/graphics.h"
 #include "platform/grid.h"
+#include "platform/optionbutton.h"
 #include "platform/panel3d.h"
 #include "platform/printing.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPaintDevice>
@@ -91,7 +93,9 @@ public:
         if (painter()->hasClipping())
             visible = ink.intersected(t.mapRect(painter()->clipBoundingRect()));
         // The capitals as they reach the screen: a scaled painter (a page preview) scales them too.
-        const qreal capHeight = QFontMetrics(item.font()).capHeight() * std::hypot(t.m12(), t.m22());
+        const qreal scale = std::hypot(t.m12(), t.m22());
+        const qreal capHeight = QFontMetrics(item.font()).capHeight() * scale;
+        const qreal lineHeight = QFontMetricsF(item.font()).height() * scale;
         // A text drawn in parts under two clips (a flood bar's percentage) is one run.
         for (InkRun& run : runs) {
             if (run.text == text && run.ink == ink) {
@@ -99,7 +103,7 @@ public:
                 return;
             }
         }
-        runs << InkRun{text, ink, visible, capHeight};
+        runs << InkRun{text, ink, visible, capHeight, lineHeight};
     }
 
     QList<InkRun> runs;
@@ -305,6 +309,17 @@ void InkCheck::check(QWidget* window, const QString& where)
             if (!run.visible.isEmpty() && run.capHeight < kReadableCapHeight - 0.01)
                 note(where, w, QStringLiteral("draws \"%1\" with capitals %2 pixels high").arg(shown(run.text)).arg(run.capHeight, 0, 'f', 1));
         }
+        // The panels a control lies on show only what lies inside them: a caption partly
+        // past one of their edges is cut there.
+        QRectF shownPart = w->rect();
+        for (const QWidget* p = w; p != window && p->parentWidget(); p = p->parentWidget())
+            shownPart &= QRectF(w->mapFrom(p->parentWidget(), QPoint(0, 0)), QSizeF(p->parentWidget()->size()));
+        for (const InkRun& run : d.runs) {
+            if (!run.visible.isEmpty() && run.visible.intersects(shownPart)
+                && !shownPart.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(run.visible))
+                note(where, w, QStringLiteral("has \"%1\" cut at the edge of a control it lies on: %2 of %3 shows")
+                                   .arg(shown(run.text), box(run.visible.intersected(shownPart)), box(run.visible)));
+        }
         const QRectF area = contentArea(w);
         if (!area.isEmpty()) {
             const QRectF allowed = area.adjusted(-kSlack, -kSlack, kSlack, kSlack);
@@ -349,6 +364,25 @@ void InkCheck::check(QWidget* window, const QString& where)
             }
             if (touches)
                 note(where, w, QStringLiteral("has ink touching its frame ") + describe(parent));
+        }
+    }
+
+    // The options of one group are drawn in one size.
+    QHash<const QWidget*, QList<const QWidget*>> groups;
+    for (QWidget* w : controls) {
+        if (qobject_cast<const OptionButton*>(w) && !drawn[w].runs.isEmpty())
+            groups[w->parentWidget()] << w;
+    }
+    for (const QList<const QWidget*>& group : std::as_const(groups)) {
+        for (const QWidget* w : group) {
+            const InkRun& mine = drawn[w].runs.front();
+            const InkRun& first = drawn[group.front()].runs.front();
+            if (std::abs(mine.lineHeight - first.lineHeight) > 0.01) {
+                note(where, w, QStringLiteral("draws \"%1\" in another size than \"%2\" beside it (lines of %3 and %4 pixels)")
+                                   .arg(shown(mine.text), shown(first.text))
+                                   .arg(mine.lineHeight, 0, 'f', 2)
+                                   .arg(first.lineHeight, 0, 'f', 2));
+            }
         }
     }
 

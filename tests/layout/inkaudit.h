@@ -5,8 +5,9 @@
 // leaves the control's content area or is cut by a clip, option and check indicators or
 // captions that touch a neighbour's ink or the frame around them, captions lying under
 // a control drawn over them, controls lying on the outline of a picture or on a printed
-// page as it shows, grids that scroll although they were sized for their rows, and text drawn with
-// capitals too small to read.
+// page as it shows, grids that scroll although they were sized for their rows, text drawn with
+// capitals too small to read, text cut by the edge of a panel it lies on, and the options of
+// one group drawn in different sizes.
 
 #include "layout/layoutaudit.h"
 
@@ -25,6 +26,7 @@ struct InkRun {
     QRectF ink;     // the glyphs' tight bounds
     QRectF visible; // the part of ink left inside the painter's clip
     qreal capHeight = 0; // of the font drawn in, in the control's pixels
+    qreal lineHeight = 0; // of the font drawn in, in the control's pixels
 };
 
 class InkCheck : public AuditFindings {

@@ -25,6 +25,7 @@
 #include "platform/panel3d.h"
 #include "platform/programfolder.h"
 #include "platform/units.h"
+#include "questions/questionfile.h"
 #include "quote_builder/form64.h"
 #include "quote_builder/wordbox.h"
 #include "scripture_quiz/form9a.h"
@@ -53,6 +54,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -382,8 +384,32 @@ void WindowVisits::crossword()
                               });
 }
 
+// The New Testament's 10-point questions made as long as a question may be, so that the
+// audit sees the question panel at its fullest.
+void lengthenNewTestamentQuestions()
+{
+    QFile file(ProgramFolder::resolve(QStringLiteral("NTSCTXT.Fil")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QByteArray question;
+    while (question.size() < kLongestShownQuestion)
+        question += "Which of the apostles, sent forth two by two into the cities of Galilee, wrote down these words? ";
+    question.truncate(kLongestShownQuestion);
+    for (QByteArray& line : lines) {
+        if (line.startsWith("\"END\""))
+            break;
+        const qsizetype close = line.indexOf('"', 1);
+        if (line.startsWith('"') && close > 0)
+            line = '"' + question + line.mid(close);
+    }
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+}
+
 void WindowVisits::scriptureQuizzes()
 {
+    lengthenNewTestamentQuestions();
     for (int code = ActivityCode::StandardWorks; code <= ActivityCode::LessonReview; ++code)
         auditActivity<Form9a>(code, {
                                         {QStringLiteral("a question"), [](Form9a& w) { w.AskNextQuestion(); }},

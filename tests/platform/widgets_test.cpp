@@ -385,6 +385,31 @@ TEST(MonthCalendar, DaysPastTheLastDateLookLikeOtherMonthsDays)
     EXPECT_NE(january, QColor(Qt::blue));
 }
 
+// The options of one container share one caption font: the smallest any of them needs,
+// here the one a pixel lower than the others (as scaled rows come out). Options of
+// another container keep their own.
+TEST(Captions, TheOptionsOfOneGroupShareTheSmallestFont)
+{
+    QWidget host;
+    QWidget group(&host);
+    QWidget other(&host);
+    std::vector<OptionButton*> options;
+    for (const char* caption : {"One", "Two", "Three"})
+        options.push_back(new OptionButton(QString::fromLatin1(caption), &group));
+    auto* apart = new OptionButton(QStringLiteral("Two"), &other);
+    for (OptionButton* option : {options[0], options[1], options[2], apart})
+        option->setFont(legacyFont(kDesignFace, 8.25));
+    for (int i = 0; i < 3; ++i)
+        options[std::size_t(i)]->setGeometry(0, 16 * i, 120, i == 1 ? 11 : 16);
+    apart->setGeometry(0, 0, 120, 16);
+    const double least = buttonCaptionFont(options[1]).pointSizeF();
+    ASSERT_LT(least, buttonCaptionFont(options[0]).pointSizeF()) << "the lower row needs a smaller font";
+    for (OptionButton* option : options)
+        EXPECT_DOUBLE_EQ(option->captionFont().pointSizeF(), least) << option->text().toStdString();
+    EXPECT_DOUBLE_EQ(apart->captionFont().pointSizeF(), buttonCaptionFont(apart).pointSizeF());
+    EXPECT_GT(apart->captionFont().pointSizeF(), least);
+}
+
 // "&" in a caption is drawn as an "&" (as an access-key mark a lone "&" draws nothing).
 // A caption too long for its control is drawn smaller until it is whole; one that fits
 // keeps the control's font. A command button wraps first.

@@ -47,6 +47,9 @@ QString recordFault(const TextRecord& record)
     const QString text = record[0].mid(QuestionCode::of(record[0]) > 0 ? 1 : 0);
     if (text.trimmed().isEmpty())
         return QStringLiteral("question holds only its code");
+    // With its choices added after it (codes 2 and 4) it still shows whole.
+    if (text.size() + 1 + record[1].size() + 6 > kLongestShownQuestion)
+        return QStringLiteral("question too long to show whole");
     return QString();
 }
 

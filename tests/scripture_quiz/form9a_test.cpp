@@ -7,6 +7,7 @@
 #include "platform/panel3d.h"
 #include "platform/toolbar.h"
 #include "platform/units.h"
+#include "platform/fonts.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
 #include "shell/mainwindowref.h"
@@ -933,6 +934,69 @@ TEST_F(Form9aTest, APanelColourChangeIsSavedInTheRecordOfTheMode)
         EXPECT_EQ(ts.prompter.boxes[1].text, QStringLiteral("Save changes made to Panel Color?"));
         const QByteArray stored = folder.readBytes(QStringLiteral("GColor1.Fil")).mid((record - 1) * 20, 20);
         EXPECT_EQ(stored.left(5), QByteArray("\x03\x00" "255", 5));
+    }
+}
+
+} // namespace
+} // namespace vz
+
+namespace vz {
+namespace {
+
+// A question of words, as long as asked.
+QString questionOfLength(int length)
+{
+    const QString words = QStringLiteral(
+        "And he shall go forth, suffering pains and afflictions and temptations of every kind; and this that the "
+        "word might be fulfilled which saith he will take upon him the pains and the sicknesses of his people. ");
+    QString text;
+    while (text.size() < length)
+        text += words;
+    text.truncate(length - 1);
+    return text + QLatin1Char('?');
+}
+
+// At 1024 x 768, in both display modes, a question as long as any the quizzes are given
+// shows whole inside the question panel, its capitals never under the readable size.
+class Form9aLongQuestionTest : public Form9aFullScreenTest {};
+
+TEST_F(Form9aLongQuestionTest, TheLongestQuestionShowsWholeInThePanel)
+{
+    for (const int length : {457, kLongestShownQuestion}) {
+        const QString text = questionOfLength(length);
+        Sections file = volumeFile();
+        file[0] = {{text, QStringLiteral("*a*b*c*d*")}};
+        folder.writeBytes(QStringLiteral("NTSCTXT.Fil"), questionFileBytes(file));
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 characters, %2").arg(length).arg(full ? "full" : "smaller").toStdString());
+            Form9a* w = nullptr;
+            if (full) {
+                setMainScreenArea(QRect(0, 0, 1024, 768));
+                appState().DisplayMode = Display::FullScreen;
+                appState().MainWidth = float(pixelsToTwips(1024));
+                appState().MainHeight = float(pixelsToTwips(768));
+                w = &open(ActivityCode::NewTestament);
+                w->setWindowState(Qt::WindowNoState);
+                w->setGeometry(0, 0, 1024, 768);
+                flush();
+                activateAgain(*w);
+            } else {
+                useSmallerDisplayAt1024By768();
+                w = &open(ActivityCode::NewTestament);
+            }
+            queue(deal(1, 1));
+            next();
+            flush();
+            ASSERT_EQ(w->Label2->caption(), text);
+            const QRect room = w->Panel3D3->contentRect();
+            const QRect label = w->Label2->geometry();
+            EXPECT_TRUE(room.contains(label)) << "the label at " << label.y() << " + " << label.height()
+                                              << " in the panel's " << room.y() << " + " << room.height();
+            EXPECT_GE(label.height(), w->Label2->heightForWidth(label.width())) << "the label is cut short";
+            EXPECT_GE(QFontMetrics(w->Label2->font()).capHeight(), kLeastCapHeight);
+            w->close();
+            flush();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shell/appstate.h"
 #include "support/doubles.h"
 #include "support/programfolderfixture.h"
+#include "support/screengrab.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,27 @@ TEST_F(SplashAbout, AboutBoxCentresOnTheMainWindowNotOnTheScreen)
                     << control->objectName().toStdString() << " " << other->objectName().toStdString();
             }
     }
+}
+
+TEST_F(SplashAbout, AboutBoxHasOneRuleUnderItsText)
+{
+    // Down the middle, below the address and the button, the screen shows one dark rule.
+    QWidget main;
+    Form13 about(&main);
+    about.show();
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    const QImage box = onScreen(about.centralWidget());
+    const int x = box.width() / 2;
+    int rules = 0;
+    bool inRule = false;
+    for (int y = std::max(about.Command1->geometry().bottom(), about.Label6->geometry().bottom()) + 1;
+         y < box.height(); ++y) {
+        const bool dark = qGray(box.pixel(x, y)) < 96;
+        rules += dark && !inRule ? 1 : 0;
+        inRule = dark;
+    }
+    EXPECT_EQ(rules, 1);
 }
 
 TEST_F(SplashAbout, AboutBoxClosesOnEscOkAndThePopupsOk)

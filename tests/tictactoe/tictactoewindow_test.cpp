@@ -3,6 +3,8 @@
 
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/label.h"
 #include "platform/menus.h"
 #include "platform/optionbutton.h"
@@ -12,6 +14,7 @@
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "questions/questionfile.h"
 #include "shell/mainwindowref.h"
 #include "shell/settingsrecords.h"
 #include "support/activityfixture.h"
@@ -93,6 +96,55 @@ protected:
         window->show();
         flush();
         return window;
+    }
+
+    // A question as long as any the quizzes are given shows whole inside the question panel
+    // at 1024 x 768 in both display modes, its capitals never under the readable size.
+    template <typename W>
+    void expectTheLongestQuestionWhole(const TicTacToeConfiguration& banks)
+    {
+        QString text;
+        while (text.size() < kLongestShownQuestion)
+            text += QStringLiteral("Which words of the prophet, spoken to the people gathered at the temple, were written down? ");
+        text.truncate(kLongestShownQuestion);
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(full ? "full" : "smaller");
+            writeBanks(banks, [&text](int) {
+                Levels l = levels(QStringLiteral("Bank"), 1);
+                l[0][0].first = text;
+                return l;
+            });
+            if (full) {
+                setMainScreenArea(QRect(0, 0, 1024, 768));
+                appState().DisplayMode = Display::FullScreen;
+                appState().MainWidth = float(pixelsToTwips(1024));
+                appState().MainHeight = float(pixelsToTwips(768));
+            } else {
+                useSmallerDisplayAt1024By768();
+            }
+            QPointer<W> w = open<W>();
+            if (full) {
+                w->setWindowState(Qt::WindowNoState);
+                w->setGeometry(0, 0, 1024, 768);
+                flush();
+                Form other;
+                other.show();
+                Form::simulateSwitch(&other, w.data());
+                flush();
+            }
+            click(w->Command2);
+            square(w, 0);
+            ASSERT_EQ(w->Label2->caption(), text);
+            const QRect room = w->Panel3D3->contentRect();
+            const QRect label = w->Label2->geometry();
+            EXPECT_TRUE(room.contains(label)) << "the label at " << label.y() << " + " << label.height() << " in the panel's "
+                                              << room.y() << " + " << room.height();
+            EXPECT_GE(label.height(), w->Label2->heightForWidth(label.width())) << "the label is cut short";
+            EXPECT_GE(QFontMetrics(w->Label2->font()).capHeight(), kLeastCapHeight);
+            w->close();
+            flush();
+            setMainScreenArea(std::nullopt);
+        }
     }
 
     static void click(QWidget* widget)
@@ -728,6 +780,12 @@ TEST_F(TicTacToeWindowTest, ALongQuestionGoesIntoTheWrappingLabel)
     square(w, 1);
     EXPECT_EQ(w->Panel3D3->caption().size(), 254);
     EXPECT_TRUE(w->Label2->isHidden());
+}
+
+TEST_F(TicTacToeWindowTest, TheLongestQuestionShowsWholeInThePanel)
+{
+    expectTheLongestQuestionWhole<Form9>(knowledgeTicTacToe());
+    expectTheLongestQuestionWhole<TicTacFrm>(gospelTicTacToe());
 }
 
 TEST_F(TicTacToeWindowTest, EachGameSavesItsPanelColourInItsOwnRecord)

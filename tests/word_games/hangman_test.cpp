@@ -8,12 +8,15 @@
 #include "platform/panel3d.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
+#include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/mainwindowref.h"
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
 #include "support/activityfixture.h"
 #include "support/doubles.h"
+#include "support/screengrab.h"
 
 #include <QAction>
 #include <QMenu>
@@ -73,6 +76,9 @@ protected:
         w->mOW1[std::size_t(level - 1)]->trigger();
         flush();
     }
+
+    // The rope and the man's neck as drawn, at rest and during the drop.
+    void lookAtTheRope(bool full);
 
     static void start(Hangman* w)
     {
@@ -317,7 +323,29 @@ TEST_F(HangmanTest, LevelAndDisplayChoicesKeepOptionsMenusAndLevelPanelInStep)
 // still ends on the head's top, not inside it.
 TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
 {
+    // As designed, and scaled about twice in the full display of a 1600 x 1200 screen.
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full display at 1600 x 1200" : "smaller display");
+        if (full) {
+            setMainScreenArea(QRect(0, 0, 1600, 1200));
+            appState().DisplayMode = Display::FullScreen;
+            appState().MainWidth = float(pixelsToTwips(1600));
+            appState().MainHeight = float(pixelsToTwips(1200));
+        }
+        lookAtTheRope(full);
+        setMainScreenArea(std::nullopt);
+    }
+}
+
+void HangmanTest::lookAtTheRope(bool full)
+{
     auto w = open();
+    if (full) {
+        w->setWindowState(Qt::WindowNoState);
+        w->setGeometry(0, 0, 1600, 1200);
+        flush();
+        ASSERT_GT(w->SSPanel7->width(), 2 * twipsToPixels(4020) - 20) << "the scene is not scaled";
+    }
     onlyWord(w, 1, QStringLiteral("ZION"));
     start(w);
     Shape* head = w->ManShapes[0];
@@ -327,7 +355,7 @@ TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
     body->show();
     flush();
     const auto look = [&](bool bodyJoins) {
-        const QImage scene = w->SSPanel7->grab().toImage();
+        const QImage scene = onScreen(w->SSPanel7);
         const QRect headBox(head->mapTo(w->SSPanel7, QPoint(0, 0)), head->size());
         const int side = std::min(headBox.width(), headBox.height());
         const int headTop = headBox.top() + (headBox.height() - side) / 2;
@@ -340,9 +368,19 @@ TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
         const QRect beamEnd(w->Shape3->mapTo(w->SSPanel7, QPoint(0, 0)), w->Shape3->size());
         for (int y = std::max(0, beamEnd.bottom() + 1); y <= headTop; ++y)
             EXPECT_TRUE(dark(ropeX, y)) << "no rope at row " << y << " above the head at " << headTop;
-        // Inside the head nothing lies under the rope's line above the nose.
+        // The rope hangs straight: the same columns are dark under the beam and just
+        // above the head.
+        const auto ropeColumns = [&](int y) {
+            QString columns;
+            for (int x = ropeX - 6; x <= ropeX + 6; ++x)
+                columns += dark(x, y) ? QLatin1Char('#') : QLatin1Char('.');
+            return columns;
+        };
+        EXPECT_EQ(ropeColumns(beamEnd.bottom() + 2), ropeColumns(headTop - 2)) << "the rope leans";
+        // Inside the head (its outline is two pixels) nothing lies under the rope's
+        // line above the nose.
         const int noseTop = nose->mapTo(w->SSPanel7, QPoint(0, 0)).y();
-        for (int y = headTop + 3; y < noseTop; ++y)
+        for (int y = headTop + 2; y < noseTop; ++y)
             EXPECT_FALSE(dark(ropeX, y)) << "rope at row " << y << " inside the head from " << headTop;
         if (bodyJoins) {
             for (int y = headBottom - 1; y <= body->mapTo(w->SSPanel7, body->rect().center()).y(); ++y)
@@ -364,6 +402,9 @@ TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
         type(w, std::string(1, *c).c_str());
     ts.clock.afterSleep = nullptr;
     EXPECT_TRUE(looked);
+    if (w)
+        w->close();
+    flush();
 }
 
 TEST_F(HangmanTest, LettersBeforeStartAskForStartAndUpperCaseLettersGuessNothing)

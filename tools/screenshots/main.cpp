@@ -35,6 +35,7 @@
 #include "shell/form29.h"
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
+#include "platform/graphics.h"
 #include "word_games/hangman.h"
 #include "thoughts_and_dates/dated.h"
 #include "platform/printing.h"
@@ -456,6 +457,13 @@ void activityShots(vz::Startfrm& window)
                 settle();
                 save(quote->grab(), QStringLiteral("quote-report-100-end-%1-%2.png").arg(mode, width));
                 quote->CloseReportPanel();
+            } else if (auto* hangman = qobject_cast<vz::Hangman*>(w)) {
+                // The rope down to the head and the whole man, at this size.
+                hangman->StartNextWord();
+                for (QWidget* part : hangman->ManShapes)
+                    part->show();
+                settle();
+                save(hangman->SSPanel7->grab(), QStringLiteral("hangman-man-%1-%2.png").arg(mode, width));
             } else if (auto* crossword = qobject_cast<vz::Form25*>(w)) {
                 crossword->StartCommand();
                 crossword->UsePuzzle();
