@@ -52,6 +52,10 @@ def read_forms(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), 'wo
 
 
 COMMON, FORM_GROUPS = read_forms()
+FORM_LINES = {}  # word -> the lines of wordforms.txt that hold it
+for k, g in enumerate(FORM_GROUPS):
+    for w in g:
+        FORM_LINES.setdefault(w, set()).add(k)
 NODE_LIMIT = 4000
 SEED_TRIES = 400  # patterns tried with a well-known word seated first in a Level 1 grid
 
@@ -124,7 +128,7 @@ def same_stem(word, answer):
     if len(answer) >= 3 and len(word) >= 3 and stems(word) & stems(answer):
         return True
     mine, its = stems(word), stems(answer)
-    return any(x != y and x in g and y in g for g in FORM_GROUPS for x in mine for y in its)
+    return any(x != y and FORM_LINES.get(x, set()) & FORM_LINES.get(y, set()) for x in mine for y in its)
 
 
 def clue_words(clue):
@@ -132,10 +136,22 @@ def clue_words(clue):
     return {w.strip("'") for w in re.findall(r"[A-Z']+", clue)} - {''}
 
 
+def word_names(word, answer):
+    """True when one clue word names the answer or is another form of it (kept, as the
+    search asks it again and again)."""
+    key = (word, answer)
+    if key not in NAMES:
+        NAMES[key] = names_answer(word, answer) or same_stem(word, answer)
+    return NAMES[key]
+
+
+NAMES = {}
+
+
 def clue_names(clue_word_set, answer):
     if len(answer) == 2 and answer not in COMMON and answer in clue_word_set:
         return True
-    return any(names_answer(w, answer) or same_stem(w, answer) for w in clue_word_set)
+    return any(word_names(w, answer) for w in clue_word_set)
 
 
 def make_pattern(level, rng):
@@ -232,6 +248,7 @@ class Filler:
         self.level = level
         self.level_usage = {}
         self.level_clues = set()
+        self.left, self.open = {}, {}  # clues_left and allowed, kept until the next grid is taken
 
     def take(self, result):
         """Counts the words and clues of a laid grid."""
@@ -240,12 +257,15 @@ class Filler:
             self.level_usage[word] = self.level_usage.get(word, 0) + 1
             self.level_clues.add((word, clue.text))
             self.clue_usage[(word, clue.text)] = self.clue_usage.get((word, clue.text), 0) + 1
+        self.left, self.open = {}, {}
 
     def clues_left(self, word):
         """The clues of the word the level may still use, the least used first."""
-        left = [c for c in self.pool[word]
-                if (word, c.text) not in self.level_clues and not (self.level == 0 and c.level2)]
-        return sorted(left, key=lambda c: self.clue_usage.get((word, c.text), 0))
+        if word not in self.left:
+            left = [c for c in self.pool[word]
+                    if (word, c.text) not in self.level_clues and not (self.level == 0 and c.level2)]
+            self.left[word] = sorted(left, key=lambda c: self.clue_usage.get((word, c.text), 0))
+        return self.left[word]
 
     def candidates(self, slot, letters):
         n = slot[3]
@@ -261,9 +281,10 @@ class Filler:
         return {w for w in found if self.allowed(w)}
 
     def allowed(self, word):
-        if self.usage.get(word, 0) >= MAX_FILES or self.level_usage.get(word, 0) >= MAX_LEVEL_FILES:
-            return False
-        return bool(self.clues_left(word))
+        if word not in self.open:
+            self.open[word] = (self.usage.get(word, 0) < MAX_FILES and self.level_usage.get(word, 0) < MAX_LEVEL_FILES
+                               and bool(self.clues_left(word)))
+        return self.open[word]
 
     def first(self, word):
         return self.level == 0 and word in self.known and word not in self.level_usage
@@ -315,10 +336,14 @@ class Filler:
         # sorted first: a set's order changes from run to run, and the seed must give one result
         # Level 1 is where a child starts: there a well-known word not yet in the level goes first
         order = sorted(sorted(best_c), key=lambda w: (not self.first(w), self.usage.get(w, 0), self.rng.random()))
-        for w in order[:40]:
+        tried = 0
+        for w in order:
             clue = self.clue_for(w, placed)
             if clue is None:
                 continue
+            tried += 1
+            if tried > 40:
+                break
             added = []
             for cell, ch in zip(cells_of(best), w):
                 if cell not in letters:
