@@ -75,17 +75,22 @@ def wording(clue):
 
 
 def bases(word):
-    """The word and what it is with an ending taken off (DREAMS: DREAMS, DREAM)."""
-    return {word} | {word[:-len(e)] for e in ENDINGS if e and word.endswith(e) and len(word) - len(e) >= 2}
+    """The word and what it is with an ending taken off (DREAMS: DREAMS, DREAM); D is no
+    ending here (MEND is no form of MEN)."""
+    return {word} | {word[:-len(e)] for e in ENDINGS if e not in ('', 'D') and word.endswith(e)
+                     and len(word) - len(e) >= 2}
 
 
 def same_word(a, b):
     """True when two words are forms of one word: the same, one the other with an ending
-    (GATE and GATES, SOW and SOWED; the shorter of three letters or more), or, with an ending
-    or none, two words of one line of wordforms.txt (DREAMS and DREAMT, FELL and FALLEN)."""
+    (GATE and GATES, SOW and SOWED; the shorter of three letters or more), the same word of
+    four letters or more with two endings (DREAMED and DREAMS), or, each with an ending or
+    none, two words of one line of wordforms.txt (DREAMT and DREAMS, FELL and FALLEN)."""
     a, b = a.strip("'"), b.strip("'")
     short, long_ = sorted((a, b), key=len)
     if a == b or (len(short) >= 3 and any(long_ == short + e for e in ENDINGS)):
+        return True
+    if any(len(x) >= 4 for x in bases(a) & bases(b)):
         return True
     return any(x != y and x in g and y in g for g in FORM_GROUPS for x in bases(a) for y in bases(b))
 
@@ -205,8 +210,9 @@ def problems(word, clue):
 def test():
     """The rules against small cases: each fault found, and the clue that stands let be."""
     assert same_word('DREAMT', 'DREAMS') and same_word('FELL', 'FALLEN') and same_word('MEN', 'MAN')
-    assert same_word('SOWED', 'SOW') and same_word('GATES', 'GATE')
+    assert same_word('SOWED', 'SOW') and same_word('GATES', 'GATE') and same_word('DREAMED', 'DREAMS')
     assert not same_word('HEART', 'HEAR') and not same_word('SEED', 'SEES') and not same_word('AS', 'ASS')
+    assert not same_word('MEND', 'MAN')
     assert giveaway('DREAMS', 'JOSEPH DREAMT OF ELEVEN (GEN 37:9)')
     assert not giveaway('STARS', 'JOSEPH DREAMT OF ELEVEN (GEN 37:9)')
     for clue, fault in (('WITH WHITE ROBES, AND ___ (REV 7:9)', 'opens on WITH'),
