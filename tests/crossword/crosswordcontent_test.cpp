@@ -345,14 +345,19 @@ bool formsOfOneWord(const QString& a, const QString& b)
         for (const QString& end : endings())
             if (longer == shorter + end)
                 return true;
+    static QHash<QString, QStringList> known; // the checks ask for the same words again and again
     auto bases = [](const QString& w) { // DREAMS: DREAMS and DREAM; MEND stays MEND
-        QStringList out;
-        for (const QString& end : endings())
-            if (end != QLatin1String("D") && w.endsWith(end) && w.size() - end.size() >= 2)
-                out << w.chopped(end.size());
-        return out;
+        auto at = known.find(w);
+        if (at == known.end()) {
+            QStringList out;
+            for (const QString& end : endings())
+                if (end != QLatin1String("D") && w.endsWith(end) && w.size() - end.size() >= 2)
+                    out << w.chopped(end.size());
+            at = known.insert(w, out);
+        }
+        return at.value();
     };
-    const QStringList aBases = bases(a);
+    const QStringList aBases = bases(a); // copies: the next look-up may grow the table
     const QStringList bBases = bases(b);
     for (const QString& x : aBases)
         if (x.size() >= 4 && bBases.contains(x))
