@@ -57,7 +57,8 @@ for k, g in enumerate(FORM_GROUPS):
     for w in g:
         FORM_LINES.setdefault(w, set()).add(k)
 NODE_LIMIT = 4000
-SEED_TRIES = 400  # patterns tried with a well-known word seated first in a Level 1 grid
+SEED_TRIES = 1200  # patterns tried with a well-known word seated first in a Level 1 grid
+SEED_RUN = 60  # patterns tried in a row with one of them
 
 
 class Clue:
@@ -70,6 +71,7 @@ class Clue:
         self.words = clue_words(text)
         m = re.search(r'\(([^()]*)\)$', text)
         self.verse = m.group(1) if m else text
+        self.body = text[:m.start()].strip() if m else text
 
 
 def load_pool(path):
@@ -233,7 +235,7 @@ class Filler:
         self.known = known
         self.usage = {}  # word -> files it stands in
         self.level_usage = {}  # words of the level being laid -> files of that level
-        self.level_clues = set()  # (word, clue text) already in a file of the level
+        self.level_clues = set()  # clues already in a file of the level, without their verse
         self.clue_usage = {}  # (word, clue text) -> files it stands in
         self.level = 0
         self.rng = rng
@@ -255,7 +257,7 @@ class Filler:
         for word, clue in result.values():
             self.usage[word] = self.usage.get(word, 0) + 1
             self.level_usage[word] = self.level_usage.get(word, 0) + 1
-            self.level_clues.add((word, clue.text))
+            self.level_clues.add(clue.body)
             self.clue_usage[(word, clue.text)] = self.clue_usage.get((word, clue.text), 0) + 1
         self.left, self.open = {}, {}
 
@@ -263,7 +265,7 @@ class Filler:
         """The clues of the word the level may still use, the least used first."""
         if word not in self.left:
             left = [c for c in self.pool[word]
-                    if (word, c.text) not in self.level_clues and not (self.level == 0 and c.level2)]
+                    if c.body not in self.level_clues and not (self.level == 0 and c.level2)]
             self.left[word] = sorted(left, key=lambda c: self.clue_usage.get((word, c.text), 0))
         return self.left[word]
 
@@ -388,6 +390,10 @@ def main():
     folder = sys.argv[2]
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
     filler = Filler(pool, known, rng)
+    # The well-known words that the most clues name first: JOHN, named by every clue citing
+    # his Gospel, is hard to seat once a level's grids fill less easily.
+    level1_clues = [c.words for clues in pool.values() for c in clues if not c.level2]
+    seat_order = sorted(pool, key=lambda w: -sum(1 for words in level1_clues if clue_names(words, w)))
     for level in (0, 1):
         filler.start_level(level)
         again = 0  # entries of the level whose word an earlier file of the level holds
@@ -404,8 +410,10 @@ def main():
                 if level == 0 and tries <= SEED_TRIES:
                     # the well-known words the level still lacks that fit here
                     lengths = {s[3] for s in slots}
-                    waiting = [w for w in pool if filler.first(w) and filler.allowed(w) and len(w) in lengths]
-                    seeds = rng.sample(waiting, min(1, len(waiting)))
+                    waiting = [w for w in seat_order if filler.first(w) and filler.allowed(w) and len(w) in lengths]
+                    # each in turn, for a run of patterns of its own
+                    if waiting:
+                        seeds = [waiting[(tries - 1) // SEED_RUN % len(waiting)]]
                 ok, result = filler.fill(slots, seeds)
                 if ok:
                     break
