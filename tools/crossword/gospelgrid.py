@@ -394,6 +394,7 @@ def main():
     # his Gospel, is hard to seat once a level's grids fill less easily.
     level1_clues = [c.words for clues in pool.values() for c in clues if not c.level2]
     seat_order = sorted(pool, key=lambda w: -sum(1 for words in level1_clues if clue_names(words, w)))
+    turns = 0
     for level in (0, 1):
         filler.start_level(level)
         again = 0  # entries of the level whose word an earlier file of the level holds
@@ -411,12 +412,13 @@ def main():
                     # the well-known words the level still lacks that fit here
                     lengths = {s[3] for s in slots}
                     waiting = [w for w in seat_order if filler.first(w) and filler.allowed(w) and len(w) in lengths]
-                    # each in turn, for a run of patterns of its own
+                    # each in turn for a run of patterns, the turns going on from grid to grid
                     if waiting:
-                        seeds = [waiting[(tries - 1) // SEED_RUN % len(waiting)]]
+                        seeds = [waiting[(turns + (tries - 1) // SEED_RUN) % len(waiting)]]
                 ok, result = filler.fill(slots, seeds)
                 if ok:
                     break
+            turns += tries // SEED_RUN + 1
             again += sum(1 for w, _ in result.values() if w in filler.level_usage)
             two_letter.append(sum(1 for w, _ in result.values() if len(w) == 2))
             filler.take(result)
