@@ -13,18 +13,44 @@ answer of four letters or more (SEVENTY in the clue of SEVEN). A Level 1 answer 
 a child spells it (LABOR, not LABOUR); a quoted verse keeps the King James spelling. A
 line marked |KNOWN (a name every family knows, seated first in Level 1) is no LEVEL2 one.
 
+A clue opens on no AND or WITH (the verse runs on before it); a quotation keeps its blank
+("HEAD FELL INTO THE WATER" for AXE left it out); a possessive keeps its noun ("JACOB TOOK
+ESAU'S", "JOSEPH'S STOOD UPRIGHT" leave it to the solver). Forms of one word that no ending
+finds (DREAMT and DREAMS, MEN and MAN) are listed in wordforms.txt. An answer may have
+several lines, each with another clue from another verse; a line that repeats the clue or
+the verse of another line of its answer is a fault.
+
     gospelcheck.py gospelpool.txt
+    gospelcheck.py --test          (the rules against small cases; needs no bible)
 """
+import os
 import re
 import sys
 
 import scripture
 
 
+def read_forms(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), 'wordforms.txt')):
+    """The little words, the lines of forms of one word, and the simple pasts of wordforms.txt."""
+    little, groups, past = set(), [], set()
+    for line in open(path, encoding='utf-8'):
+        kind, *words = line.split() or ['#']
+        if kind == 'LITTLE':
+            little.update(words)
+        elif kind in ('VERB', 'NOUN'):
+            groups.append(set(words))
+            if kind == 'VERB' and len(words) > 1:
+                past.add(words[1])
+    return little, groups, past
+
+
+LITTLE, FORM_GROUPS, PAST = read_forms()
+
+
 TRAILING = set('''A AN THE AND OR NOR BUT OF TO UNTO IN INTO ON UPON AT BY FOR FROM WITH AMONG
 BEFORE AFTER AGAINST LIKE AS THAN THAT WHICH WHO IF THOUGH WHEN WHERE WHITHERSOEVER THROUGH
 MY THY HIS OUR YOUR THEIR'''.split())
-LEADING = {'IS', 'ARE', 'WAS', 'WERE', 'OF', 'HATH'}
+LEADING = {'IS', 'ARE', 'WAS', 'WERE', 'OF', 'HATH', 'AND', 'WITH'}
 ENDINGS = ('', 'S', 'ES', "'S", "S'", 'D', 'ED', 'ING', 'ETH', 'EST')
 
 
@@ -48,16 +74,81 @@ def wording(clue):
     return None
 
 
+def bases(word):
+    """The word and what it is with an ending taken off (DREAMS: DREAMS, DREAM); D is no
+    ending here (MEND is no form of MEN)."""
+    return {word} | {word[:-len(e)] for e in ENDINGS if e not in ('', 'D') and word.endswith(e)
+                     and len(word) - len(e) >= 2}
+
+
+def same_word(a, b):
+    """True when two words are forms of one word: the same, one the other with an ending
+    (GATE and GATES, SOW and SOWED; the shorter of three letters or more), the same word of
+    four letters or more with two endings (DREAMED and DREAMS), or, each with an ending or
+    none, two words of one line of wordforms.txt (DREAMT and DREAMS, FELL and FALLEN)."""
+    a, b = a.strip("'"), b.strip("'")
+    short, long_ = sorted((a, b), key=len)
+    if a == b or (len(short) >= 3 and any(long_ == short + e for e in ENDINGS)):
+        return True
+    if any(len(x) >= 4 for x in bases(a) & bases(b)):
+        return True
+    return any(x != y and x in g and y in g for g in FORM_GROUPS for x in bases(a) for y in bases(b))
+
+
 def giveaway(word, clue):
-    """True when a word of the clue is the answer with or without an ending, or holds an
-    answer of four letters or more (ARMY may stand beside ARM)."""
+    """True when a word of the clue is a form of the answer (DREAMT in the clue of DREAMS),
+    or holds an answer of four letters or more (ARMY may stand beside ARM)."""
     for w in re.findall(r"[A-Z']+", clue):
-        short, long_ = sorted((w, word), key=len)
-        if len(short) >= 3 and any(long_ == short + e for e in ENDINGS):
+        if same_word(w, word):
             return True
         if len(word) >= 4 and len(w) > len(word) and word in w:
             return True
     return False
+
+
+# Words that show the one before them is no noun's owner: a simple past or a form of BE
+# or HAVE ("JOSEPH'S STOOD UPRIGHT"), or a number that closes the clue ("SAMSON'S SEVEN").
+NOT_A_NOUN = {'IS', 'WAS', 'WERE', 'ARE', 'HAD', 'HATH'}
+NUMBERS = set('TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE TEN ELEVEN TWELVE'.split())
+# Contractions, not possessives
+NOT_POSSESSIVE = {"HE'S", "SHE'S", "IT'S", "THAT'S", "THERE'S", "HERE'S", "WHAT'S", "WHO'S", "LET'S"}
+
+
+def possessive_without_noun(clue):
+    """The possessive whose noun the clue leaves out ("JACOB TOOK ESAU'S", "PHARAOH'S FOUND
+    MOSES"), or None. "JACOB TOOK ESAU'S ___" keeps its noun as the blank."""
+    words = re.findall(r"[A-Z0-9_']+", body(clue))
+    for i, w in enumerate(words):
+        if not (w.endswith("'S") or w.endswith("S'")) or w in NOT_POSSESSIVE:
+            continue
+        after = words[i + 1:]
+        if not after or after[0] in PAST or after[0] in NOT_A_NOUN or (len(after) == 1 and after[0] in NUMBERS):
+            return w
+    return None
+
+
+DETERMINERS = {'A', 'AN', 'THE', 'HIS', 'HER', 'ITS', 'MY', 'THY', 'OUR', 'YOUR', 'THEIR', 'THIS', 'THAT'}
+
+
+def verb_form(w):
+    """True for a word that reads as a verb: a simple past, IS or WAS, or an ending of one."""
+    return w in PAST or w in NOT_A_NOUN or (len(w) >= 5 and w.endswith(('ED', 'ETH', 'EST')))
+
+
+def blank_left_out(word, clue, text):
+    """True when a clue with no blank quotes its verse from the word after "THE <answer>",
+    a noun the answer stood before, which the clue's verb then follows: "HEAD FELL INTO THE
+    WATER" for AXE (the axe head fell into the water). "CAUGHT IN A THICKET" for RAM (a
+    ram caught in a thicket) and "THE FIRST MAN" for ADAM tell of the answer; they stand."""
+    if '_' in clue:
+        return False
+    b = re.findall(r"[A-Z0-9']+", body(clue))
+    v = re.findall(r"[A-Z0-9']+", text.upper())
+    if len(b) < 2 or not verb_form(b[1]):
+        return False
+    forms = {word + e for e in ('', 'S', 'ES', "'S", "S'")}
+    return any(v[i:i + len(b)] == b and v[i - 1] in forms and v[i - 2] in DETERMINERS
+               for i in range(2, len(v) - len(b) + 1))
 
 
 BRITISH = {'GREY', 'PLOUGH', 'PLOUGHS', 'MOULD', 'DEFENCE', 'OFFENCE', 'JEWELLERY', 'JEWELLER', 'TRAVELLED',
@@ -91,6 +182,9 @@ def problems(word, clue):
     fault = wording(clue)
     if fault:
         out.append(fault)
+    owner = possessive_without_noun(clue)
+    if owner:
+        out.append('%s leaves out its noun' % owner)
     ref = scripture.reference(clue)
     if ref is None:
         out.append('no chapter and verse')
@@ -108,16 +202,58 @@ def problems(word, clue):
         out.append('no such verse')
     elif not scripture.answer_in_text(word, text):
         out.append('not in %s %d:%d' % (short, chapter, verse))
+    elif blank_left_out(word, clue, text):
+        out.append('a quotation that left out its blank')
     return out
 
 
+def test():
+    """The rules against small cases: each fault found, and the clue that stands let be."""
+    assert same_word('DREAMT', 'DREAMS') and same_word('FELL', 'FALLEN') and same_word('MEN', 'MAN')
+    assert same_word('SOWED', 'SOW') and same_word('GATES', 'GATE') and same_word('DREAMED', 'DREAMS')
+    assert not same_word('HEART', 'HEAR') and not same_word('SEED', 'SEES') and not same_word('AS', 'ASS')
+    assert not same_word('MEND', 'MAN')
+    assert giveaway('DREAMS', 'JOSEPH DREAMT OF ELEVEN (GEN 37:9)')
+    assert not giveaway('STARS', 'JOSEPH DREAMT OF ELEVEN (GEN 37:9)')
+    for clue, fault in (('WITH WHITE ROBES, AND ___ (REV 7:9)', 'opens on WITH'),
+                        ('AND NONE CAN ___ HIS HAND (DAN 4:35)', 'opens on AND'),
+                        ('SEEK, AND YE SHALL ___ (MATT 7:7)', None),
+                        ('WHEN YE ___ (MATT 6:16)', None)):
+        assert wording(clue) == fault, clue
+    for clue, owner in (("JACOB TOOK ESAU'S (GEN 27:35)", "ESAU'S"),
+                        ("JOSEPH'S STOOD UPRIGHT (GEN 37:7)", "JOSEPH'S"),
+                        ("PHARAOH'S FOUND MOSES (EX 2:5)", "PHARAOH'S"),
+                        ("CAIN'S WAS NOT RESPECTED (GEN 4:5)", "CAIN'S"),
+                        ("ONE OF SAMSON'S SEVEN (JUDG 16:13)", "SAMSON'S"),
+                        ("JACOB TOOK ESAU'S ___ (GEN 27:35)", None),
+                        ("ONE OF NOAH'S THREE SONS (GEN 9:18)", None),
+                        ("JONAH'S INTENDED PORT (JONAH 1:3)", None),
+                        ("MOSES' FIRST SON (EX 2:22)", None),
+                        ("SHE'S THE MOTHER OF ALL (GEN 3:20)", None)):
+        assert possessive_without_noun(clue) == owner, clue
+    axe = 'But as one was felling a beam, the axe head fell into the water: and he cried'
+    ram = 'and looked, and behold behind him a ram caught in a thicket by his horns'
+    adam = 'The first man Adam was made a living soul'
+    for word, clue, text, left_out in (('AXE', 'HEAD FELL INTO THE WATER (2 KGS 6:5)', axe, True),
+                                       ('AXE', 'THE ___ HEAD FELL INTO THE WATER (2 KGS 6:5)', axe, False),
+                                       ('RAM', 'CAUGHT IN A THICKET (GEN 22:13)', ram, False),
+                                       ('ADAM', 'THE FIRST MAN (1 COR 15:45)', adam, False)):
+        assert blank_left_out(word, clue, text) == left_out, clue
+    print('the rules find their cases')
+
+
 def main():
-    bad, seen, clues, by_hand = 0, set(), set(), []
+    if sys.argv[1] == '--test':
+        test()
+        return 0
+    bad, lines, seen, clues, by_hand = 0, 0, set(), {}, []
+    verses_of = {}  # answer -> {clue body: line, (book, chapter, verse): line}
     for n, line in enumerate(open(sys.argv[1], encoding='utf-8'), 1):
         line = line.rstrip('\n')
         if not line or line.startswith('#'):
             continue
         word, clue, *mark = line.split('|')
+        lines += 1
         found = problems(word, clue)
         unknown = set(mark) - {'HAND', 'LEVEL2', 'KNOWN'}
         if unknown:
@@ -130,20 +266,24 @@ def main():
             # the verse tells of the answer without naming it; read by hand
             found = [f for f in found if not f.startswith('not in ')]
             by_hand.append(word)
-        if word in seen:
-            found.append('listed twice')
+        # an answer met again gets another clue from another verse
+        earlier = verses_of.setdefault(word, {})
+        for key in (body(clue), scripture.reference(clue)):
+            if key in earlier:
+                found.append('the %s of line %d' % ('verse' if isinstance(key, tuple) else 'clue', earlier[key]))
+            elif key is not None:
+                earlier[key] = n
         seen.add(word)
-        if clue in clues:
+        if clues.setdefault(clue, word) != word:
             found.append('clue of another answer')
-        clues.add(clue)
         ref = scripture.reference(clue)
         if ref and ref[0] in scripture.BOM and 'HAND' not in mark:
             by_hand.append(word)
         if found:
             bad += 1
             print('line %d %s: %s' % (n, word, ', '.join(found)))
-    print('%d answers, %d with faults; read by hand: %s'
-          % (len(seen), bad, ' '.join(by_hand) or 'none'))
+    print('%d answers on %d lines, %d lines with faults; read by hand: %s'
+          % (len(seen), lines, bad, ' '.join(sorted(set(by_hand))) or 'none'))
     return 1 if bad else 0
 
 

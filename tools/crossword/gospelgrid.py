@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
 """Lays the forty Gospel Related puzzle files, Cwpge1.Fil to Cwpgh20.Fil, from the clue
-pool gospelpool.txt (WORD|CLUE lines; a line marked |LEVEL2 is kept out of Level 1, and
-one marked |KNOWN, a name or story every family knows, is tried first in Level 1).
+pool gospelpool.txt (WORD|CLUE lines, one line for each clue of an answer; a clue marked
+|LEVEL2 is kept out of Level 1, and an answer marked |KNOWN, a name or story every family
+knows, is tried first in Level 1).
 
     gospelgrid.py gospelpool.txt <data folder> [seed]
 
 Each grid has rows of Across words with single blocks between them, every other row
 holding only cells of Down words, never two side by side; so every run of two or more
-open cells, across or down, is a word with a clue. The grid is filled by a backtracking
-search that tries the least-used words first; a word goes into at most six files and at
-most three files of a level, never twice into one, never beside a word its clue names or
-whose clue names it (see names_answer), and never beside its near twin (ARM and ARMS, BOW
-and BOWL).
+open cells, across or down, is a word with a clue. An easier grid has at most three runs
+of two cells, a harder one five. The grid is filled by a backtracking search that tries
+the least-used words first. A word goes into at most six files and at most three files of
+a level, never twice into one, and a clue into at most one file of a level: an answer met
+again in a level comes with another of its clues, and a word whose clues are all spent
+there waits for the other level. Within a grid a word never stands beside its near twin
+(ARM and ARMS, BOW and BOWL), a word that its clue names or whose clue names it, in any
+form (see names_answer and same_stem), or a two-letter word outside COMMON that stands in
+its clue (LO beside "I ___ THE BREAD OF LIFE"), and no two clues quote one verse (the
+clues of INN and NO would hand each other over).
 """
+import os
 import random
 import re
 import sys
@@ -25,24 +32,59 @@ RANGES = {  # Across, Down, numbered cells, open cells
     1: ((10, 15), (10, 22), (19, 31), (83, 102)),
 }
 MAX_FILES = 6
-MAX_LEVEL_FILES = 3  # one answer keeps one clue, and a clue met in every other file of a level wears thin
+MAX_LEVEL_FILES = 3  # a word met in every other file of a level wears thin, whatever its clue
+MAX_TWO_LETTER = {0: 3, 1: 5}  # runs of two cells in a grid
+
+
+def read_forms(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), 'wordforms.txt')):
+    """From wordforms.txt: the little words that stand in many clues (as answers they may
+    stand in other clues too) and the lines of forms of one word that no ending finds
+    (DREAMT and DREAMS, MEN and MAN)."""
+    little, groups = set('IN HE SO MY YE ME IT BE ON US GO NO OF TO'.split()), []
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            kind, *words = line.split() or ['#']
+            if kind == 'LITTLE':
+                little = set(words)
+            elif kind in ('VERB', 'NOUN'):
+                groups.append(set(words))
+    return little, groups
+
+
+COMMON, FORM_GROUPS = read_forms()
+FORM_LINES = {}  # word -> the lines of wordforms.txt that hold it
+for k, g in enumerate(FORM_GROUPS):
+    for w in g:
+        FORM_LINES.setdefault(w, set()).add(k)
 NODE_LIMIT = 4000
-SEED_TRIES = 400  # patterns tried with a well-known word seated first in a Level 1 grid
+SEED_TRIES = 1200  # patterns tried with a well-known word seated first in a Level 1 grid
+SEED_RUN = 60  # patterns tried in a row with one of them
+
+
+class Clue:
+    """One clue of an answer: its text, the words it holds, the verse it quotes and
+    whether it is kept for Level 2."""
+
+    def __init__(self, text, level2):
+        self.text = text
+        self.level2 = level2
+        self.words = clue_words(text)
+        m = re.search(r'\(([^()]*)\)$', text)
+        self.verse = m.group(1) if m else text
+        self.body = text[:m.start()].strip() if m else text
 
 
 def load_pool(path):
-    """WORD -> clue, the set of words kept for Level 2 and the set Level 1 tries first."""
-    pool, level2, known = {}, set(), set()
+    """WORD -> its clues in pool order, and the set of words Level 1 tries first."""
+    pool, known = {}, set()
     for line in open(path, encoding='utf-8'):
         line = line.rstrip('\n')
         if line and not line.startswith('#'):
             word, clue, *marks = line.split('|')
-            pool[word] = clue
-            if 'LEVEL2' in marks:
-                level2.add(word)
+            pool.setdefault(word, []).append(Clue(clue, 'LEVEL2' in marks))
             if 'KNOWN' in marks:
                 known.add(word)
-    return pool, level2, known
+    return pool, known
 
 
 IRREGULAR_PLURALS = {('MAN', 'MEN'), ('WOMAN', 'WOMEN'), ('FOOT', 'FEET'), ('TOOTH', 'TEETH'),
@@ -74,13 +116,44 @@ def names_answer(word, answer):
     return len(answer) >= 4 and len(word) >= len(answer) + 3 and word.endswith(answer)
 
 
+STEM_ENDINGS = ENDINGS + ('T',)
+
+
+def stems(word):
+    """The word and what is left of it without one ending, of three letters or more."""
+    return {word} | {word[:-len(e)] for e in STEM_ENDINGS if word.endswith(e) and len(word) - len(e) >= 3}
+
+
+def same_stem(word, answer):
+    """True when a clue word is another form of the answer: SOWED of SOWS, DREAMT of DREAMS,
+    MEN of MAN, WENT of GO (the last two from wordforms.txt)."""
+    if len(answer) >= 3 and len(word) >= 3 and stems(word) & stems(answer):
+        return True
+    mine, its = stems(word), stems(answer)
+    return any(x != y and FORM_LINES.get(x, set()) & FORM_LINES.get(y, set()) for x in mine for y in its)
+
+
 def clue_words(clue):
     """The words of a clue, quotes and the reference included."""
     return {w.strip("'") for w in re.findall(r"[A-Z']+", clue)} - {''}
 
 
+def word_names(word, answer):
+    """True when one clue word names the answer or is another form of it (kept, as the
+    search asks it again and again)."""
+    key = (word, answer)
+    if key not in NAMES:
+        NAMES[key] = names_answer(word, answer) or same_stem(word, answer)
+    return NAMES[key]
+
+
+NAMES = {}
+
+
 def clue_names(clue_word_set, answer):
-    return any(names_answer(w, answer) for w in clue_word_set)
+    if len(answer) == 2 and answer not in COMMON and answer in clue_word_set:
+        return True
+    return any(word_names(w, answer) for w in clue_word_set)
 
 
 def make_pattern(level, rng):
@@ -150,26 +223,51 @@ def shape_ok(open_cells, slots, level):
     covered = {cell for s in slots for cell in cells_of(s)}
     if covered != open_cells or any(s[3] > 10 for s in slots):
         return False
+    if sum(1 for s in slots if s[3] == 2) > MAX_TWO_LETTER[level]:
+        return False
     values = (across, down, len(starts), len(open_cells))
     return all(lo <= v <= hi for v, (lo, hi) in zip(values, RANGES[level]))
 
 
 class Filler:
-    def __init__(self, pool, level2, known, usage, rng):
+    def __init__(self, pool, known, rng):
         self.pool = pool
-        self.level2 = level2
         self.known = known
-        self.usage = usage
+        self.usage = {}  # word -> files it stands in
         self.level_usage = {}  # words of the level being laid -> files of that level
+        self.level_clues = set()  # clues already in a file of the level, without their verse
+        self.clue_usage = {}  # (word, clue text) -> files it stands in
         self.level = 0
         self.rng = rng
-        self.names = {w: clue_words(c) for w, c in pool.items()}
         self.by_length = {}
         self.index = {}
         for w in pool:
             self.by_length.setdefault(len(w), set()).add(w)
             for k, ch in enumerate(w):
                 self.index.setdefault((len(w), k, ch), set()).add(w)
+
+    def start_level(self, level):
+        self.level = level
+        self.level_usage = {}
+        self.level_clues = set()
+        self.left, self.open = {}, {}  # clues_left and allowed, kept until the next grid is taken
+
+    def take(self, result):
+        """Counts the words and clues of a laid grid."""
+        for word, clue in result.values():
+            self.usage[word] = self.usage.get(word, 0) + 1
+            self.level_usage[word] = self.level_usage.get(word, 0) + 1
+            self.level_clues.add(clue.body)
+            self.clue_usage[(word, clue.text)] = self.clue_usage.get((word, clue.text), 0) + 1
+        self.left, self.open = {}, {}
+
+    def clues_left(self, word):
+        """The clues of the word the level may still use, the least used first."""
+        if word not in self.left:
+            left = [c for c in self.pool[word]
+                    if c.body not in self.level_clues and not (self.level == 0 and c.level2)]
+            self.left[word] = sorted(left, key=lambda c: self.clue_usage.get((word, c.text), 0))
+        return self.left[word]
 
     def candidates(self, slot, letters):
         n = slot[3]
@@ -185,30 +283,42 @@ class Filler:
         return {w for w in found if self.allowed(w)}
 
     def allowed(self, word):
-        if self.usage.get(word, 0) >= MAX_FILES or (self.level == 0 and word in self.level2):
-            return False
-        return self.level_usage.get(word, 0) < MAX_LEVEL_FILES
+        if word not in self.open:
+            self.open[word] = (self.usage.get(word, 0) < MAX_FILES and self.level_usage.get(word, 0) < MAX_LEVEL_FILES
+                               and bool(self.clues_left(word)))
+        return self.open[word]
 
     def first(self, word):
         return self.level == 0 and word in self.known and word not in self.level_usage
 
-    def clash(self, word, placed):
-        return any(word == p or clue_names(self.names[p], word) or clue_names(self.names[word], p)
-                   or near_twins(word, p) for p in placed)
+    def clue_for(self, word, placed):
+        """The first clue left to the word that may stand beside the placed words and their
+        clues, or None."""
+        for p, _ in placed:
+            if word == p or near_twins(word, p):
+                return None
+        if any(clue_names(pc.words, word) for _, pc in placed):
+            return None
+        for c in self.clues_left(word):
+            if not any(clue_names(c.words, p) or c.verse == pc.verse for p, pc in placed):
+                return c
+        return None
 
     def fill(self, slots, seeds=()):
-        """Fills the slots, the seed words first, each in a slot of its length chosen at random."""
+        """Fills the slots, the seed words first, each in a slot of its length chosen at random.
+        The result maps each slot to its word and clue."""
         self.nodes = 0
         letters, placed, result = {}, [], {}
         for w in seeds:
-            fits = [s for s in slots if s[3] == len(w) and s not in result and not self.clash(w, placed)
+            clue = self.clue_for(w, placed)
+            fits = [s for s in slots if s[3] == len(w) and s not in result
                     and all(letters.get(cell, ch) == ch for cell, ch in zip(cells_of(s), w))]
-            if not fits:
+            if not fits or clue is None:
                 return False, result
             slot = self.rng.choice(fits)
             letters.update(zip(cells_of(slot), w))
-            result[slot] = w
-            placed.append(w)
+            result[slot] = (w, clue)
+            placed.append((w, clue))
         return self._search(slots, letters, placed, result), result
 
     def _search(self, slots, letters, placed, result):
@@ -228,16 +338,21 @@ class Filler:
         # sorted first: a set's order changes from run to run, and the seed must give one result
         # Level 1 is where a child starts: there a well-known word not yet in the level goes first
         order = sorted(sorted(best_c), key=lambda w: (not self.first(w), self.usage.get(w, 0), self.rng.random()))
-        for w in order[:40]:
-            if self.clash(w, placed):
+        tried = 0
+        for w in order:
+            clue = self.clue_for(w, placed)
+            if clue is None:
                 continue
+            tried += 1
+            if tried > 40:
+                break
             added = []
             for cell, ch in zip(cells_of(best), w):
                 if cell not in letters:
                     letters[cell] = ch
                     added.append(cell)
-            result[best] = w
-            placed.append(w)
+            result[best] = (w, clue)
+            placed.append((w, clue))
             crossing = [s for s in open_slots if s != best and set(cells_of(s)) & set(cells_of(best))]
             if all(self.candidates(s, letters) for s in crossing) and self._search(slots, letters, placed, result):
                 return True
@@ -252,7 +367,7 @@ def number_text(n):
     return '  %d' % n if n < 10 else str(n)
 
 
-def write_file(path, level, open_cells, result, pool):
+def write_file(path, level, open_cells, result):
     cols = COLS[level]
     starts = sorted({(s[1], s[2]) for s in result})
     number = {cell: k + 1 for k, cell in enumerate(starts)}
@@ -262,7 +377,7 @@ def write_file(path, level, open_cells, result, pool):
 
     def entries(d):
         chosen = sorted((s for s in result if s[0] == d), key=lambda s: number[(s[1], s[2])])
-        return [(number_text(number[(s[1], s[2])]), result[s], pool[result[s]], str(s[1] * cols + s[2]))
+        return [(number_text(number[(s[1], s[2])]), result[s][0], result[s][1].text, str(s[1] * cols + s[2]))
                 for s in chosen]
     rows += entries('D') + [('END', '', '', '')] + entries('A')
     text = ''.join(','.join('"%s"' % f for f in row) + '\r\n' for row in rows)
@@ -271,14 +386,19 @@ def write_file(path, level, open_cells, result, pool):
 
 
 def main():
-    pool, level2, known = load_pool(sys.argv[1])
+    pool, known = load_pool(sys.argv[1])
     folder = sys.argv[2]
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
-    usage = {}
-    filler = Filler(pool, level2, known, usage, rng)
+    filler = Filler(pool, known, rng)
+    # The well-known words that the most clues name first: JOHN, named by every clue citing
+    # his Gospel, is hard to seat once a level's grids fill less easily.
+    level1_clues = [c.words for clues in pool.values() for c in clues if not c.level2]
+    seat_order = sorted(pool, key=lambda w: -sum(1 for words in level1_clues if clue_names(words, w)))
+    turns = 0
     for level in (0, 1):
-        filler.level = level
-        filler.level_usage = {}
+        filler.start_level(level)
+        again = 0  # entries of the level whose word an earlier file of the level holds
+        two_letter = []
         for puzzle in range(1, 21):
             tries = 0
             while True:
@@ -291,18 +411,25 @@ def main():
                 if level == 0 and tries <= SEED_TRIES:
                     # the well-known words the level still lacks that fit here
                     lengths = {s[3] for s in slots}
-                    waiting = [w for w in pool if filler.first(w) and filler.allowed(w) and len(w) in lengths]
-                    seeds = rng.sample(waiting, min(1, len(waiting)))
+                    waiting = [w for w in seat_order if filler.first(w) and filler.allowed(w) and len(w) in lengths]
+                    # each in turn for a run of patterns, the turns going on from grid to grid
+                    if waiting:
+                        seeds = [waiting[(turns + (tries - 1) // SEED_RUN) % len(waiting)]]
                 ok, result = filler.fill(slots, seeds)
                 if ok:
                     break
-            for w in result.values():
-                usage[w] = usage.get(w, 0) + 1
-                filler.level_usage[w] = filler.level_usage.get(w, 0) + 1
+            turns += tries // SEED_RUN + 1
+            again += sum(1 for w, _ in result.values() if w in filler.level_usage)
+            two_letter.append(sum(1 for w, _ in result.values() if len(w) == 2))
+            filler.take(result)
             name = '%s%d.Fil' % (STEM[level], puzzle)
-            write_file('%s/%s' % (folder, name), level, open_cells, result, pool)
+            write_file('%s/%s' % (folder, name), level, open_cells, result)
             print(name, len(result), 'entries after', tries, 'patterns', file=sys.stderr)
-    print(len(usage), 'different answers; most files for one answer:', max(usage.values()), file=sys.stderr)
+        print('Level %d: %d different answers, %d entries with a word met before in the level (each with '
+              'another clue); two-letter answers a grid: %s'
+              % (level + 1, len(filler.level_usage), again, ' '.join(map(str, two_letter))), file=sys.stderr)
+    print(len(filler.usage), 'different answers; most files for one answer:', max(filler.usage.values()),
+          file=sys.stderr)
 
 
 if __name__ == '__main__':
