@@ -11,7 +11,8 @@ opening on a word that needs its subject before it, one blank "___" at most. No 
 clue may be its answer with or without an ending (DREAM in the clue of DREAMS), nor hold an
 answer of four letters or more (SEVENTY in the clue of SEVEN). A Level 1 answer is spelt as
 a child spells it (LABOR, not LABOUR); a quoted verse keeps the King James spelling. A
-line marked |KNOWN (a name every family knows, seated first in Level 1) is no LEVEL2 one.
+line marked |KNOWN or |BEST (a name every family knows, seated first in Level 1) is no LEVEL2
+one.
 
 A clue opens on no AND or WITH (the verse runs on before it); a quotation keeps its blank
 ("HEAD FELL INTO THE WATER" for AXE left it out); a possessive keeps its noun ("JACOB TOOK
@@ -255,12 +256,12 @@ def main():
         word, clue, *mark = line.split('|')
         lines += 1
         found = problems(word, clue)
-        unknown = set(mark) - {'HAND', 'LEVEL2', 'KNOWN'}
+        unknown = set(mark) - {'HAND', 'LEVEL2', 'KNOWN', 'BEST'}
         if unknown:
             found.append('unknown mark ' + ' '.join(sorted(unknown)))
         if 'LEVEL2' not in mark and british(word):
             found.append('British spelling in Level 1')
-        if 'LEVEL2' in mark and 'KNOWN' in mark:
+        if 'LEVEL2' in mark and ('KNOWN' in mark or 'BEST' in mark):
             found.append('KNOWN and LEVEL2')
         if 'HAND' in mark:
             # the verse tells of the answer without naming it; read by hand

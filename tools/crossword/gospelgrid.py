@@ -2,7 +2,8 @@
 """Lays the forty Gospel Related puzzle files, Cwpge1.Fil to Cwpgh20.Fil, from the clue
 pool gospelpool.txt (WORD|CLUE lines, one line for each clue of an answer; a clue marked
 |LEVEL2 is kept out of Level 1, and an answer marked |KNOWN, a name or story every family
-knows, is tried first in Level 1).
+knows, is tried first in Level 1; one marked |BEST, the best known of them, before the other
+KNOWN ones).
 
     gospelgrid.py gospelpool.txt <data folder> [seed]
 
@@ -57,7 +58,9 @@ for k, g in enumerate(FORM_GROUPS):
     for w in g:
         FORM_LINES.setdefault(w, set()).add(k)
 NODE_LIMIT = 4000
-SEED_TRIES = 1200  # patterns tried with a well-known word seated first in a Level 1 grid
+# patterns tried with a well-known word seated first in a Level 1 grid (late in the level
+# JONAH needs more than 1200)
+SEED_TRIES = 4000
 SEED_RUN = 60  # patterns tried in a row with one of them
 
 
@@ -75,16 +78,19 @@ class Clue:
 
 
 def load_pool(path):
-    """WORD -> its clues in pool order, and the set of words Level 1 tries first."""
-    pool, known = {}, set()
+    """WORD -> its clues in pool order, the set of words Level 1 tries first and the set of
+    those it seats before the others."""
+    pool, known, best = {}, set(), set()
     for line in open(path, encoding='utf-8'):
         line = line.rstrip('\n')
         if line and not line.startswith('#'):
             word, clue, *marks = line.split('|')
             pool.setdefault(word, []).append(Clue(clue, 'LEVEL2' in marks))
-            if 'KNOWN' in marks:
+            if 'KNOWN' in marks or 'BEST' in marks:
                 known.add(word)
-    return pool, known
+            if 'BEST' in marks:
+                best.add(word)
+    return pool, known, best
 
 
 IRREGULAR_PLURALS = {('MAN', 'MEN'), ('WOMAN', 'WOMEN'), ('FOOT', 'FEET'), ('TOOTH', 'TEETH'),
@@ -386,7 +392,7 @@ def write_file(path, level, open_cells, result):
 
 
 def main():
-    pool, known = load_pool(sys.argv[1])
+    pool, known, best = load_pool(sys.argv[1])
     folder = sys.argv[2]
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
     filler = Filler(pool, known, rng)
@@ -412,6 +418,8 @@ def main():
                     # the well-known words the level still lacks that fit here
                     lengths = {s[3] for s in slots}
                     waiting = [w for w in seat_order if filler.first(w) and filler.allowed(w) and len(w) in lengths]
+                    # while any of the best known waits, one of them goes first
+                    waiting = [w for w in waiting if w in best] or waiting
                     # each in turn for a run of patterns, the turns going on from grid to grid
                     if waiting:
                         seeds = [waiting[(turns + (tries - 1) // SEED_RUN) % len(waiting)]]
