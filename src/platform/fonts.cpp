@@ -178,7 +178,11 @@ QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache)
 void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option,
                           FittedFontCache* cache)
 {
-    const QFont caption = buttonCaptionFont(button, cache);
+    useCaptionFont(painter, option, buttonCaptionFont(button, cache));
+}
+
+void useCaptionFont(QPainter& painter, QStyleOptionButton& option, const QFont& caption)
+{
     painter.setFont(caption);
     option.fontMetrics = QFontMetrics(caption);
 }

@@ -70,5 +70,7 @@ QFont buttonCaptionFont(const QAbstractButton* button, FittedFontCache* cache = 
 // Sets that font on painter and option, before a button paints itself.
 void useButtonCaptionFont(const QAbstractButton* button, QPainter& painter, QStyleOptionButton& option,
                           FittedFontCache* cache = nullptr);
+// Sets a caption font chosen by the caller on painter and option.
+void useCaptionFont(QPainter& painter, QStyleOptionButton& option, const QFont& caption);
 
 } // namespace vz

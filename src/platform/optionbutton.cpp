@@ -125,9 +125,7 @@ void OptionButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QFont caption = captionFont();
-    painter.setFont(caption);
-    option.fontMetrics = QFontMetrics(caption);
+    useCaptionFont(painter, option, captionFont());
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
 

@@ -35,6 +35,8 @@ const std::array<QString, 4> kChoiceLetters = {QStringLiteral("A - "), QStringLi
 
 // Longer questions go into the word-wrapping label.
 constexpr int kLongQuestion = 255;
+// The word-wrapping question label's designed size, from which a long question is made smaller.
+constexpr double kLongQuestionPoints = 9.75;
 // AskQuestion draws again while a question cannot be asked this way; a bank that keeps
 // offering such questions must not hold the window for ever.
 constexpr int kMaxRedraws = 10000;
@@ -231,7 +233,7 @@ void TicTacToeWindow::buildControls()
 
     Panel3D3 = makePanel(Panel3D1, QStringLiteral("Panel3D3"), QString(), l.questionPanel.left, l.questionPanel.top,
                          l.questionPanel.width, l.questionPanel.height, 12);
-    Label2 = makeLabel(Panel3D3, QStringLiteral("Label2"), 120, 60, l.questionPanel.width - 240, 300, 9.75);
+    Label2 = makeLabel(Panel3D3, QStringLiteral("Label2"), 120, 60, l.questionPanel.width - 240, 300, kLongQuestionPoints);
     Label2->setTransparent(true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
@@ -623,7 +625,7 @@ void TicTacToeWindow::AskQuestion(int index)
         Panel3D3->setCaption(QString());
         Label2->setCaption(text);
         // A question too long for the panel at its size is shown smaller, whole.
-        Label2->fitDesignedFont(9.75, Panel3D3->contentRect().height());
+        Label2->fitDesignedFont(kLongQuestionPoints, Panel3D3->contentRect().height());
         setDesignedTop(Label2, designedTwips(Panel3D3).height() / 2 - designedTwips(Label2).height() / 2);
         Label2->show();
     } else {
