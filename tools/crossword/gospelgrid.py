@@ -12,9 +12,9 @@ holding only cells of Down words, never two side by side; so every run of two or
 open cells, across or down, is a word with a clue. An easier grid has at most three runs
 of two cells, a harder one five. The grid is filled by a backtracking search that tries
 the least-used words first. A word goes into at most six files and at most three files of
-a level, never twice into one, and a clue into at most one file of a level: an answer met
-again in a level comes with another of its clues, and a word whose clues are all spent
-there waits for the other level. Within a grid a word never stands beside its near twin
+a level, never twice into one, and a clue into at most one file of all forty: an answer met
+again, in its level or in the harder one, comes with another of its clues, and a word whose
+clues are all spent in Level 1 waits for the other level or stays out of it. Within a grid a word never stands beside its near twin
 (ARM and ARMS, BOW and BOWL), a word that its clue names or whose clue names it, in any
 form (see names_answer and same_stem), or a two-letter word outside COMMON that stands in
 its clue (LO beside "I ___ THE BREAD OF LIFE"), and no two clues quote one verse (the
@@ -242,6 +242,7 @@ class Filler:
         self.usage = {}  # word -> files it stands in
         self.level_usage = {}  # words of the level being laid -> files of that level
         self.level_clues = set()  # clues already in a file of the level, without their verse
+        self.spent = set()  # clues of the files of the levels laid before, without their verse
         self.clue_usage = {}  # (word, clue text) -> files it stands in
         self.level = 0
         self.rng = rng
@@ -255,6 +256,8 @@ class Filler:
     def start_level(self, level):
         self.level = level
         self.level_usage = {}
+        # a family going on from Level 1 meets none of its clues again
+        self.spent |= self.level_clues
         self.level_clues = set()
         self.left, self.open = {}, {}  # clues_left and allowed, kept until the next grid is taken
 
@@ -270,8 +273,8 @@ class Filler:
     def clues_left(self, word):
         """The clues of the word the level may still use, the least used first."""
         if word not in self.left:
-            left = [c for c in self.pool[word]
-                    if c.body not in self.level_clues and not (self.level == 0 and c.level2)]
+            left = [c for c in self.pool[word] if c.body not in self.level_clues and c.body not in self.spent
+                    and not (self.level == 0 and c.level2)]
             self.left[word] = sorted(left, key=lambda c: self.clue_usage.get((word, c.text), 0))
         return self.left[word]
 
