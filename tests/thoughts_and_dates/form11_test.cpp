@@ -1064,6 +1064,45 @@ TEST_F(Form11PrintTest, GuideLinesAreKeptInRecord10ForTheNextOpening)
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines), QStringLiteral("0"));
 }
 
+// A choice the disk cannot keep is told once each time, and the preview follows it all
+// the same; a save that works, and the stored choice read back while loading, say nothing.
+TEST_F(Form11PrintTest, AGuideLineChoiceThatCannotBeSavedIsToldAndStillShows)
+{
+    auto w = openOnThought(1);
+    click(w->Command2);
+    const QString notSaved = QStringLiteral("box Exclamation Ok 'General Thoughts' 'The guide line choice could not "
+                                            "be saved: GColor3.Fil cannot be written.'");
+    const QByteArray before = folder.readBytes(QStringLiteral("GColor3.Fil"));
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        click(w->SSOption82[1]);
+        EXPECT_TRUE(w->VSPrinter1->page().guideLines);
+        click(w->SSOption82[0]);
+        EXPECT_FALSE(w->VSPrinter1->page().guideLines);
+        click(w->SSOption82[1]);
+        EXPECT_TRUE(w->VSPrinter1->page().guideLines);
+    }
+    EXPECT_EQ(ts.log.only({"box"}), std::vector<QString>(3, notSaved));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("GColor3.Fil")), before);
+
+    ts.log.clear();
+    click(w->SSOption82[0]);
+    click(w->SSOption82[1]);
+    EXPECT_TRUE(ts.log.only({"box"}).empty());
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines), QStringLiteral("1"));
+    w->close();
+    flush();
+
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        w = openOnThought(1);
+    }
+    EXPECT_TRUE(w->SSOption82[1]->value());
+    EXPECT_TRUE(ts.log.only({"box"}).empty());
+}
+
 TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)
 {
     auto w = openOnThought(1);
