@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace vz {
@@ -77,8 +78,9 @@ protected:
         flush();
     }
 
-    // The rope and the man's neck as drawn, at rest and during the drop.
-    void lookAtTheRope(bool full);
+    // The rope and the man's neck as drawn, at rest and during the drop, in the smaller
+    // display (an empty screen) or the full display of a screen of that size.
+    void lookAtTheRope(QSize screen);
 
     static void start(Hangman* w)
     {
@@ -323,28 +325,30 @@ TEST_F(HangmanTest, LevelAndDisplayChoicesKeepOptionsMenusAndLevelPanelInStep)
 // still ends on the head's top, not inside it.
 TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
 {
-    // As designed, and scaled about twice in the full display of a 1600 x 1200 screen.
-    for (const bool full : {false, true}) {
-        SCOPED_TRACE(full ? "full display at 1600 x 1200" : "smaller display");
-        if (full) {
-            setMainScreenArea(QRect(0, 0, 1600, 1200));
+    // As designed, and scaled in the full display of a 1024 x 768 and (about twice) of a
+    // 1600 x 1200 screen.
+    for (const QSize screen : {QSize(), QSize(1024, 768), QSize(1600, 1200)}) {
+        SCOPED_TRACE(screen.isEmpty() ? std::string("smaller display")
+                                      : "full display at " + std::to_string(screen.width()));
+        if (!screen.isEmpty()) {
+            setMainScreenArea(QRect(QPoint(0, 0), screen));
             appState().DisplayMode = Display::FullScreen;
-            appState().MainWidth = float(pixelsToTwips(1600));
-            appState().MainHeight = float(pixelsToTwips(1200));
+            appState().MainWidth = float(pixelsToTwips(screen.width()));
+            appState().MainHeight = float(pixelsToTwips(screen.height()));
         }
-        lookAtTheRope(full);
+        lookAtTheRope(screen);
         setMainScreenArea(std::nullopt);
     }
 }
 
-void HangmanTest::lookAtTheRope(bool full)
+void HangmanTest::lookAtTheRope(QSize screen)
 {
     auto w = open();
-    if (full) {
+    if (!screen.isEmpty()) {
         w->setWindowState(Qt::WindowNoState);
-        w->setGeometry(0, 0, 1600, 1200);
+        w->setGeometry(QRect(QPoint(0, 0), screen));
         flush();
-        ASSERT_GT(w->SSPanel7->width(), 2 * twipsToPixels(4020) - 20) << "the scene is not scaled";
+        ASSERT_GT(w->SSPanel7->width(), twipsToPixels(4020) * screen.width() / 800 - 20) << "the scene is not scaled";
     }
     onlyWord(w, 1, QStringLiteral("ZION"));
     start(w);
@@ -377,6 +381,22 @@ void HangmanTest::lookAtTheRope(bool full)
             return columns;
         };
         EXPECT_EQ(ropeColumns(beamEnd.bottom() + 2), ropeColumns(headTop - 2)) << "the rope leans";
+        // It hangs over the head's middle: the axis of its dark columns and the middle of
+        // the head's outline across its widest row, in pixels, half a pixel apart at most.
+        const auto middle = [&](int y, int from, int to) {
+            int first = -1;
+            int last = -1;
+            for (int x = from; x <= to; ++x) {
+                if (dark(x, y)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            return (first + last + 1) / 2.0;
+        };
+        const double ropeAxis = middle(beamEnd.bottom() + 2, ropeX - 6, ropeX + 6);
+        const double headMiddle = middle(headTop + side / 2, headBox.left(), headBox.right());
+        EXPECT_LE(std::abs(ropeAxis - headMiddle), 0.5) << "rope at " << ropeAxis << ", head's middle at " << headMiddle;
         // Inside the head (its outline is two pixels) nothing lies under the rope's
         // line above the nose.
         const int noseTop = nose->mapTo(w->SSPanel7, QPoint(0, 0)).y();
