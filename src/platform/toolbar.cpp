@@ -879,8 +879,7 @@ bool TopToolbar::saveToolbar(const QString& application, const QString& section,
     ToolbarLayoutStore* store = services().toolbarStore;
     if (!store)
         return false;
-    store->save(application, section, entry, saveLayout());
-    return true;
+    return store->save(application, section, entry, saveLayout());
 }
 
 bool TopToolbar::restoreToolbar(const QString& application, const QString& section, const QString& entry)
