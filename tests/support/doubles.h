@@ -213,8 +213,9 @@ public:
     int saves = 0;
 
     QString load(const QString& application, const QString& section, const QString& entry) override;
-    void save(const QString& application, const QString& section, const QString& entry,
+    bool save(const QString& application, const QString& section, const QString& entry,
               const QString& layout) override;
+    QString location(const QString& application) const override;
 };
 
 // A disk that fails while it lives, as a full disk does, at the system's write call: the
