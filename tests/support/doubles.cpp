@@ -241,7 +241,7 @@ void FakeClock::sleepMs(int ms)
         m_screen->look();
     if (afterSleep)
         afterSleep(*this);
-    // Input that came during the wait is taken, and dropped, as the real wait does.
+    // Input that came during the wait is taken inside it, as the real wait does.
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }

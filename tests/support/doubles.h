@@ -126,7 +126,8 @@ private:
 
 // Starts at 2024-01-01 12:00:00.000 local time, elapsed 0. Time moves only by
 // sleepMs(), advance() and setNow(). A sleep runs afterSleep, then takes the events
-// pending (input posted meanwhile is dropped inside a wait, as on the real clock).
+// pending inside the wait, as the real clock does (keys typed meanwhile are kept for
+// after the wait, clicks dropped).
 class FakeClock : public Clock {
 public:
     explicit FakeClock(EventLog& log, ScreenWatch* screen = nullptr);

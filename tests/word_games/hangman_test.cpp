@@ -648,43 +648,47 @@ TEST_F(HangmanTest, InRandomOrderTheStagesFollowTheDrawnStage)
 
 // ---------------------------------------------------------------- one guess at a time, closing
 
-TEST_F(HangmanTest, KeysThatArriveDuringAGuessAreDroppedNotTakenAfterIt)
+TEST_F(HangmanTest, ALetterTypedDuringCheckingForIsCheckedOnceTheGuessHasEnded)
 {
-    // Keys the window system hands over while the guess waits (its sound, its pause)
-    // must not turn into guesses once the guess has ended, whatever the timing.
-    for (const char* second : {"z", "s"}) {
-        SCOPED_TRACE(second);
+    // A quick child types the next letter while "CHECKING FOR" shows: nothing happens to
+    // it then, and it is checked once the guess has ended, a find and a miss alike.
+    struct Case {
+        char second;
+        const char* cells;
+        int misses;
+    };
+    for (const Case& c : {Case{'s', "S___", 1}, Case{'z', "____", 2}}) {
+        SCOPED_TRACE(c.second);
         auto w = open();
         onlyWord(w, 1, QStringLiteral("SEED"));
         start(w);
-        int waits = 0;
+        bool typed = false;
         ts.clock.afterSleep = [&](FakeClock&) {
-            if (waits++ > 0 || !w)
+            if (typed || !w || !w->SSPanel16->isVisible())
                 return;
-            QWidget* target = w->focusWidget() ? w->focusWidget() : w.data();
-            const QString text = QString::fromLatin1(second);
-            const auto code = Qt::Key(Qt::Key_A + (second[0] - 'a'));
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(target, new QKeyEvent(type, code, Qt::NoModifier, text));
+            typed = true;
+            const auto before = std::make_pair(cells(w), w->game().MissCount);
+            QTest::keyClick(w->windowHandle(), c.second);
+            EXPECT_EQ(std::make_pair(cells(w), w->game().MissCount), before) << "taken during the pause";
         };
         type(w, "a");
         ts.clock.afterSleep = nullptr;
         flush();
-        EXPECT_GE(waits, 1);
-        EXPECT_EQ(w->game().MissCount, 1);
-        EXPECT_EQ(cells(w), QStringLiteral("____"));
-        EXPECT_TRUE(w->SSCommand1[std::size_t(second[0] - 'a')]->isEnabled());
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(w->game().MissCount, c.misses);
+        EXPECT_EQ(cells(w), QLatin1String(c.cells));
+        EXPECT_FALSE(w->SSCommand1[std::size_t(c.second - 'a')]->isEnabled());
         w->close();
         flush();
     }
 }
 
-TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
+TEST_F(HangmanTest, LettersTypedDuringAGuessCountAfterItAndThoseDuringTheDropCountNothing)
 {
     auto w = open();
     onlyWord(w, 1, QStringLiteral("SEED"));
     start(w);
-    // During the first guess's wait, "s" and "e" are typed; neither counts.
+    // During the first guess's wait, "s" and "e" are typed: both count once it has ended.
     bool typed = false;
     ts.clock.afterSleep = [&](FakeClock&) {
         if (typed || !w)
@@ -697,15 +701,16 @@ TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
     type(w, "a");
     EXPECT_TRUE(typed);
     EXPECT_EQ(w->game().MissCount, 1);
-    EXPECT_EQ(cells(w), QStringLiteral("____"));
-    EXPECT_TRUE(w->SSCommand1[18]->isEnabled());
-    EXPECT_TRUE(w->SSCommand1[4]->isEnabled());
+    EXPECT_EQ(cells(w), QStringLiteral("SEE_"));
+    EXPECT_FALSE(w->SSCommand1[18]->isEnabled());
+    EXPECT_FALSE(w->SSCommand1[4]->isEnabled());
 
     type(w, "bcfghij");
     EXPECT_EQ(w->game().MissCount, 8);
     type(w, "k");
     ASSERT_EQ(w->game().MissCount, 9);
-    // The tenth miss: while the man drops, the word's letters are typed.
+    // The tenth miss: while the man drops, the word's letters are typed; the word is lost
+    // by the time they act.
     typed = false;
     ts.clock.afterSleep = [&](FakeClock&) {
         if (typed || !w || designedTwips(w->SSPanel1).y() <= 465)
@@ -720,7 +725,7 @@ TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
     EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("1"));
     EXPECT_EQ(w->SSPanel12->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->game().MissCount, 10);
-    EXPECT_EQ(w->game().LettersFound, 0);
+    EXPECT_EQ(w->game().LettersFound, 3);
     EXPECT_TRUE(w->SSPanel4->isVisible());
 }
 
@@ -730,7 +735,7 @@ TEST_F(HangmanTest, ClosingFromTheTitleBarDuringTheDropOrTheWalkStopsItAndTheWin
         const char* name;
         const char* letters; // the last one ends the word
         std::function<bool(Hangman*)> running;
-        bool titleBar; // else Esc, which like every key is dropped while the guess runs
+        bool titleBar; // else Esc, which like every key acts once the guess has ended
     };
     const Case cases[] = {
         {"drop", "abcfghijkm", [](Hangman* w) { return designedTwips(w->SSPanel1).y() > 1000; }, true},
@@ -772,10 +777,13 @@ TEST_F(HangmanTest, ClosingFromTheTitleBarDuringTheDropOrTheWalkStopsItAndTheWin
         EXPECT_TRUE(closed);
         ts.clock.afterSleep = nullptr;
         if (!c.titleBar) {
-            ASSERT_TRUE(w);
-            EXPECT_TRUE(w->SSPanel10->isVisible()) << "the walk ran to its end";
-            w->close();
-            flush();
+            // The walk runs to its end, then Esc closes the window with the colour question.
+            EXPECT_FALSE(w);
+            EXPECT_TRUE(main->isVisible());
+            const std::vector<QString> seen = ts.log.only({QStringLiteral("box"), QStringLiteral("sleep")});
+            ASSERT_GE(seen.size(), 2u);
+            EXPECT_TRUE(seen.front().startsWith(QStringLiteral("sleep"))) << "the walk stopped at the key";
+            EXPECT_TRUE(seen.back().startsWith(QStringLiteral("box"))) << "the window closed before the walk ended";
             continue;
         }
         EXPECT_FALSE(w);
