@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -45,6 +46,7 @@ public:
 struct Drawn {
     std::set<qint64> keys;
     std::vector<QPalette> palettes;
+    QImage image;
 };
 
 // A widget as a window would make it, with a palette of its own in the colour given,
@@ -61,8 +63,8 @@ Drawn drawWith(QStyle& style, PaletteRecorder& recorder, const std::function<QWi
     widget->resize(120, 24);
     *ownKey = widget->palette().cacheKey();
     recorder.seen.clear();
-    widget->grab();
     Drawn drawn;
+    drawn.image = widget->grab().toImage();
     for (const QPalette& p : recorder.seen) {
         drawn.keys.insert(p.cacheKey());
         drawn.palettes.push_back(p);
@@ -109,6 +111,12 @@ TEST(SteadyPaletteStyle, EqualColoursReachTheStyleAsOnePaletteWithTheirGroup)
             EXPECT_EQ(p.currentColorGroup(), c.enabled ? QPalette::Active : QPalette::Disabled);
         }
         EXPECT_EQ(other.palettes.front().color(QPalette::Button), QColor(0xFF, 0x80, 0x00));
+        // And it draws what the style it wraps draws.
+        auto* plainRecorder = new PaletteRecorder;
+        QProxyStyle plain(plainRecorder);
+        qint64 plainOwn = 0;
+        const Drawn direct = drawWith(plain, *plainRecorder, c.make, QColor(0x80, 0x80, 0xFF), c.enabled, &plainOwn);
+        EXPECT_EQ(direct.image, first.image);
     }
 }
 
