@@ -4,6 +4,7 @@
 #include "keys.h"
 #include "panel3d.h"
 #include "reentry.h"
+#include "steadypalettestyle.h"
 #include "units.h"
 #include "waits.h"
 
@@ -330,7 +331,10 @@ Form* formTakingInput(QObject* receiver, const QEvent* event)
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installSteadyPaletteStyle();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

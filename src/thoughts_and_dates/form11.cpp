@@ -18,6 +18,7 @@
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/shellcommon.h"
@@ -543,7 +544,7 @@ void Form11::loadSteps()
     mO5->setVisible(false);
     setWindowTitle(QStringLiteral("Humorous Thoughts"));
     if (ProgramFolder::exists(QStringLiteral("2.ico")))
-        setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("2.ico"))));
+        setWindowIcon(programIcon(QStringLiteral("2.ico")));
     LoadHumorousThoughts();
     // Humorous thoughts are never printed, even when their file failed to load; the
     // Print button would only lie under the widened middle button.
