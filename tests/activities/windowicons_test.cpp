@@ -1,10 +1,6 @@
-#include "activities/activitywindows.h"
 #include "platform/form.h"
-#include "platform/programfolder.h"
 #include "shell/activitycodes.h"
-#include "shell/launcher.h"
-#include "support/activityfixture.h"
-#include "support/programfolderfixture.h"
+#include "support/shippedactivities.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -13,21 +9,8 @@
 namespace vz {
 namespace {
 
-class WindowIconsTest : public ActivityWindowFixture {
+class WindowIconsTest : public ShippedActivitiesFixture {
 protected:
-    void SetUp() override
-    {
-        ActivityWindowFixture::SetUp();
-        ProgramFolder::setPath(ProgramFolderFixture::shippedFolderCopy());
-        registerActivityWindows();
-    }
-
-    void TearDown() override
-    {
-        clearLauncherRegistrations();
-        ActivityWindowFixture::TearDown();
-    }
-
     QIcon iconOfOpened(int code)
     {
         QPointer<Form> window = OpenActivity(code);

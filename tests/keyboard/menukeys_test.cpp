@@ -16,6 +16,7 @@
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/launcher.h"
+#include "keyevents.h"
 #include "support/activityfixture.h"
 #include "support/mainwindowscope.h"
 #include "support/programfolderfixture.h"
@@ -39,34 +40,7 @@
 namespace vz {
 namespace {
 
-void settle()
-{
-    letPendingEventsRun();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    letPendingEventsRun();
-}
-
-// The window that gets the keyboard: the open menu while there is one.
-QWindow* keyWindow(QWidget* window)
-{
-    QWidget* popup = QApplication::activePopupWidget();
-    return (popup ? popup : window)->windowHandle();
-}
-
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier)
-{
-    QTest::keyClick(keyWindow(window), key, held);
-    settle();
-}
-
-// Alt held down, the letter pressed and let go, then Alt let go.
-void altLetter(QWidget* window, Qt::Key letter, Qt::KeyboardModifiers alsoHeld = Qt::NoModifier)
-{
-    QTest::keyPress(keyWindow(window), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(keyWindow(window), letter, Qt::AltModifier | alsoHeld);
-    QTest::keyRelease(keyWindow(window), Qt::Key_Alt, Qt::NoModifier);
-    settle();
-}
+using namespace keyevents;
 
 void type(QWidget* window, const char* letters)
 {

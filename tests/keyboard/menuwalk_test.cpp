@@ -15,9 +15,11 @@
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/launcher.h"
+#include "keyevents.h"
 #include "support/activityfixture.h"
 #include "support/mainwindowscope.h"
 #include "support/programfolderfixture.h"
+#include "support/shippedactivities.h"
 #include "thoughts_and_dates/form11.h"
 
 #include <QApplication>
@@ -38,34 +40,7 @@
 namespace vz {
 namespace {
 
-void settle()
-{
-    letPendingEventsRun();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    letPendingEventsRun();
-}
-
-// The window that gets the keyboard: the open menu while there is one.
-QWindow* keyWindow(QWidget* window)
-{
-    QWidget* popup = QApplication::activePopupWidget();
-    return (popup ? popup : window)->windowHandle();
-}
-
-void press(QWidget* window, Qt::Key key)
-{
-    QTest::keyClick(keyWindow(window), key);
-    settle();
-}
-
-// Alt held down, the letter pressed and let go, then Alt let go.
-void altLetter(QWidget* window, Qt::Key letter)
-{
-    QTest::keyPress(keyWindow(window), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(keyWindow(window), letter, Qt::AltModifier);
-    QTest::keyRelease(keyWindow(window), Qt::Key_Alt, Qt::NoModifier);
-    settle();
-}
+using namespace keyevents;
 
 // The widget the user's next key press goes to first.
 class KeyReceiver : public QObject {
@@ -214,21 +189,8 @@ void walkBar(QPointer<Form> window, std::uint32_t seed, int sequences)
 
 constexpr int kSequences = 24;
 
-class MenuWalkTest : public ActivityWindowFixture {
+class MenuWalkTest : public ShippedActivitiesFixture {
 protected:
-    void SetUp() override
-    {
-        ActivityWindowFixture::SetUp();
-        ProgramFolder::setPath(ProgramFolderFixture::shippedFolderCopy());
-        registerActivityWindows();
-    }
-
-    void TearDown() override
-    {
-        clearLauncherRegistrations();
-        ActivityWindowFixture::TearDown();
-    }
-
     static void closeWindow(const QPointer<Form>& w)
     {
         while (QWidget* popup = QApplication::activePopupWidget())

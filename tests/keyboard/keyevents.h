@@ -1,0 +1,42 @@
+#pragma once
+// Keys delivered as the window system delivers them: to the window that has the keyboard.
+
+#include "platform/deferred.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace vz::keyevents {
+
+inline void settle()
+{
+    letPendingEventsRun();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    letPendingEventsRun();
+}
+
+// The window that gets the keyboard: the open menu while there is one.
+inline QWindow* keyWindow(QWidget* window)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    return (popup ? popup : window)->windowHandle();
+}
+
+inline void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier)
+{
+    QTest::keyClick(keyWindow(window), key, held);
+    settle();
+}
+
+// Alt held down, the letter pressed and let go, then Alt let go.
+inline void altLetter(QWidget* window, Qt::Key letter, Qt::KeyboardModifiers alsoHeld = Qt::NoModifier)
+{
+    QTest::keyPress(keyWindow(window), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(keyWindow(window), letter, Qt::AltModifier | alsoHeld);
+    QTest::keyRelease(keyWindow(window), Qt::Key_Alt, Qt::NoModifier);
+    settle();
+}
+
+} // namespace vz::keyevents
