@@ -2,9 +2,11 @@
 // Keys delivered as the window system delivers them: to the window that has the keyboard.
 
 #include "platform/deferred.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,5 +40,23 @@ inline void altLetter(QWidget* window, Qt::Key letter, Qt::KeyboardModifiers als
     QTest::keyRelease(keyWindow(window), Qt::Key_Alt, Qt::NoModifier);
     settle();
 }
+
+// While it lives, closes a modal window of ours from inside its loop, as soon as one shows.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* form = qobject_cast<Form*>(top); form && form->isShownModal())
+                    form->close();
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace vz::keyevents

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace vz {
@@ -87,17 +88,10 @@ void expectOneEnterRunsFirstEntry(QWidget* window, Qt::Key letter, const QString
     ASSERT_EQ(QApplication::activePopupWidget(), menu);
     EXPECT_EQ(menu->activeAction(), first);
     QSignalSpy ran(first, &QAction::triggered);
-    // An entry may open a modal window of ours; it is closed again from inside its loop.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* form = qobject_cast<Form*>(top); form && form->isShownModal())
-                form->close();
-        }
-    });
-    closer.start(10);
+    // An entry may open a modal window of ours.
+    std::optional<ModalCloser> closer(std::in_place);
     press(window, Qt::Key_Return);
-    closer.stop();
+    closer.reset();
     // An entry such as Exit closes the window and its menus with it.
     if (first && first->menu())
         EXPECT_EQ(QApplication::activePopupWidget(), first->menu());

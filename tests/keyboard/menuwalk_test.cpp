@@ -146,16 +146,8 @@ void walkBar(QPointer<Form> window, std::uint32_t seed, int sequences)
     };
     static const Named kBarKeys[] = {{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
                                      {Qt::Key_Down, "Down"}, {Qt::Key_Escape, "Esc"}};
-    // An entry chosen by its letter may open a modal window of ours; it is closed again
-    // from inside its loop.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* form = qobject_cast<Form*>(top); form && form->isShownModal())
-                form->close();
-        }
-    });
-    closer.start(10);
+    // An entry chosen by its letter may open a modal window of ours.
+    ModalCloser closer;
     std::mt19937 random(seed);
     for (int s = 0; s < sequences; ++s) {
         // With no control focused, the window's own choice of control (given the keys
