@@ -19,6 +19,7 @@
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/sharedwindows.h"
@@ -71,7 +72,7 @@ Form7::Form7(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(kCaption);
-    setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("Map1.ico"))));
+    setWindowIcon(programIcon(QStringLiteral("Map1.ico")));
     buildControls();
     buildMenus();
     SetUpActivityWindow(makeFrameParameters());

@@ -21,6 +21,7 @@
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/sharedwindows.h"
@@ -91,7 +92,7 @@ Form8a::Form8a(QWidget* parent)
     setObjectName(QStringLiteral("Form8a"));
     setWindowTitle(QStringLiteral("Church History Activity"));
     if (ProgramFolder::exists(QStringLiteral("ChHist.ico")))
-        setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("ChHist.ico"))));
+        setWindowIcon(programIcon(QStringLiteral("ChHist.ico")));
     m_review = appState().ReviewMode == 1;
     pictureViewer = [](QWidget* caller) { showPictureViewer(caller); };
 
@@ -397,7 +398,7 @@ void Form8a::loadQuizSteps()
         for (CommandButton* button : Command3)
             button->hide();
         if (ProgramFolder::exists(QStringLiteral("12.Ico")))
-            setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("12.Ico"))));
+            setWindowIcon(programIcon(QStringLiteral("12.Ico")));
     } else {
         for (Line* line : Line1)
             line->show();

@@ -109,6 +109,7 @@ std::vector<MapSegment> buildSegments()
     const Geo capeSable{-81.1, 25.15};
     const Geo delta{-89.25, 29.15};
     const Geo straits{-84.75, 45.78}; // Mackinac, between Lakes Michigan and Huron
+    const Geo sault{-84.6, 46.45};     // Sault Ste. Marie, where Lake Superior runs into Huron
     const Geo nauvoo{-91.38, 40.55};
     const Geo keokuk{-91.42, 40.38};
     const Geo dubuque{-90.64, 42.5};
@@ -139,14 +140,17 @@ std::vector<MapSegment> buildSegments()
         // The Maine border, the 45th parallel and the St. Lawrence
         projected({{-67.0, 44.85}, {-67.8, 47.07}, {-69.2, 47.45}, {-71.08, 45.3}, {-74.7, 45.0}, {-76.3, 44.2}}),
         // The Strait of Juan de Fuca, the 49th parallel to the Lake of the Woods and the
-        // border waters to Lake Superior
-        projected({flattery, {-122.75, 49.0}, {-95.15, 49.0}, {-95.15, 49.38}, {-94.6, 48.72}, {-89.6, 48.0}}),
+        // border waters to Lake Superior. The Northwest Angle, north of the panel's top,
+        // is left out.
+        projected({flattery, {-122.75, 49.0}, {-95.15, 49.0}, {-94.6, 48.72}, {-89.6, 48.0}}),
         // Lake Superior
-        projected({{-92.1, 46.75}, {-88.0, 47.45}, {-84.6, 46.45}, {-85.0, 47.9}, {-86.5, 48.75}, {-88.3, 48.85}, {-89.6, 48.0},
+        projected({{-92.1, 46.75}, {-88.0, 47.45}, sault, {-85.0, 47.9}, {-86.5, 48.75}, {-88.3, 48.85}, {-89.6, 48.0},
                    {-92.1, 46.75}}),
-        // Lakes Michigan and Huron, joined at the straits
+        // Lakes Michigan and Huron, joined at the straits; Huron's north shore runs up the
+        // St. Marys River to Lake Superior and back down to the straits
         projected({straits, {-86.2, 44.5}, {-86.4, 42.2}, {-86.82, 41.76}, {-87.5, 41.65}, {-87.9, 43.0},
-                   {-86.9, 45.6}, straits, {-83.4, 45.05}, {-83.9, 43.8}, {-82.7, 44.05}, {-82.5, 43.0}, {-81.6, 45.25}, {-82.5, 46.15}, straits}),
+                   {-86.9, 45.6}, straits, {-83.4, 45.05}, {-83.9, 43.8}, {-82.7, 44.05}, {-82.5, 43.0}, {-81.6, 45.25},
+                   {-82.5, 46.15}, sault, straits}),
         // The Detroit river, Lake Erie and the Niagara
         projected({{-82.5, 43.0}, {-83.1, 42.05}, {-83.5, 41.7}, {-81.7, 41.5}, {-78.9, 42.9}, {-81.5, 42.6},
                    {-83.1, 42.05}}),

@@ -25,6 +25,7 @@
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/sharedwindows.h"
 #include "shell/sounds.h"
@@ -76,7 +77,7 @@ Form5::Form5(QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QLatin1String(m_variant->caption));
     setFont(legacyFont(kDesignFace, 8.25, true));
-    setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("Ordering.png"))));
+    setWindowIcon(programIcon(QStringLiteral("Ordering.png")));
 
     buildControls();
     buildMenus();
@@ -443,7 +444,7 @@ void Form5::loadSteps()
             return;
     } else {
         Toolbar2->setButtonEnabled(2, false);
-        const QIcon icon = readIconFile(ProgramFolder::resolve(QLatin1String(m_variant->iconFile)));
+        const QIcon icon = programIcon(QLatin1String(m_variant->iconFile));
         const bool iconFound = ProgramFolder::exists(QLatin1String(m_variant->iconFile)) && !icon.isNull();
         if (iconFound)
             setWindowIcon(icon);

@@ -4,6 +4,7 @@
 #include "keys.h"
 #include "panel3d.h"
 #include "reentry.h"
+#include "steadypalettestyle.h"
 #include "units.h"
 #include "waits.h"
 
@@ -69,6 +70,41 @@ bool isAltCommand(const QKeyEvent& event)
 {
     const auto held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     return held == Qt::AltModifier && !event.text().isEmpty() && event.text().at(0).isPrint();
+}
+
+// Left and Right inside the menu bar pass over a title with no menu of its own (the Help
+// title): the bar would light it and close the menu, leaving a title lit that holds no
+// keys, so that the next Esc reached the window. The bar still takes the steps itself,
+// so that the menu reached opens with its first entry chosen.
+bool stepOverBareTitles(QMenuBar* bar, QKeyEvent* key)
+{
+    static bool stepping = false;
+    QAction* current = bar->activeAction();
+    if (stepping || !current || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
+        return false;
+    const QList<QAction*> titles = bar->actions();
+    const qsizetype count = titles.size();
+    const qsizetype at = titles.indexOf(current);
+    if (at < 0)
+        return false;
+    const qsizetype step = (key->key() == Qt::Key_Right) == bar->isLeftToRight() ? 1 : count - 1;
+    QAction* target = nullptr;
+    for (qsizetype n = 1; n < count && !target; ++n) {
+        QAction* title = titles[(at + n * step) % count];
+        if (title->isVisible() && title->isEnabled() && !title->isSeparator() && title->menu()
+            && title->menu()->isEnabled())
+            target = title;
+    }
+    key->accept();
+    if (!target)
+        return true; // no other menu: the open one stays
+    stepping = true;
+    for (qsizetype n = 0; n < count && bar->activeAction() != target; ++n) {
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(bar, &again);
+    }
+    stepping = false;
+    return true;
 }
 
 void focusFirstInside(QWidget* container)
@@ -158,7 +194,17 @@ protected:
                 // A key the menu bar gets (passed on by its open menu, or an access key
                 // handed to it) is the bar's own: the window has seen it already or was
                 // never meant to.
-                if (event->type() != QEvent::KeyRelease && !qobject_cast<QMenuBar*>(widget))
+                if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+                    // A title's access key handed to the bar opens that title: no
+                    // control's shortcut with the same key (one lying under a panel,
+                    // say) may take it on the way.
+                    if (event->type() == QEvent::ShortcutOverride && form->menuAccessTarget(*key)) {
+                        key->accept();
+                        return true;
+                    }
+                    return event->type() == QEvent::KeyPress && stepOverBareTitles(bar, key);
+                }
+                if (event->type() != QEvent::KeyRelease)
                     return form->filterKey(widget, key, event->type() == QEvent::ShortcutOverride);
             } else if (event->type() == QEvent::KeyPress && widget->testAttribute(Qt::WA_InputMethodEnabled)
                        && isAltCommand(*static_cast<QKeyEvent*>(event))) {
@@ -285,7 +331,10 @@ Form* formTakingInput(QObject* receiver, const QEvent* event)
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installSteadyPaletteStyle();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
@@ -299,6 +348,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
     // as soon as the event has been handled, before anything is painted, so that what
     // the key changed is drawn with it and never one key behind.
     QPointer<Form> form = formTakingInput(receiver, event);
+    // Read before the event is handled: a widget that passes it on resends it as its own.
+    const bool userInput = event->spontaneous()
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease);
     bool result = false;
     {
         HandlerScope scope(receiver);
@@ -306,6 +358,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
     if (form && form->handlerDepth() == 0 && !waitInProgress())
         form->catchUpWithInput();
+    if (userInput)
+        Form::giveKeysBackFromMenuBar();
     return result;
 }
 
@@ -552,6 +606,26 @@ bool Form::hasFocusableControl() const
     return false;
 }
 
+void Form::giveKeysBackFromMenuBar()
+{
+    // In a window where no control had the focus, the toolkit leaves it with the bar
+    // (after a switch between menus) or with the menu that has just closed, and the
+    // letters typed next would open titles or choose entries unseen.
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (!qobject_cast<QMenuBar*>(focus) && !qobject_cast<QMenu*>(focus))
+        return;
+    auto* form = qobject_cast<Form*>(qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow());
+    if (!form)
+        return;
+    QWidget* control = form->m_activeControl;
+    if (control && usable(control) && (control == form || form->isAncestorOf(control)))
+        control->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
+}
+
 void Form::catchUpWithInput()
 {
     // A focus change made by code in a window that is not active brings no focus-in
@@ -565,7 +639,9 @@ void Form::catchUpWithInput()
 
 void Form::focusMovedTo(QWidget* widget)
 {
-    if (widget == m_activeControl)
+    // The menu bar holds the focus only for a moment while it switches menus: the
+    // window's control keeps the keys, and its focus handlers do not run.
+    if (widget == m_activeControl || qobject_cast<QMenuBar*>(widget))
         return;
     QPointer<QWidget> old = m_activeControl;
     m_activeControl = widget;
@@ -687,6 +763,16 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
         if (usable(m_default)) {
             event->accept();
             m_default->click();
+            return true;
+        }
+    }
+    if (key == Qt::Key_Escape && noCtrlAlt) {
+        // A title still lit with no menu open (the pointer passed over it): Esc leaves the
+        // bar, and only the next one is the window's.
+        if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()); bar && bar->activeAction()) {
+            event->accept();
+            QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &leave);
             return true;
         }
     }

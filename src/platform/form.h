@@ -128,6 +128,9 @@ private:
     void focusMovedTo(QWidget* widget);
     // Before and after a key or click of the user's: the focus handlers due by then run.
     void catchUpWithInput();
+    // After a key or click of the user's: a menu bar left with the focus once its menus
+    // closed gives it back to the control of its window that had it.
+    static void giveKeysBackFromMenuBar();
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;

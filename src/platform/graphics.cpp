@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -221,8 +222,13 @@ void ImageBox::paintEvent(QPaintEvent*)
 void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // A control that answers its click keeps it: the panel under it must not answer
+        // the same click as well.
+        if (isSignalConnected(QMetaMethod::fromSignal(&ImageBox::clicked)))
+            event->accept();
         emit clicked();
+    }
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)

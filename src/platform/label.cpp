@@ -5,6 +5,7 @@
 #include "panel3d.h"
 
 #include <QEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace vz {
@@ -155,8 +156,13 @@ void Label::resizeEvent(QResizeEvent* event)
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // A control that answers its click keeps it: the panel under it must not answer
+        // the same click as well.
+        if (isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)))
+            event->accept();
         emit clicked();
+    }
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -278,8 +279,13 @@ QColor Panel3D::floodTextColor(bool overFill) const
 void Panel3D::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // A control that answers its click keeps it: the panel under it must not answer
+        // the same click as well.
+        if (isSignalConnected(QMetaMethod::fromSignal(&Panel3D::clicked)))
+            event->accept();
         emit clicked();
+    }
 }
 
 void Panel3D::mouseDoubleClickEvent(QMouseEvent* event)

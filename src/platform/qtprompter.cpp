@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -65,8 +66,23 @@ public:
         if (button)
             setEscapeButton(button);
     }
+    // A button's access key answers at once, as Enter and Esc do. Qt shows the button
+    // pressed for a tenth of a second first, and the keys typed meanwhile, meant for the
+    // window once the box has gone, reached the box instead (an N even answered No).
+    void answerAccessKeysAtOnce(QAbstractButton* button) { button->installEventFilter(this); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (button && button->isEnabled() && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+                button->click();
+                return true;
+            }
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
     void closeEvent(QCloseEvent* event) override
     {
         m_closed = true;
@@ -78,6 +94,17 @@ protected:
         if (!m_escape && event->matches(QKeySequence::Cancel)) {
             event->accept();
             return;
+        }
+        // The box also takes a button's letter alone.
+        if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+            for (QAbstractButton* button : buttons()) {
+                const QKeySequence key = button->shortcut();
+                if (!key.isEmpty() && key[0].key() == Qt::Key(event->key()) && button->isEnabled()) {
+                    event->accept();
+                    button->click();
+                    return;
+                }
+            }
         }
         QMessageBox::keyPressEvent(event);
     }
@@ -258,8 +285,10 @@ MsgAnswer QtPrompter::message(const MessageBoxSpec& spec)
 
     const std::vector<MsgAnswer> answers = buttonsOf(spec.buttons);
     std::vector<QAbstractButton*> made;
-    for (MsgAnswer answer : answers)
+    for (MsgAnswer answer : answers) {
         made.push_back(box.addButton(standardButton(answer)));
+        box.answerAccessKeysAtOnce(made.back());
+    }
 
     const MsgAnswer preferred = defaultAnswer(spec.buttons, spec.defaultButton);
     for (std::size_t i = 0; i < answers.size(); ++i) {

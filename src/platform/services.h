@@ -107,8 +107,11 @@ class ToolbarLayoutStore {
 public:
     virtual ~ToolbarLayoutStore() = default;
     virtual QString load(const QString& application, const QString& section, const QString& entry) = 0;
-    virtual void save(const QString& application, const QString& section, const QString& entry,
+    // False when the layout did not reach the store; what was kept there before stays.
+    virtual bool save(const QString& application, const QString& section, const QString& entry,
                       const QString& layout) = 0;
+    // Where an application's layouts are kept, as the user would look for it.
+    virtual QString location(const QString& application) const = 0;
 };
 
 struct Services {

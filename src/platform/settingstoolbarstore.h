@@ -1,15 +1,31 @@
 #pragma once
-// The toolbar layout in the user's settings (~/.config/<organisation>/<application>.conf).
+// The toolbar layout in the user's settings: <folder>/<organisation>/<application>.conf,
+// the folder being the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 
 #include "services.h"
+
+#include <map>
 
 namespace vz {
 
 class SettingsToolbarStore : public ToolbarLayoutStore {
 public:
+    // An empty folder is the user's configuration folder.
+    explicit SettingsToolbarStore(const QString& configFolder = QString());
+
+    // Only a regular file is read: anything else by that name (a pipe, a folder, a
+    // device, a link to one of them) reads as nothing saved. A layout that could not be
+    // saved is the one loaded for the rest of the run, as every other unsaved choice holds.
     QString load(const QString& application, const QString& section, const QString& entry) override;
-    void save(const QString& application, const QString& section, const QString& entry,
+    // Nothing is written over what is no regular file. The file is replaced whole or not
+    // at all, so a failed save leaves the old one as it was.
+    bool save(const QString& application, const QString& section, const QString& entry,
               const QString& layout) override;
+    QString location(const QString& application) const override;
+
+private:
+    QString m_folder;
+    std::map<QString, QString> m_unsaved; // by "application/section/entry"
 };
 
 } // namespace vz

@@ -382,6 +382,7 @@ public:
             m_applied = 0;
         applyLook(m_applied, m_texts.size() - 1);
         m_placed = false;
+        m_toldHeight = -1;
         updateGeometry();
     }
 
@@ -389,16 +390,11 @@ public:
     void relayout()
     {
         place();
-        if (plan(rowWidth()).height != m_plannedHeight)
-            updateGeometry();
+        tellHeight();
     }
 
     // The window was resized: the rows may change.
-    void hostResized()
-    {
-        if (plan(rowWidth()).height != m_plannedHeight)
-            updateGeometry();
-    }
+    void hostResized() { tellHeight(); }
 
     int rowCount() const { return plan(rowWidth()).rows; }
 
@@ -411,9 +407,7 @@ public:
     QSize sizeHint() const override
     {
         const int width = rowWidth();
-        const Plan p = plan(width);
-        m_plannedHeight = p.height;
-        return {width, p.height};
+        return {width, plan(width).height};
     }
 
     QSize minimumSizeHint() const override { return {1, sizeHint().height()}; }
@@ -435,11 +429,26 @@ protected:
                 m_chrome = chrome;
         }
         place();
+        // Given a height other than the rows': the layout must ask again.
         if (plan(width()).height != height())
-            updateGeometry();
+            m_toldHeight = -1;
+        tellHeight();
     }
 
 private:
+    // The toolbar's layout keeps the rows' height from when it was last told of a change;
+    // it also asks for the height while it places the rows at a new width, without
+    // keeping the answer. So a change is measured against what it was told: against what
+    // it last asked, a window made wider keeps the narrow window's rows' height for good.
+    void tellHeight()
+    {
+        const int height = plan(rowWidth()).height;
+        if (height == m_toldHeight)
+            return;
+        m_toldHeight = height;
+        updateGeometry();
+    }
+
     struct Look {
         Qt::ToolButtonStyle style;
         double points;
@@ -628,7 +637,7 @@ private:
     mutable std::vector<std::vector<QSize>> m_sizes; // per look, per button
     mutable std::array<std::vector<QString>, std::size(kLooks)> m_lines; // the texts as drawn
     bool m_placed = false;
-    mutable int m_plannedHeight = 0;
+    int m_toldHeight = -1;
     mutable QFont m_namedFont;
     mutable QString m_fontName;
     int m_applied = -1;
@@ -870,8 +879,7 @@ bool TopToolbar::saveToolbar(const QString& application, const QString& section,
     ToolbarLayoutStore* store = services().toolbarStore;
     if (!store)
         return false;
-    store->save(application, section, entry, saveLayout());
-    return true;
+    return store->save(application, section, entry, saveLayout());
 }
 
 bool TopToolbar::restoreToolbar(const QString& application, const QString& section, const QString& entry)

@@ -92,8 +92,8 @@ public:
     // Sets order and visibility at once; order must name every index once.
     void applyLayout(const std::vector<int>& order, const std::vector<bool>& visibleByIndex);
 
-    // Through the installed toolbar store; false when there is no store or nothing
-    // usable was saved.
+    // Through the installed toolbar store; false when there is no store, when the save
+    // did not reach it, or when nothing usable was saved.
     bool saveToolbar(const QString& application, const QString& section, const QString& entry);
     bool restoreToolbar(const QString& application, const QString& section, const QString& entry);
 

@@ -2,8 +2,13 @@
 // Every wait the program makes (the pauses after an answer, a sound played to its end,
 // the steps of an animation) goes through here. When a wait begins, whatever the windows
 // changed so far is painted; while it lasts the windows keep painting (uncovered, moved,
-// redrawn) and the processor idles in the event loop, but the user's keys and clicks are
-// dropped, not kept for later. Work that would otherwise step into the middle of the
+// redrawn) and the processor idles in the event loop. The user's keys are kept: once the
+// outermost wait has ended they are handed on in the order typed, each as if typed then
+// (shortcuts, access keys, the form's key preview, default and cancel buttons, and the
+// control that has the focus by then); a window closed meanwhile drops its own, and a
+// window that a box shown after the wait blocks gets them once the box has closed. Clicks
+// and other pointer input are dropped, not kept. A dialog opened during the wait takes
+// its own keys and clicks at once. Work that would otherwise step into the middle of the
 // waiting handler is held until no wait runs: the ticks of timer controls, the deferred
 // focus handlers and keys sent by code, and a window's close from its title bar.
 
@@ -30,8 +35,8 @@ bool closeHeld(const QWidget* window);
 // Runs work from the event loop once no wait runs; dropped when context has gone.
 void whenNotWaiting(QObject* context, std::function<void()> work);
 
-// Marks the scope of a wait: paints what is pending, then drops the user's input and
-// holds close requests until the outermost scope ends. Clocks and players wrap their
+// Marks the scope of a wait: paints what is pending, then keeps the user's keys, drops
+// the rest of the user's input and holds close requests until the outermost scope ends. Clocks and players wrap their
 // event loops in one; a scope does not itself wait.
 class WaitScope {
 public:

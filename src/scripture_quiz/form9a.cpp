@@ -20,6 +20,7 @@
 #include "scripture_quiz/lessontables.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/sounds.h"
@@ -522,7 +523,7 @@ void Form9a::loadQuizSteps()
     default: break;
     }
     if (!icon.isEmpty() && ProgramFolder::exists(icon))
-        setWindowIcon(readIconFile(ProgramFolder::resolve(icon)));
+        setWindowIcon(programIcon(icon));
     if (!readQuestionFiles())
         FailLoading();
     if (!heading.isEmpty())
@@ -553,7 +554,7 @@ void Form9a::loadQuizSteps()
         Toolbar1->setButtonEnabled(ActivityCode::SoundInformation, false);
         Toolbar2->setButtonEnabled(2, false);
         if (ProgramFolder::exists(QStringLiteral("43.ico")))
-            setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("43.ico"))));
+            setWindowIcon(programIcon(QStringLiteral("43.ico")));
         mOAll->setVisible(false);
         HideReviewMenus();
         m_question.DrawnRecord = 0;

@@ -56,8 +56,9 @@ inline constexpr const char* kWebSiteAddress = "help/index.html";
 
 // The 29 buttons of the top toolbar, pictures and texts, in code order.
 void addActivityButtons(TopToolbar* toolbar);
-// A picture of the program folder ("toolbar/tb01.png") as an icon, read once per run:
-// every window builds the same toolbars again.
+// A picture of the program folder ("toolbar/tb01.png", a window's icon) as an icon, read
+// once per run: every window builds the same toolbars and sets the same icon again, and a
+// picture read anew would leave new keys in the toolkit's pixmap cache each time.
 QIcon programIcon(const QString& bareName);
 
 } // namespace vz

@@ -1,5 +1,6 @@
 #include "shellcommon.h"
 
+#include "platform/services.h"
 #include "platform/toolbar.h"
 
 namespace vz {
@@ -23,10 +24,15 @@ void restoreTopToolbarLayout(TopToolbar* toolbar)
         toolbar->restoreToolbar(kApplication, kSection, kEntry);
 }
 
-void saveTopToolbarLayout(TopToolbar* toolbar)
+bool saveTopToolbarLayout(TopToolbar* toolbar)
 {
-    if (toolbar)
-        toolbar->saveToolbar(kApplication, kSection, kEntry);
+    return toolbar && toolbar->saveToolbar(kApplication, kSection, kEntry);
+}
+
+QString topToolbarLayoutLocation()
+{
+    const ToolbarLayoutStore* store = services().toolbarStore;
+    return store ? store->location(kApplication) : kApplication;
 }
 
 } // namespace vz

@@ -14,12 +14,15 @@ inline const QString kRestoreSideToolbarsText = QStringLiteral("Click to Restore
 // What a toolbar choice that could not be written is called in the not-saved box.
 inline const QString kTopToolbarSettingName = QStringLiteral("The top toolbar setting");
 inline const QString kSideToolbarsSettingName = QStringLiteral("The side toolbars setting");
+inline const QString kTopToolbarLayoutName = QStringLiteral("The top toolbar layout");
 
 // The question both colour commands ask; its lines are broken by lone CRs.
 QString colorQuestion();
 
-// The top toolbar's customised layout, under "VelorAct", "User1", "Toolbar1".
+// The top toolbar's customised layout, under "VelorAct", "User1", "Toolbar1". The save
+// is false when the layout was not kept; the location names where it is kept.
 void restoreTopToolbarLayout(TopToolbar* toolbar);
-void saveTopToolbarLayout(TopToolbar* toolbar);
+bool saveTopToolbarLayout(TopToolbar* toolbar);
+QString topToolbarLayoutLocation();
 
 } // namespace vz

@@ -753,7 +753,9 @@ void Startfrm::CustomizeTopToolbar()
 
 void Startfrm::SaveToolbarLayout()
 {
-    saveTopToolbarLayout(Toolbar1);
+    // The store keeps an unsaved layout for the run, so the toolbar keeps it too.
+    if (!saveTopToolbarLayout(Toolbar1))
+        ShowNotSaved(windowTitle(), kTopToolbarLayoutName, topToolbarLayoutLocation());
 }
 
 void Startfrm::RemoveSideToolbars()

@@ -18,6 +18,7 @@
 #include "platform/units.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/shellcommon.h"
@@ -543,7 +544,7 @@ void Form11::loadSteps()
     mO5->setVisible(false);
     setWindowTitle(QStringLiteral("Humorous Thoughts"));
     if (ProgramFolder::exists(QStringLiteral("2.ico")))
-        setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("2.ico"))));
+        setWindowIcon(programIcon(QStringLiteral("2.ico")));
     LoadHumorousThoughts();
     // Humorous thoughts are never printed, even when their file failed to load; the
     // Print button would only lie under the widened middle button.
@@ -617,8 +618,10 @@ void Form11::loadStepsBeforeDock()
 
     // The print panel.
     const QString guide = ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines).trimmed();
+    m_loadingGuideLines = true;
     SSOption82[guide == QLatin1String("1") ? 1 : 0]->setValue(true);
     SetGuideLines(guide == QLatin1String("1") ? 1 : 0);
+    m_loadingGuideLines = false;
     const WinColor defaultColor = controlBackColor(Label2);
     SSPanel80->setBackColor(defaultColor);
     Panel3d82->setBackColor(defaultColor);
@@ -1329,7 +1332,12 @@ void Form11::SetGuideLines(int option)
     PageModel page = VSPrinter1->page();
     page.guideLines = m_guideLines;
     VSPrinter1->setPage(page);
-    WriteTextRecord(SettingsRecord::ThoughtsPreviewGuideLines, QString::number(option));
+    // The preview follows the choice either way, for this opening only: the next one reads
+    // the record back. Only the user's own choice is told, not the stored one applied
+    // while loading.
+    if (!WriteTextRecord(SettingsRecord::ThoughtsPreviewGuideLines, QString::number(option)) && !m_loadingGuideLines)
+        ShowNotSaved(windowTitle(), QStringLiteral("The guide line choice"),
+                     QString::fromLatin1(SettingsRecord::ThoughtsPreviewGuideLines.file), false);
 }
 
 } // namespace vz

@@ -171,6 +171,7 @@ private:
     std::optional<PageSetup> m_pageSetup; // set by the reader's page set-up
     std::vector<QPointer<QWidget>> m_coveredByPreview;
     bool m_guideLines = false;
+    bool m_loadingGuideLines = false; // the loading applies the stored choice
     bool m_enlarged = false;
     double m_previewNormalWidth = 7130;
     double m_previewNormalLeft = 3555;

@@ -21,6 +21,14 @@ QString withBreaks(QString text)
     return text;
 }
 
+// Blanks, tabs and line breaks only: nothing that shows.
+bool blank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+}
+
 } // namespace
 
 ThoughtList readThoughts(DelimitedTextFile& file, ThoughtKindOf kind)
@@ -38,6 +46,10 @@ ThoughtList readThoughts(DelimitedTextFile& file, ThoughtKindOf kind)
             break;
         record.text = withBreaks(record.text);
         record.rest = withBreaks(record.rest);
+        // A record with no thought to show (a blank line, "*" alone) takes no slot: Next
+        // would show an empty display area for it.
+        if (blank(record.text))
+            continue;
         list.records.push_back(std::move(record));
     }
     return list;

@@ -30,13 +30,16 @@ struct ThoughtRecord {
 
 struct ThoughtList {
     std::vector<ThoughtRecord> records;
-    // A file that could not be opened and one that holds no thought both fail to load:
-    // a reader without thoughts would only go round its restart message.
+    // A file that could not be opened and one that holds no thought (nothing, or only
+    // records without text) both fail to load: a reader without thoughts would only go
+    // round its restart message.
     bool loaded() const { return !records.empty(); }
 };
 
 QString thoughtFileName(ThoughtKindOf kind);
-// Reads records to the end of the file or the kind's capacity, whichever comes first.
+// Reads records to the end of the file or until the kind's capacity is filled, whichever
+// comes first. A record whose thought is only blanks, tabs and line breaks is skipped
+// and takes no slot; the rest of the story alone makes no thought.
 ThoughtList readThoughts(DelimitedTextFile& file, ThoughtKindOf kind);
 ThoughtList loadThoughtFile(ThoughtKindOf kind);
 

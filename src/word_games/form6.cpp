@@ -20,6 +20,7 @@
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
 #include "shell/appstate.h"
+#include "shell/launcher.h"
 #include "shell/procedures.h"
 #include "shell/settingsrecords.h"
 #include "shell/sounds.h"
@@ -57,7 +58,7 @@ Form6::Form6(QWidget* parent) : ActivityWindow(parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Word Scrambler Activity"));
-    setWindowIcon(readIconFile(ProgramFolder::resolve(QStringLiteral("Form6.ico"))));
+    setWindowIcon(programIcon(QStringLiteral("Form6.ico")));
     setFont(legacyFont(kDesignFace, 8.25));
     buildControls();
     buildMenus();

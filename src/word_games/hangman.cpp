@@ -56,6 +56,13 @@ constexpr double kManTop = 465;
 constexpr double kManLeftShare = 0.375;
 constexpr double kRopeStart = 210;
 constexpr double kRopeDesigned = 218;
+constexpr double kSceneWidth = 4020;
+constexpr double kRopePanelLeft = 2280;
+constexpr double kHeadLeft = 510;
+constexpr double kHeadWidth = 720;
+// The rope hangs over the middle of the head of the man at his starting place, inside
+// the rope's panel.
+constexpr double kRopeX = kManLeftShare * kSceneWidth + kHeadLeft + kHeadWidth / 2 - kRopePanelLeft;
 // The drop: 465 to 9499 in steps of 2 over about 2.5 s; the walk: 3800 steps of one
 // twip over about 4 s.
 constexpr int kDropSteps = 4518;
@@ -268,14 +275,14 @@ void Hangman::buildControls()
 
 void Hangman::buildScene()
 {
-    SSPanel7 = makePanel(Panel3D1, QStringLiteral("SSPanel7"), QString(), 5400, 622, 4020, 4949);
+    SSPanel7 = makePanel(Panel3D1, QStringLiteral("SSPanel7"), QString(), 5400, 622, kSceneWidth, 4949);
 
     SSPanel2_1 = makePanel(SSPanel7, QStringLiteral("SSPanel2(1)"), QString(), 45, 4494, 3615, 435);
 
-    SSPanel18 = makePanel(SSPanel7, QStringLiteral("SSPanel18"), QString(), 2280, 383, 165, 4059);
+    SSPanel18 = makePanel(SSPanel7, QStringLiteral("SSPanel18"), QString(), kRopePanelLeft, 383, 165, 4059);
     SSPanel18->setBevelOuter(Bevel::None);
     SSPanel18->setBorderWidth(0);
-    Line1 = makeLine(SSPanel18, QStringLiteral("Line1"), 75, 0, 75, kRopeDesigned);
+    Line1 = makeLine(SSPanel18, QStringLiteral("Line1"), kRopeX, 0, kRopeX, kRopeDesigned);
 
     Shape1 = makeShape(SSPanel7, QStringLiteral("Shape1"), 45, 69, 120, 4424, ShapeKind::Rectangle, true);
     Shape1->setFillColor(kGallowsColor);
@@ -294,8 +301,8 @@ void Hangman::buildScene()
         bool filled;
     };
     const std::array<ShapeSpec, 16> specs = {{
-        {510, 128, 720, 720, ShapeKind::Circle, false},    // 5 head: the circle of its 720 x 906 box, whose
-                                                           // top stays where the rope ends at any scale
+        // 5 head: the circle of its 720 x 906 box, whose top stays where the rope ends at any scale
+        {kHeadLeft, 128, kHeadWidth, kHeadWidth, ShapeKind::Circle, false},
         {660, 279, 150, 139, ShapeKind::Oval, false},      // 6, 7 eyes
         {930, 279, 150, 139, ShapeKind::Oval, false},
         {840, 453, 60, 139, ShapeKind::Rectangle, false},  // 8 nose
@@ -523,8 +530,11 @@ void Hangman::setRopeEnd(double y2)
     // The rope's control covers exactly the rows it hangs over, so it ends at y2 at any
     // scale; half a pixel more takes it into the head's outline, so that the rounding of
     // the rope's and the man's edges leaves no gap between them.
+    // Across, the control is just the rope's width, centred on the head's middle: the
+    // rope's axis is then its control's, and rounds at any scale as the head's does.
     const QRectF now = designedTwips(Line1);
-    setDesignedGeometry(Line1, now.x(), now.y(), now.width(), std::max(0.0, y2 + 8));
+    const double width = pixelsToTwips(Line1->lineWidth());
+    setDesignedGeometry(Line1, kRopeX - width / 2, now.y(), width, std::max(0.0, y2 + 8));
 }
 
 void Hangman::setManLeft(double left)

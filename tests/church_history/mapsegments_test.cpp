@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -119,7 +121,11 @@ TEST(MapSegments, TheBattalionMarchesAlongItsTrail)
 
 // The bold lines close round the country and its lakes: their only loose ends are the
 // sources of its three rivers. Followed down from its source, each river joins other
-// water, and the rivers pass Nauvoo, Winter Quarters and the forks of the Platte.
+// water, and the rivers pass Nauvoo, Winter Quarters and the forks of the Platte. Each
+// lake is a closed ring of its own, so a lake left apart from the next has no loose end
+// and the drawing still hangs together through the border: the Great Lakes must also
+// reach one another along the lines the short way, by their straits and rivers, not
+// round the country.
 TEST(MapSegments, TheOutlineClosesAndTheRiversRunPastTheirPlaces)
 {
     std::map<std::pair<double, double>, std::vector<QPointF>> next;
@@ -162,6 +168,51 @@ TEST(MapSegments, TheOutlineClosesAndTheRiversRunPastTheirPlaces)
         EXPECT_TRUE(pastAPlace) << "a coast left open or a line loose at " << source.x() << "," << source.y();
     }
     EXPECT_EQ(passed, std::set<int>(std::begin(riverPlaces), std::end(riverPlaces)));
+
+    // The shortest way along the bold lines between two of their corners.
+    const auto along = [&next](QPointF from, QPointF to) {
+        std::map<std::pair<double, double>, double> best{{{from.x(), from.y()}, 0.0}};
+        std::set<std::pair<double, std::pair<double, double>>> open{{0.0, {from.x(), from.y()}}};
+        while (!open.empty()) {
+            const auto [length, point] = *open.begin();
+            open.erase(open.begin());
+            if (point == std::pair(to.x(), to.y()))
+                return length;
+            for (const QPointF n : next[point]) {
+                const double way = length + QLineF(QPointF(point.first, point.second), n).length();
+                const std::pair key(n.x(), n.y());
+                if (!best.count(key) || way < best[key]) {
+                    best[key] = way;
+                    open.insert({way, key});
+                }
+            }
+        }
+        return std::numeric_limits<double>::infinity();
+    };
+    const auto corner = [&next](double lon, double lat) {
+        const QPointF place = projectPlace(lon, lat);
+        QPointF nearest;
+        for (const auto& [point, neighbours] : next) {
+            const QPointF p(point.first, point.second);
+            if (nearest.isNull() || QLineF(p, place).length() < QLineF(nearest, place).length())
+                nearest = p;
+        }
+        EXPECT_LT(QLineF(nearest, place).length(), 100) << "a bold corner at " << lon << "," << lat;
+        return nearest;
+    };
+    struct Water {
+        const char* name;
+        double lon, lat;
+    };
+    const Water chain[] = {{"Duluth, on Lake Superior", -92.1, 46.72},   {"the Straits of Mackinac", -84.73, 45.78},
+                           {"Detroit", -83.05, 42.33},                    {"Buffalo, on Lake Erie", -78.88, 42.89},
+                           {"Kingston, on Lake Ontario", -76.48, 44.23}};
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        SCOPED_TRACE(testing::Message() << chain[i - 1].name << " to " << chain[i].name);
+        const QPointF a = corner(chain[i - 1].lon, chain[i - 1].lat);
+        const QPointF b = corner(chain[i].lon, chain[i].lat);
+        EXPECT_LT(along(a, b), 2 * QLineF(a, b).length());
+    }
 }
 
 // A revealed place label covers no marker but its own, and the two labels a wrong

@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/optionbutton.h"
 #include "platform/panel3d.h"
+#include "platform/qtprompter.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "platform/designedlayout.h"
@@ -23,8 +24,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -507,12 +510,14 @@ TEST_F(Form25Test, EveryKeyTypedAfterACheckViewWordsOrWordHelpReachesTheAnswerBo
             SCOPED_TRACE(testing::Message() << c.what << (active ? ", in a burst" : ", window not active"));
             QPointer<Form25> w = open();
             play(w, 2);
-            // A key that arrives while the window waits is dropped.
+            // Keys typed while the window waits act once each wait is over: those of the
+            // last pause reach the box before the word, the others went to the controls
+            // that had the focus in between. None comes after the word.
+            bool waited = false;
             ts.clock.afterSleep = [&](FakeClock&) {
-                if (QWidget* target = QApplication::focusWidget()) {
-                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                        QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Q, Qt::NoModifier, "q"));
-                }
+                waited = true;
+                if (w)
+                    QTest::keyClick(w->windowHandle(), Qt::Key_Q);
             };
             c.before(w);
             ts.clock.afterSleep = nullptr;
@@ -531,7 +536,9 @@ TEST_F(Form25Test, EveryKeyTypedAfterACheckViewWordsOrWordHelpReachesTheAnswerBo
                 }
             }
             flush();
-            EXPECT_EQ(w->Command3D1->text(), "ABC");
+            const QString expected = waited ? QStringLiteral("^Q+ABC$") : QStringLiteral("^ABC$");
+            EXPECT_TRUE(QRegularExpression(expected).match(w->Command3D1->text()).hasMatch())
+                << w->Command3D1->text().toStdString();
             w->close();
             flush();
         }
@@ -658,6 +665,46 @@ TEST_F(Form25Test, WordHelpAsksRevealsAndRunsOut)
     EXPECT_EQ(ts.prompter.boxes.back().text, "Sorry!  All of your Word Helps\rhave been used for this puzzle!");
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_FALSE(w->mOWH->isEnabled());
+}
+
+TEST_F(Form25Test, AWordTypedRightAfterAltYToWordHelpArrivesWhole)
+{
+    QtPrompter realBoxes;
+    Services withBoxes = services();
+    withBoxes.prompter = &realBoxes;
+    ServicesScope boxes(withBoxes);
+    QPointer<Form25> w = open();
+    play(w, 2);
+    // The player answers the box with Alt+Y and at once types the next word, each key to
+    // whichever window has the focus by then.
+    QString word = QStringLiteral("healed");
+    bool answered = false;
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        if (!answered) {
+            if (QWidget* box = QApplication::activeModalWidget(); box && box->isVisible()) {
+                answered = true;
+                QTest::keyClick(box->windowHandle(), Qt::Key_Y, Qt::AltModifier);
+            }
+            return;
+        }
+        if (word.isEmpty()) {
+            typing.stop();
+            return;
+        }
+        // Between the box's going and the window's activation the window system gives
+        // the keyboard back to the window.
+        QWindow* focus = QGuiApplication::focusWindow();
+        QTest::keyClick(focus ? focus : w->windowHandle(), word.front().toLatin1());
+        word.remove(0, 1);
+    });
+    typing.start(0);
+    click(w->Command4);
+    for (int turns = 0; typing.isActive() && turns < 1000; ++turns)
+        QTest::qWait(1);
+    flush();
+    EXPECT_EQ(letters(w, {0, 1, 2, 3, 4}), "APPLE");
+    EXPECT_EQ(w->Command3D1->text(), "HEALED");
 }
 
 TEST_F(Form25Test, TheWordHelpOptionPanelSetsTheLimitWithWrapping)

@@ -16,6 +16,7 @@
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/launcher.h"
+#include "keyevents.h"
 #include "support/activityfixture.h"
 #include "support/mainwindowscope.h"
 #include "support/programfolderfixture.h"
@@ -34,39 +35,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace vz {
 namespace {
 
-void settle()
-{
-    letPendingEventsRun();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    letPendingEventsRun();
-}
-
-// The window that gets the keyboard: the open menu while there is one.
-QWindow* keyWindow(QWidget* window)
-{
-    QWidget* popup = QApplication::activePopupWidget();
-    return (popup ? popup : window)->windowHandle();
-}
-
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier)
-{
-    QTest::keyClick(keyWindow(window), key, held);
-    settle();
-}
-
-// Alt held down, the letter pressed and let go, then Alt let go.
-void altLetter(QWidget* window, Qt::Key letter, Qt::KeyboardModifiers alsoHeld = Qt::NoModifier)
-{
-    QTest::keyPress(keyWindow(window), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(keyWindow(window), letter, Qt::AltModifier | alsoHeld);
-    QTest::keyRelease(keyWindow(window), Qt::Key_Alt, Qt::NoModifier);
-    settle();
-}
+using namespace keyevents;
 
 void type(QWidget* window, const char* letters)
 {
@@ -113,17 +88,10 @@ void expectOneEnterRunsFirstEntry(QWidget* window, Qt::Key letter, const QString
     ASSERT_EQ(QApplication::activePopupWidget(), menu);
     EXPECT_EQ(menu->activeAction(), first);
     QSignalSpy ran(first, &QAction::triggered);
-    // An entry may open a modal window of ours; it is closed again from inside its loop.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* form = qobject_cast<Form*>(top); form && form->isShownModal())
-                form->close();
-        }
-    });
-    closer.start(10);
+    // An entry may open a modal window of ours.
+    std::optional<ModalCloser> closer(std::in_place);
     press(window, Qt::Key_Return);
-    closer.stop();
+    closer.reset();
     // An entry such as Exit closes the window and its menus with it.
     if (first && first->menu())
         EXPECT_EQ(QApplication::activePopupWidget(), first->menu());

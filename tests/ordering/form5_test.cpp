@@ -680,5 +680,41 @@ TEST_F(Form5Test, F2OpensTheSceneOrNothing)
     EXPECT_EQ(w->GalleryState, 0);
 }
 
+// One click on the portrait in the picture area opens one viewer: the portrait answers
+// the click, and the area under it must not open the viewer again once Esc has closed it.
+TEST_F(Form5Test, OneClickOnThePortraitOpensOneViewer)
+{
+    for (int i = 1; i <= 16; ++i)
+        folder.copyFromData(QStringLiteral("Pres%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QPointer<Form5> w = open(1);
+    click(w->Command2);
+    ImageBox* portrait = w->Image3[std::size_t(w->game().pictureInHand())];
+    ASSERT_TRUE(portrait->isVisible());
+    int viewers = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* viewer = qobject_cast<Form29*>(top);
+            if (viewer && viewer->isVisible()) {
+                ++viewers;
+                QTest::keyClick(viewer->Command1, Qt::Key_Escape);
+                if (viewer->isVisible())
+                    viewer->close();
+            }
+        }
+    });
+    closer.start(0);
+    // Pressed and released where Qt sends them: to the portrait, and on to what lies
+    // under it when the portrait leaves the event alone.
+    QTest::mouseClick(portrait, Qt::LeftButton, Qt::NoModifier, portrait->rect().center());
+    flush();
+    closer.stop();
+    EXPECT_EQ(viewers, 1);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->inherits("vz::Form29") && top->isVisible());
+    EXPECT_EQ(w->GalleryState, 0);
+    EXPECT_EQ(w->Panel3D24->caption(), QStringLiteral("Picture Area"));
+}
+
 } // namespace
 } // namespace vz

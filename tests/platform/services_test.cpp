@@ -5,11 +5,15 @@
 #include "platform/qtprompter.h"
 #include "platform/settingstoolbarstore.h"
 #include "support/doubles.h"
+#include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
+#include "support/watchdog.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vz {
 namespace {
@@ -491,21 +496,22 @@ TEST(DesktopBrowser, LaunchesOnlyWhereTheDesktopHasAProgram)
     }
 }
 
+const QString kApp = QStringLiteral("VelorAct");
+const QString kGroup = QStringLiteral("User1");
+const QString kKey = QStringLiteral("Toolbar1");
+
 TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
 {
     QTemporaryDir config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    SettingsToolbarStore store;
-    const QString app = QStringLiteral("VelorAct");
-    const QString group = QStringLiteral("User1");
-    const QString key = QStringLiteral("Toolbar1");
+    SettingsToolbarStore store(config.path());
+    EXPECT_EQ(store.location(kApp), config.filePath(QStringLiteral("VelorAct/VelorAct.conf")));
 
-    EXPECT_EQ(store.load(app, group, key), QString());
-    store.save(app, group, key, QStringLiteral("1,2,-3,4"));
-    EXPECT_EQ(store.load(app, group, key), QStringLiteral("1,2,-3,4"));
-    EXPECT_EQ(store.load(app, group, QStringLiteral("Toolbar2")), QString());
+    EXPECT_EQ(store.load(kApp, kGroup, kKey), QString());
+    EXPECT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("1,2,-3,4")));
+    EXPECT_EQ(store.load(kApp, kGroup, kKey), QStringLiteral("1,2,-3,4"));
+    EXPECT_EQ(store.load(kApp, kGroup, QStringLiteral("Toolbar2")), QString());
 
-    QFile file(config.filePath(QStringLiteral("VelorAct/VelorAct.conf")));
+    QFile file(store.location(kApp));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("[User1]")) << content.constData();
@@ -516,7 +522,77 @@ TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[User1]\nToolbar1=5,6,7\n");
     file.close();
-    EXPECT_EQ(store.load(app, group, key), QStringLiteral("5,6,7"));
+    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("5,6,7"));
+
+    // A damaged file reads as nothing saved and is written over, and that save is no failure.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("\0\1[User1\nToolbar1=\"5,6\n\xff", 22));
+    file.close();
+    SettingsToolbarStore again(config.path());
+    EXPECT_EQ(again.load(kApp, kGroup, kKey), QString());
+    EXPECT_TRUE(again.save(kApp, kGroup, kKey, QStringLiteral("4,3")));
+    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("4,3"));
+}
+
+TEST(SettingsToolbarStore, AFailedSaveIsToldKeepsTheOldFileAndHoldsForTheRun)
+{
+    // Over a good file and over a damaged one, which QSettings reports as such afterwards.
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "good");
+        QTemporaryDir config;
+        SettingsToolbarStore store(config.path());
+        ASSERT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("1,2,3")));
+        QFile file(store.location(kApp));
+        if (damaged) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[User1\nToolbar1=\"1,2\n");
+            file.close();
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        {
+            // The disk takes no more than a few bytes: the new file cannot be written.
+            const FileSizeLimit full(8);
+            ASSERT_TRUE(full.active());
+            EXPECT_FALSE(store.save(kApp, kGroup, kKey, QStringLiteral("3,2,-1")));
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_EQ(QDir(config.filePath(kApp)).entryList(QDir::Files | QDir::Hidden), QStringList{kApp + ".conf"})
+            << "a part-written file was left";
+        EXPECT_EQ(store.load(kApp, kGroup, kKey), QStringLiteral("3,2,-1"));
+
+        // Once a save lands, that is what is kept.
+        EXPECT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("2,3,1")));
+        EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("2,3,1"));
+    }
+}
+
+// A pipe by the file's name waits for a writer for good, a device may never end: only a
+// regular file is read or written over.
+TEST(SettingsToolbarStore, WhatIsNoRegularFileIsNeitherReadNorWritten)
+{
+    // Each kind of non-file, and a link to a device (nullopt) that reads without end.
+    std::vector<std::optional<NonFile>> kinds(std::begin(kEveryNonFile), std::end(kEveryNonFile));
+    kinds.push_back(std::nullopt);
+    for (const std::optional<NonFile>& kind : kinds) {
+        SCOPED_TRACE(kind ? nonFileName(*kind) : "link to a device");
+        QTemporaryDir config;
+        SettingsToolbarStore store(config.path());
+        const QString path = store.location(kApp);
+        ASSERT_TRUE(QDir(config.path()).mkdir(kApp));
+        ASSERT_TRUE(kind ? makeNonFile(path, *kind) : QFile::link(QStringLiteral("/dev/zero"), path));
+
+        const Watchdog watchdog(QStringLiteral("the toolbar store over a non-file"), std::chrono::seconds(60));
+        EXPECT_EQ(store.load(kApp, kGroup, kKey), QString());
+        EXPECT_FALSE(store.save(kApp, kGroup, kKey, QStringLiteral("2,1")));
+        // Held for the run all the same.
+        EXPECT_EQ(store.load(kApp, kGroup, kKey), QStringLiteral("2,1"));
+        EXPECT_TRUE(kind ? isNonFileOfKind(path, *kind) : QFileInfo(path).isSymLink());
+    }
 }
 
 TEST(TestDoubles, LogInOrderAndInstallForTheirLifetime)

@@ -361,6 +361,31 @@ TEST_F(Form9aTest, AWrongAnswerWithoutASoundFileWaitsOneSecondUnderTheNoDropSign
     }
 }
 
+TEST_F(Form9aTest, EnterTypedDuringThePauseAfterAWrongAnswerAsksTheNextQuestionAfterIt)
+{
+    appState().IncorrectSound = QStringLiteral("99");
+    Form9a& w = open(ActivityCode::NewTestament);
+    queue(deal(1, 3, {1, 0, 2, 3})); // Bethlehem at B
+    next();
+    queue(deal(2, 3, {0, 1, 2, 3}));
+    const QString first = w.Label2->caption();
+    bool typed = false;
+    ts.clock.afterSleep = [&](FakeClock&) {
+        if (typed)
+            return;
+        typed = true;
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(w.Label2->caption(), first) << "taken during the pause";
+    };
+    key(Qt::Key_C);
+    ts.clock.afterSleep = nullptr;
+    flush();
+    ASSERT_TRUE(typed);
+    EXPECT_NE(w.Label2->caption(), first);
+    EXPECT_EQ(w.Panel3D4[1]->caption(), QStringLiteral("B - Hope and Faith"));
+    EXPECT_FALSE(w.Command3->isEnabled()) << "the next question waits for its answer";
+}
+
 TEST_F(Form9aTest, AnswersOutsideAWaitingQuestionOnlyBringTheDirection)
 {
     Form9a& w = open(ActivityCode::NewTestament);

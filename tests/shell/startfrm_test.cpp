@@ -4,6 +4,7 @@
 #include "platform/label.h"
 #include "platform/menus.h"
 #include "platform/panel3d.h"
+#include "platform/settingstoolbarstore.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "platform/units.h"
@@ -13,14 +14,18 @@
 #include "shell/recordfile.h"
 #include "shell/settingsrecords.h"
 #include "support/doubles.h"
+#include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
+#include "support/watchdog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -414,12 +419,11 @@ TEST_F(MainWindowTest, SideToolbarsRemoveAndRestoreWithTheirRecord)
     EXPECT_EQ(record(QStringLiteral("GHINV1.Fil"), 10, 10).left(2), QByteArray::fromHex("0000"));
 }
 
-TEST_F(MainWindowTest, CustomisedLayoutIsSavedAndComesBack)
+// Once the customise dialog is open, listing `shown` buttons on the toolbar: takes the
+// one at row off and closes the dialog.
+void removeInCustomizeDialog(int row, int shown)
 {
-    appState().SplashShown = 99;
-    Startfrm& w = start();
-    // In the dialog: take the first shown button (Main Menu) off the toolbar.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [row, shown] {
         auto* dialog = qobject_cast<ToolbarCustomizeDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -427,11 +431,19 @@ TEST_F(MainWindowTest, CustomisedLayoutIsSavedAndComesBack)
                     dialog = d;
         }
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->currentList()->count(), 29);
-        dialog->currentList()->setCurrentRow(1);
+        EXPECT_EQ(dialog->currentList()->count(), shown);
+        dialog->currentList()->setCurrentRow(row);
         dialog->removeSelected();
         dialog->accept();
     });
+}
+
+TEST_F(MainWindowTest, CustomisedLayoutIsSavedAndComesBack)
+{
+    appState().SplashShown = 99;
+    Startfrm& w = start();
+    // Take the second shown button off the toolbar.
+    removeInCustomizeDialog(1, 29);
     bool customizingShown = false;
     QTimer::singleShot(0, [&] { customizingShown = w.StatusBar1->panelText(1) == QStringLiteral("Customize Toolbar"); });
     action("mORC")->trigger();
@@ -451,6 +463,103 @@ TEST_F(MainWindowTest, CustomisedLayoutIsSavedAndComesBack)
     again.RestoreTopToolbar();
     EXPECT_FALSE(again.Toolbar1->buttonVisible(2));
     EXPECT_TRUE(again.Toolbar1->buttonVisible(3));
+}
+
+// The real layout store over a scratch configuration folder, for the scope's life.
+class ConfigFolderStore {
+public:
+    ConfigFolderStore() : m_scope(withStore(&store)) {}
+    QString file() const { return store.location(QStringLiteral("VelorAct")); }
+
+    QTemporaryDir folder;
+    SettingsToolbarStore store{folder.path()};
+
+private:
+    static Services withStore(ToolbarLayoutStore* store)
+    {
+        Services s = services();
+        s.toolbarStore = store;
+        return s;
+    }
+    ServicesScope m_scope;
+};
+
+QString designedLayout()
+{
+    QStringList indices;
+    for (int index = 1; index <= 29; ++index)
+        indices << QString::number(index);
+    return indices.join(QLatin1Char(','));
+}
+
+QString layoutNotSaved(const QString& file)
+{
+    return QStringLiteral("box Exclamation Ok 'Velor Zozuroduzo' 'The top toolbar layout could not be saved: %1 "
+                          "cannot be written.\rThe new choice holds until the program is closed.'")
+        .arg(file);
+}
+
+TEST_F(MainWindowTest, ACustomisedLayoutThatCannotBeSavedIsToldAndHoldsForTheRun)
+{
+    appState().SplashShown = 99;
+    ConfigFolderStore config;
+    Startfrm& w = start();
+    removeInCustomizeDialog(1, 29);
+    action("mORC")->trigger();
+    QFile file(config.file());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+
+    {
+        // The disk is full: the file keeps the first layout.
+        const FileSizeLimit full(8);
+        ASSERT_TRUE(full.active());
+        removeInCustomizeDialog(1, 28);
+        action("mORC")->trigger();
+    }
+    EXPECT_EQ(ts.log.only({QStringLiteral("box")}), std::vector<QString>{layoutNotSaved(config.file())});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    // The main menu restores the layout from the store: the new one, as told.
+    w.ActivateMainWindow();
+    settle();
+    EXPECT_FALSE(w.Toolbar1->buttonVisible(2));
+    EXPECT_FALSE(w.Toolbar1->buttonVisible(3));
+    EXPECT_TRUE(w.Toolbar1->buttonVisible(4));
+}
+
+// The layout file as a pipe held the window's first restore for good; as a folder it
+// could not be written either.
+TEST_F(MainWindowTest, ALayoutFileThatIsNoFileGivesTheDesignedLayout)
+{
+    appState().SplashShown = 99;
+    for (const NonFile kind : {NonFile::Pipe, NonFile::Folder}) {
+        SCOPED_TRACE(nonFileName(kind));
+        ts.log.clear();
+        ConfigFolderStore config;
+        ASSERT_TRUE(QDir(config.folder.path()).mkdir(QStringLiteral("VelorAct")));
+        ASSERT_TRUE(makeNonFile(config.file(), kind));
+        {
+            const Watchdog watchdog(QStringLiteral("the main window over a layout file that is a %1")
+                                        .arg(QLatin1String(nonFileName(kind))),
+                                    std::chrono::seconds(60));
+            Startfrm& w = start();
+            EXPECT_TRUE(w.Toolbar1->isVisible());
+            EXPECT_EQ(w.Toolbar1->saveLayout(), designedLayout());
+            EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+
+            removeInCustomizeDialog(0, 29);
+            action("mORC")->trigger();
+            EXPECT_EQ(ts.log.only({QStringLiteral("box")}), std::vector<QString>{layoutNotSaved(config.file())});
+            window.reset();
+            letPendingEventsRun();
+        }
+        EXPECT_TRUE(isNonFileOfKind(config.file(), kind));
+    }
 }
 
 TEST_F(MainWindowTest, DisplayModeCommandsAndChecks)

@@ -241,7 +241,7 @@ void FakeClock::sleepMs(int ms)
         m_screen->look();
     if (afterSleep)
         afterSleep(*this);
-    // Input that came during the wait is taken, and dropped, as the real wait does.
+    // Input that came during the wait is taken inside it, as the real wait does.
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
@@ -294,11 +294,17 @@ QString MemoryToolbarStore::load(const QString& application, const QString& sect
     return found == values.end() ? QString() : found->second;
 }
 
-void MemoryToolbarStore::save(const QString& application, const QString& section,
+bool MemoryToolbarStore::save(const QString& application, const QString& section,
                               const QString& entry, const QString& layout)
 {
     values[application + QLatin1Char('/') + section + QLatin1Char('/') + entry] = layout;
     ++saves;
+    return true;
+}
+
+QString MemoryToolbarStore::location(const QString& application) const
+{
+    return QStringLiteral("memory:") + application;
 }
 
 TestServices::TestServices()

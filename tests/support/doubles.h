@@ -126,7 +126,8 @@ private:
 
 // Starts at 2024-01-01 12:00:00.000 local time, elapsed 0. Time moves only by
 // sleepMs(), advance() and setNow(). A sleep runs afterSleep, then takes the events
-// pending (input posted meanwhile is dropped inside a wait, as on the real clock).
+// pending inside the wait, as the real clock does (keys typed meanwhile are kept for
+// after the wait, clicks dropped).
 class FakeClock : public Clock {
 public:
     explicit FakeClock(EventLog& log, ScreenWatch* screen = nullptr);
@@ -213,8 +214,9 @@ public:
     int saves = 0;
 
     QString load(const QString& application, const QString& section, const QString& entry) override;
-    void save(const QString& application, const QString& section, const QString& entry,
+    bool save(const QString& application, const QString& section, const QString& entry,
               const QString& layout) override;
+    QString location(const QString& application) const override;
 };
 
 // A disk that fails while it lives, as a full disk does, at the system's write call: the

@@ -111,7 +111,7 @@ namespace vz {
 namespace {
 
 // A general thought whose last line is a Bible reference quotes the King James text
-// word for word; checked against the installed KJV where there is one.
+// word for word, closed by a full stop; checked against the installed KJV where there is one.
 TEST(ThoughtsScripture, QuotationsMatchTheKingJamesText)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("bible")).isEmpty())
@@ -138,7 +138,17 @@ TEST(ThoughtsScripture, QuotationsMatchTheKingJamesText)
         const QString text = verse.mid(3).join(QLatin1Char(' ')).simplified().remove(QRegularExpression(QStringLiteral(R"(^\d+ )")));
         EXPECT_TRUE(ref.contains(heading.section(QLatin1Char(' '), -2, -2).left(3)))
             << ref.toStdString() << " gave " << heading.toStdString();
-        EXPECT_TRUE(text.contains(lines.join(QLatin1Char(' ')))) << ref.toStdString() << ": " << text.toStdString();
+        // A quotation ends on a full stop, also where it stops at a colon or semicolon of
+        // the verse; it never stops in the middle of a clause.
+        QString quote = lines.join(QLatin1Char(' '));
+        const bool stopped = quote.endsWith(QLatin1Char('.'));
+        if (stopped)
+            quote.chop(1);
+        const qsizetype at = text.indexOf(quote);
+        EXPECT_GE(at, 0) << ref.toStdString() << ": " << text.toStdString();
+        if (stopped && at >= 0)
+            EXPECT_TRUE(QStringLiteral(".:;,?!").contains(text.mid(at + quote.size(), 1)))
+                << ref.toStdString() << " stops in the middle of a clause: " << quote.toStdString();
     }
     EXPECT_GE(quotations, 30);
 }

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QTest>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -282,12 +283,41 @@ TEST(Thoughts, AThoughtTheEndCutsInsideItsQuotesIsDropped)
     EXPECT_EQ(readThoughts(humorous, ThoughtKindOf::Humorous).records.size(), 1u);
 }
 
+// A record with nothing to show is no thought and takes no slot; the others keep their
+// own line breaks.
+TEST(Thoughts, RecordsWithoutTextAreSkipped)
+{
+    DelimitedTextFile general{QByteArray("\"One\"\r\n\r\n\"*\"\r\n\" \t\"\r\n\"*Two\"\r\n")};
+    const ThoughtList g = readThoughts(general, ThoughtKindOf::General);
+    ASSERT_EQ(g.records.size(), 2u);
+    EXPECT_EQ(g.records[0].text, QStringLiteral("One"));
+    EXPECT_EQ(g.records[1].text, QStringLiteral("\rTwo"));
+
+    DelimitedTextFile humorous{QByteArray("\"J1\",\"R1\"\r\n\"*\",\"Rest alone\"\r\n\"J3\",\"\"\r\n")};
+    const ThoughtList h = readThoughts(humorous, ThoughtKindOf::Humorous);
+    ASSERT_EQ(h.records.size(), 2u);
+    EXPECT_EQ(h.records[1].text, QStringLiteral("J3"));
+    EXPECT_EQ(h.records[1].rest, QString());
+
+    QByteArray full("\r\n\r\n");
+    for (int i = 1; i <= kGeneralCapacity; ++i)
+        full += "\"T" + QByteArray::number(i) + "\"\r\n";
+    DelimitedTextFile capacity{full};
+    const ThoughtList c = readThoughts(capacity, ThoughtKindOf::General);
+    ASSERT_EQ(c.records.size(), std::size_t(kGeneralCapacity));
+    EXPECT_EQ(c.records.back().text, QStringLiteral("T215"));
+}
+
 TEST_F(Form11Test, AMissingEmptyOrUnreadableFileLeavesTheReaderOpenWithoutThoughts)
 {
     // nullopt: no file at all.
     const std::pair<const char*, std::optional<QByteArray>> files[] = {
-        {"missing", std::nullopt}, {"empty", QByteArray()}, {"no whole thought", QByteArray("\"Cut before its end")}};
-    for (int run = 0; run < 6; ++run) {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"no whole thought", QByteArray("\"Cut before its end")},
+        {"blank lines only", QByteArray("\r\n\r\n")},
+        {"blanks, tabs and line breaks only", QByteArray(" \t\r\n\"*\"\r\n\" ** \",\"\"\r\n")}};
+    for (int run = 0; run < int(std::size(files)) * 2; ++run) {
         const auto& [what, content] = files[run / 2];
         const int kind = run % 2;
         SCOPED_TRACE(testing::Message() << what << ", kind " << kind);
@@ -1032,6 +1062,45 @@ TEST_F(Form11PrintTest, GuideLinesAreKeptInRecord10ForTheNextOpening)
     EXPECT_TRUE(w->VSPrinter1->page().guideLines);
     click(w->SSOption82[0]);
     EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines), QStringLiteral("0"));
+}
+
+// A choice the disk cannot keep is told once each time, and the preview follows it all
+// the same; a save that works, and the stored choice read back while loading, say nothing.
+TEST_F(Form11PrintTest, AGuideLineChoiceThatCannotBeSavedIsToldAndStillShows)
+{
+    auto w = openOnThought(1);
+    click(w->Command2);
+    const QString notSaved = QStringLiteral("box Exclamation Ok 'General Thoughts' 'The guide line choice could not "
+                                            "be saved: GColor3.Fil cannot be written.'");
+    const QByteArray before = folder.readBytes(QStringLiteral("GColor3.Fil"));
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        click(w->SSOption82[1]);
+        EXPECT_TRUE(w->VSPrinter1->page().guideLines);
+        click(w->SSOption82[0]);
+        EXPECT_FALSE(w->VSPrinter1->page().guideLines);
+        click(w->SSOption82[1]);
+        EXPECT_TRUE(w->VSPrinter1->page().guideLines);
+    }
+    EXPECT_EQ(ts.log.only({"box"}), std::vector<QString>(3, notSaved));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("GColor3.Fil")), before);
+
+    ts.log.clear();
+    click(w->SSOption82[0]);
+    click(w->SSOption82[1]);
+    EXPECT_TRUE(ts.log.only({"box"}).empty());
+    EXPECT_EQ(ReadTextRecord(SettingsRecord::ThoughtsPreviewGuideLines), QStringLiteral("1"));
+    w->close();
+    flush();
+
+    ts.log.clear();
+    {
+        FailingDisk disk(1);
+        w = openOnThought(1);
+    }
+    EXPECT_TRUE(w->SSOption82[1]->value());
+    EXPECT_TRUE(ts.log.only({"box"}).empty());
 }
 
 TEST_F(Form11PrintTest, EscClosesTheEnlargedPreviewThenThePanelThenTheWindow)

@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace vz {
@@ -77,8 +78,9 @@ protected:
         flush();
     }
 
-    // The rope and the man's neck as drawn, at rest and during the drop.
-    void lookAtTheRope(bool full);
+    // The rope and the man's neck as drawn, at rest and during the drop, in the smaller
+    // display (an empty screen) or the full display of a screen of that size.
+    void lookAtTheRope(QSize screen);
 
     static void start(Hangman* w)
     {
@@ -323,28 +325,30 @@ TEST_F(HangmanTest, LevelAndDisplayChoicesKeepOptionsMenusAndLevelPanelInStep)
 // still ends on the head's top, not inside it.
 TEST_F(HangmanTest, TheRopeReachesTheHeadAndTheBodyJoinsIt)
 {
-    // As designed, and scaled about twice in the full display of a 1600 x 1200 screen.
-    for (const bool full : {false, true}) {
-        SCOPED_TRACE(full ? "full display at 1600 x 1200" : "smaller display");
-        if (full) {
-            setMainScreenArea(QRect(0, 0, 1600, 1200));
+    // As designed, and scaled in the full display of a 1024 x 768 and (about twice) of a
+    // 1600 x 1200 screen.
+    for (const QSize screen : {QSize(), QSize(1024, 768), QSize(1600, 1200)}) {
+        SCOPED_TRACE(screen.isEmpty() ? std::string("smaller display")
+                                      : "full display at " + std::to_string(screen.width()));
+        if (!screen.isEmpty()) {
+            setMainScreenArea(QRect(QPoint(0, 0), screen));
             appState().DisplayMode = Display::FullScreen;
-            appState().MainWidth = float(pixelsToTwips(1600));
-            appState().MainHeight = float(pixelsToTwips(1200));
+            appState().MainWidth = float(pixelsToTwips(screen.width()));
+            appState().MainHeight = float(pixelsToTwips(screen.height()));
         }
-        lookAtTheRope(full);
+        lookAtTheRope(screen);
         setMainScreenArea(std::nullopt);
     }
 }
 
-void HangmanTest::lookAtTheRope(bool full)
+void HangmanTest::lookAtTheRope(QSize screen)
 {
     auto w = open();
-    if (full) {
+    if (!screen.isEmpty()) {
         w->setWindowState(Qt::WindowNoState);
-        w->setGeometry(0, 0, 1600, 1200);
+        w->setGeometry(QRect(QPoint(0, 0), screen));
         flush();
-        ASSERT_GT(w->SSPanel7->width(), 2 * twipsToPixels(4020) - 20) << "the scene is not scaled";
+        ASSERT_GT(w->SSPanel7->width(), twipsToPixels(4020) * screen.width() / 800 - 20) << "the scene is not scaled";
     }
     onlyWord(w, 1, QStringLiteral("ZION"));
     start(w);
@@ -377,6 +381,22 @@ void HangmanTest::lookAtTheRope(bool full)
             return columns;
         };
         EXPECT_EQ(ropeColumns(beamEnd.bottom() + 2), ropeColumns(headTop - 2)) << "the rope leans";
+        // It hangs over the head's middle: the axis of its dark columns and the middle of
+        // the head's outline across its widest row, in pixels, half a pixel apart at most.
+        const auto middle = [&](int y, int from, int to) {
+            int first = -1;
+            int last = -1;
+            for (int x = from; x <= to; ++x) {
+                if (dark(x, y)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            return (first + last + 1) / 2.0;
+        };
+        const double ropeAxis = middle(beamEnd.bottom() + 2, ropeX - 6, ropeX + 6);
+        const double headMiddle = middle(headTop + side / 2, headBox.left(), headBox.right());
+        EXPECT_LE(std::abs(ropeAxis - headMiddle), 0.5) << "rope at " << ropeAxis << ", head's middle at " << headMiddle;
         // Inside the head (its outline is two pixels) nothing lies under the rope's
         // line above the nose.
         const int noseTop = nose->mapTo(w->SSPanel7, QPoint(0, 0)).y();
@@ -628,43 +648,47 @@ TEST_F(HangmanTest, InRandomOrderTheStagesFollowTheDrawnStage)
 
 // ---------------------------------------------------------------- one guess at a time, closing
 
-TEST_F(HangmanTest, KeysThatArriveDuringAGuessAreDroppedNotTakenAfterIt)
+TEST_F(HangmanTest, ALetterTypedDuringCheckingForIsCheckedOnceTheGuessHasEnded)
 {
-    // Keys the window system hands over while the guess waits (its sound, its pause)
-    // must not turn into guesses once the guess has ended, whatever the timing.
-    for (const char* second : {"z", "s"}) {
-        SCOPED_TRACE(second);
+    // A quick child types the next letter while "CHECKING FOR" shows: nothing happens to
+    // it then, and it is checked once the guess has ended, a find and a miss alike.
+    struct Case {
+        char second;
+        const char* cells;
+        int misses;
+    };
+    for (const Case& c : {Case{'s', "S___", 1}, Case{'z', "____", 2}}) {
+        SCOPED_TRACE(c.second);
         auto w = open();
         onlyWord(w, 1, QStringLiteral("SEED"));
         start(w);
-        int waits = 0;
+        bool typed = false;
         ts.clock.afterSleep = [&](FakeClock&) {
-            if (waits++ > 0 || !w)
+            if (typed || !w || !w->SSPanel16->isVisible())
                 return;
-            QWidget* target = w->focusWidget() ? w->focusWidget() : w.data();
-            const QString text = QString::fromLatin1(second);
-            const auto code = Qt::Key(Qt::Key_A + (second[0] - 'a'));
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(target, new QKeyEvent(type, code, Qt::NoModifier, text));
+            typed = true;
+            const auto before = std::make_pair(cells(w), w->game().MissCount);
+            QTest::keyClick(w->windowHandle(), c.second);
+            EXPECT_EQ(std::make_pair(cells(w), w->game().MissCount), before) << "taken during the pause";
         };
         type(w, "a");
         ts.clock.afterSleep = nullptr;
         flush();
-        EXPECT_GE(waits, 1);
-        EXPECT_EQ(w->game().MissCount, 1);
-        EXPECT_EQ(cells(w), QStringLiteral("____"));
-        EXPECT_TRUE(w->SSCommand1[std::size_t(second[0] - 'a')]->isEnabled());
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(w->game().MissCount, c.misses);
+        EXPECT_EQ(cells(w), QLatin1String(c.cells));
+        EXPECT_FALSE(w->SSCommand1[std::size_t(c.second - 'a')]->isEnabled());
         w->close();
         flush();
     }
 }
 
-TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
+TEST_F(HangmanTest, LettersTypedDuringAGuessCountAfterItAndThoseDuringTheDropCountNothing)
 {
     auto w = open();
     onlyWord(w, 1, QStringLiteral("SEED"));
     start(w);
-    // During the first guess's wait, "s" and "e" are typed; neither counts.
+    // During the first guess's wait, "s" and "e" are typed: both count once it has ended.
     bool typed = false;
     ts.clock.afterSleep = [&](FakeClock&) {
         if (typed || !w)
@@ -677,15 +701,16 @@ TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
     type(w, "a");
     EXPECT_TRUE(typed);
     EXPECT_EQ(w->game().MissCount, 1);
-    EXPECT_EQ(cells(w), QStringLiteral("____"));
-    EXPECT_TRUE(w->SSCommand1[18]->isEnabled());
-    EXPECT_TRUE(w->SSCommand1[4]->isEnabled());
+    EXPECT_EQ(cells(w), QStringLiteral("SEE_"));
+    EXPECT_FALSE(w->SSCommand1[18]->isEnabled());
+    EXPECT_FALSE(w->SSCommand1[4]->isEnabled());
 
     type(w, "bcfghij");
     EXPECT_EQ(w->game().MissCount, 8);
     type(w, "k");
     ASSERT_EQ(w->game().MissCount, 9);
-    // The tenth miss: while the man drops, the word's letters are typed.
+    // The tenth miss: while the man drops, the word's letters are typed; the word is lost
+    // by the time they act.
     typed = false;
     ts.clock.afterSleep = [&](FakeClock&) {
         if (typed || !w || designedTwips(w->SSPanel1).y() <= 465)
@@ -700,7 +725,7 @@ TEST_F(HangmanTest, LettersTypedWhileAGuessOrTheDropRunsAreIgnored)
     EXPECT_EQ(w->SSPanel14->caption(), QStringLiteral("1"));
     EXPECT_EQ(w->SSPanel12->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->game().MissCount, 10);
-    EXPECT_EQ(w->game().LettersFound, 0);
+    EXPECT_EQ(w->game().LettersFound, 3);
     EXPECT_TRUE(w->SSPanel4->isVisible());
 }
 
@@ -710,7 +735,7 @@ TEST_F(HangmanTest, ClosingFromTheTitleBarDuringTheDropOrTheWalkStopsItAndTheWin
         const char* name;
         const char* letters; // the last one ends the word
         std::function<bool(Hangman*)> running;
-        bool titleBar; // else Esc, which like every key is dropped while the guess runs
+        bool titleBar; // else Esc, which like every key acts once the guess has ended
     };
     const Case cases[] = {
         {"drop", "abcfghijkm", [](Hangman* w) { return designedTwips(w->SSPanel1).y() > 1000; }, true},
@@ -752,10 +777,13 @@ TEST_F(HangmanTest, ClosingFromTheTitleBarDuringTheDropOrTheWalkStopsItAndTheWin
         EXPECT_TRUE(closed);
         ts.clock.afterSleep = nullptr;
         if (!c.titleBar) {
-            ASSERT_TRUE(w);
-            EXPECT_TRUE(w->SSPanel10->isVisible()) << "the walk ran to its end";
-            w->close();
-            flush();
+            // The walk runs to its end, then Esc closes the window with the colour question.
+            EXPECT_FALSE(w);
+            EXPECT_TRUE(main->isVisible());
+            const std::vector<QString> seen = ts.log.only({QStringLiteral("box"), QStringLiteral("sleep")});
+            ASSERT_GE(seen.size(), 2u);
+            EXPECT_TRUE(seen.front().startsWith(QStringLiteral("sleep"))) << "the walk stopped at the key";
+            EXPECT_TRUE(seen.back().startsWith(QStringLiteral("box"))) << "the window closed before the walk ended";
             continue;
         }
         EXPECT_FALSE(w);
