@@ -971,6 +971,40 @@ TEST(CrosswordContent, NoGospelClueStandsInTwoFilesOfALevel)
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// Each clue met in both levels, one line each: a family that finishes the easier level and
+// goes on should meet new clues, so an answer used in both levels has another clue in the
+// harder one. As above, the reference does not count.
+QStringList cluesInBothLevels(const std::vector<GospelFile>& files)
+{
+    std::map<QString, QStringList> filesOf[2]; // clue -> files, for each level
+    for (const GospelFile& f : files)
+        for (const CrosswordEntry* e : entriesOf(f.puzzle))
+            filesOf[f.level][clueBody(e->Clue)] << QStringLiteral("%1 (%2)").arg(f.name, e->Answer);
+    QStringList found;
+    for (const auto& [clue, easier] : filesOf[0])
+        if (const auto harder = filesOf[1].find(clue); harder != filesOf[1].end())
+            found << QStringLiteral("\"%1\" in %2 and %3")
+                         .arg(clue, easier.join(QLatin1Char(' ')), harder->second.join(QLatin1Char(' ')));
+    return found;
+}
+
+TEST(CrosswordContent, LevelCheckFindsAClueInBothLevels)
+{
+    const std::vector<GospelFile> files = {
+        {QStringLiteral("A"), 0, cluedPuzzle({{"NET", "CAST IT ON THE RIGHT (JOHN 21:6)"}, {"ARK", "NOAH BUILT IT (GEN 6:14)"}})},
+        {QStringLiteral("B"), 1, cluedPuzzle({{"NET", "CAST IT ON THE RIGHT (JOHN 21:11)"}, {"ARK", "OF GOPHER WOOD (GEN 6:14)"}})},
+        {QStringLiteral("C"), 1, cluedPuzzle({{"INN", "NO ROOM IN THE ___ (LUKE 2:7)"}})},
+    };
+    EXPECT_EQ(cluesInBothLevels(files), QStringList({QStringLiteral("\"CAST IT ON THE RIGHT\" in A (NET) and B (NET)")}));
+}
+
+TEST(CrosswordContent, NoGospelClueStandsInBothLevels)
+{
+    const QStringList found = cluesInBothLevels(gospelFiles());
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " clues met in both levels:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
 // Clues of one grid that cite one verse, one line each: each hands over the other's answer
 // (INN "NO ROOM IN THE ___" beside NO "THERE WAS ___ ROOM", both Luke 2:7).
 QStringList versesCitedTwice(const CrosswordPuzzle& p)

@@ -17,7 +17,10 @@ one.
 A clue opens on no AND or WITH (the verse runs on before it); a quotation keeps its blank
 ("HEAD FELL INTO THE WATER" for AXE left it out); a possessive keeps its noun ("JACOB TOOK
 ESAU'S", "JOSEPH'S STOOD UPRIGHT" leave it to the solver). Forms of one word that no ending
-finds (DREAMT and DREAMS, MEN and MAN) are listed in wordforms.txt. An answer may have
+finds (DREAMT and DREAMS, MEN and MAN) are listed in wordforms.txt. A clue is no piece of a
+list ("IRON, ___ AND LEAD"); a HIS, HIM, HER, THEY or THEM of a fill-in clue points at
+someone the clue names ("HATED FOR HIS ___" names nobody); a fill-in clue that quotes its
+verse quotes it word for word ("BY THE ___ OF MY TEETH" for "with the skin of my teeth"). An answer may have
 several lines, each with another clue from another verse; a line that repeats the clue or
 the verse of another line of its answer is a fault.
 
@@ -152,6 +155,71 @@ def blank_left_out(word, clue, text):
                for i in range(2, len(v) - len(b) + 1))
 
 
+PRONOUNS = {'HIS', 'HIM', 'HER', 'THEY', 'THEM'}
+# Words for a person that a pronoun of the clue may point at ("A MAN PLUCKED OFF HIS ___").
+PERSONS = set("""MAN MEN WOMAN WOMEN FATHER MOTHER SON DAUGHTER BROTHER SISTER KING QUEEN WIFE
+HUSBAND WIDOW CHILD PROPHET PRIEST SERVANT FOOL GOD LORD""".split())
+
+
+def names(word, proper):
+    """True when a clue word names someone: a person word, or a name of the King James
+    text with or without its possessive (JOSEPH, ESAU'S, MOSES')."""
+    w = word.strip("'")
+    w = w[:-2] if w.endswith("'S") else w
+    return w in PERSONS or w in proper
+
+
+def stray_pronoun(clue, proper):
+    """The pronoun of a clue that names nobody, or None: "HATED FOR HIS ___" and "THE CHIEF
+    ___ FORGAT HIM" leave the solver to guess whose. A clue without a blank tells of its
+    answer, and so may a pronoun after a blank that opens the clue ("THE ___ KNOWETH HIS
+    OWNER"): there the pronoun is the answer's own."""
+    words = re.findall(r"[A-Z0-9_']+", body(clue))
+    if '___' not in clue or any(names(w, proper) for w in words):
+        return None
+    blank = next(i for i, w in enumerate(words) if '___' in w)
+    opens = blank == 0 or (blank == 1 and words[0] in ('THE', 'A', 'AN'))
+    for i, w in enumerate(words):
+        if w in PRONOUNS and not (opens and i > blank):
+            return w
+    return None
+
+
+LIST_WORDS = {'AND', 'OR', 'NOR'}
+
+
+def list_piece(clue):
+    """True when the clue is a piece of a list, its blank one of the nouns between commas
+    ("IRON, ___ AND LEAD", "WOOD, ___, STUBBLE"): nothing in it says which noun is meant."""
+    text = body(clue)
+    if ',' not in text or '___' not in text:
+        return False
+    items = [i.split() for i in re.split(r',|\bAND\b|\bOR\b|\bNOR\b', text)]
+    items = [i for i in items if i]
+    return len(items) >= 3 and all(len(i) == 1 for i in items)
+
+
+def misquoted(word, clue, verse, proper):
+    """The clue's words that its verse lacks, when the clue quotes the verse ("BY THE ___ OF
+    MY TEETH" for "with the skin of my teeth"): a fill-in clue most of whose words, the
+    answer in its blank, stand in the verse in the clue's order is a quotation, and then
+    all of them must. A clue that tells of the verse in its own words ("JUDAS KEPT THE ___")
+    stands, and so does a name a clue puts before its quotation ("JOSEPH, HATED FOR ...")."""
+    if '___' not in clue:
+        return []
+    said = [w for w in re.findall(r"[A-Z0-9']+", body(clue).replace('___', word)) if w == word or not names(w, proper)]
+    text = re.findall(r"[A-Z0-9']+", verse.upper())
+    missing, at = [], 0
+    for w in said:
+        base = w[:-2] if w.endswith("'S") else w.rstrip("'")
+        k = next((k for k in range(at, len(text)) if text[k] in (base, base + "'S", base + "'")), None)
+        if k is None:
+            missing.append(w)
+        else:
+            at = k + 1
+    return missing if len(missing) * 4 <= len(said) else []
+
+
 BRITISH = {'GREY', 'PLOUGH', 'PLOUGHS', 'MOULD', 'DEFENCE', 'OFFENCE', 'JEWELLERY', 'JEWELLER', 'TRAVELLED',
            'TRAVELLER', 'COUNSELLOR', 'MARVELLED', 'CHEQUE', 'GAOL'}
 # words of those endings spelt so in American English too
@@ -170,6 +238,25 @@ def british(word):
     return re.fullmatch(r'[A-Z]*[AEIOU][A-Z]*?OUR|[A-Z]*(BRE|TRE|CHRE)', base) is not None
 
 
+def kjv_names():
+    """The words the King James text writes only with a capital: its names (JOSEPH,
+    PHARAOH, GOD), read once."""
+    if not PROPER:
+        small, capital = set(), set()
+        for *_, text in scripture.whole_bible():
+            for w in re.findall(r"[A-Za-z]+", text):
+                (capital if w[0].isupper() else small).add(w.upper())
+        PROPER.update(w for w in capital - small if len(w) > 1)
+    return PROPER
+
+
+PROPER = set()
+
+
+# The one story told only in the book that bears the answer's name: the lions' den.
+OWN_BOOK = {('DANIEL', ('DAN', 6, 22))}
+
+
 def problems(word, clue):
     out = []
     if not 2 <= len(word) <= 10 or not re.fullmatch('[A-Z]+', word):
@@ -186,12 +273,17 @@ def problems(word, clue):
     owner = possessive_without_noun(clue)
     if owner:
         out.append('%s leaves out its noun' % owner)
+    if list_piece(clue):
+        out.append('a piece of a list')
+    pronoun = stray_pronoun(clue, kjv_names())
+    if pronoun:
+        out.append('%s points at nobody' % pronoun)
     ref = scripture.reference(clue)
     if ref is None:
         out.append('no chapter and verse')
         return out
     short, chapter, verse = ref
-    if short.split()[-1][:3] == word[:3]:
+    if short.split()[-1][:3] == word[:3] and (word, ref) not in OWN_BOOK:
         out.append('the book named spells the answer')
     if short in scripture.BOM:
         return out
@@ -205,6 +297,10 @@ def problems(word, clue):
         out.append('not in %s %d:%d' % (short, chapter, verse))
     elif blank_left_out(word, clue, text):
         out.append('a quotation that left out its blank')
+    else:
+        missing = misquoted(word, clue, text, kjv_names())
+        if missing:
+            out.append('quotes %s %d:%d with %s, not in the verse' % (short, chapter, verse, ' '.join(missing)))
     return out
 
 
@@ -240,6 +336,36 @@ def test():
                                        ('RAM', 'CAUGHT IN A THICKET (GEN 22:13)', ram, False),
                                        ('ADAM', 'THE FIRST MAN (1 COR 15:45)', adam, False)):
         assert blank_left_out(word, clue, text) == left_out, clue
+    names = {'JOSEPH', 'PHARAOH', 'GOD', 'ISRAEL'}
+    for clue, pronoun in (('HATED FOR HIS ___ (GEN 37:8)', 'HIS'),
+                          ('THE CHIEF ___ FORGAT HIM (GEN 40:23)', 'HIM'),
+                          ('THEY ___ THE STAR (MATT 2:10)', 'THEY'),
+                          ('HATED FOR JOSEPH\'S ___ (GEN 37:8)', None),
+                          ('JOSEPH\'S BROTHERS HATED HIM FOR HIS ___ (GEN 37:8)', None),
+                          ('A MAN PLUCKED OFF HIS ___ (RUTH 4:7)', None),
+                          ('THE ___ KNOWETH HIS OWNER (ISA 1:3)', None),
+                          ('___ THAT STOPPETH HER EAR (PS 58:4)', None),
+                          ('HIS ROD BUDDED (NUM 17:8)', None)):
+        assert stray_pronoun(clue, names) == pronoun, clue
+    for clue, piece in (('IRON, ___ AND LEAD (NUM 31:22)', True),
+                        ('WOOD, ___, STUBBLE (1 COR 3:12)', True),
+                        ('SILVER, IVORY, AND ___ (1 KGS 10:22)', True),
+                        ('SEEK, AND YE SHALL ___ (MATT 7:7)', False),
+                        ('___, I AM WITH YOU (MATT 28:20)', False),
+                        ('GOLD, FRANKINCENSE AND MYRRH', False)):
+        assert list_piece(clue) == piece, clue
+    esther = 'it shall be even given thee to the half of the kingdom.'
+    job = 'My bone cleaveth to my skin and to my flesh, and I am escaped with the skin of my teeth.'
+    dreams = 'And they hated him yet the more for his dreams, and for his words.'
+    bag = 'because he was a thief, and had the bag, and bare what was put therein.'
+    for word, clue, text, missing in (('HALF', 'UP TO ___ THE KINGDOM (ESTH 5:3)', esther, ['UP']),
+                                      ('HALF', 'TO THE ___ OF THE KINGDOM (ESTH 5:3)', esther, []),
+                                      ('SKIN', 'BY THE ___ OF MY TEETH (JOB 19:20)', job, ['BY']),
+                                      ('SKIN', 'WITH THE ___ OF MY TEETH (JOB 19:20)', job, []),
+                                      ('SKIN', 'ESCAPED WITH THE ___ OF MY TEETH (JOB 19:20)', job, []),
+                                      ('BAG', 'JUDAS KEPT THE ___ (JOHN 12:6)', bag, []),
+                                      ('DREAMS', 'JOSEPH, HATED FOR HIS ___ (GEN 37:8)', dreams, [])):
+        assert misquoted(word, clue, text, names) == missing, clue
     print('the rules find their cases')
 
 

@@ -10,11 +10,12 @@ KNOWN ones).
 Each grid has rows of Across words with single blocks between them, every other row
 holding only cells of Down words, never two side by side; so every run of two or more
 open cells, across or down, is a word with a clue. An easier grid has at most three runs
-of two cells, a harder one five. The grid is filled by a backtracking search that tries
+of two cells, a harder one five; as Level 1 spends most clues of short words, a harder grid
+starts no Across word of three letters (one may still close a row) and has fewer runs of two. The grid is filled by a backtracking search that tries
 the least-used words first. A word goes into at most six files and at most three files of
-a level, never twice into one, and a clue into at most one file of a level: an answer met
-again in a level comes with another of its clues, and a word whose clues are all spent
-there waits for the other level. Within a grid a word never stands beside its near twin
+a level, never twice into one, and a clue into at most one file of all forty: an answer met
+again, in its level or in the harder one, comes with another of its clues, and a word whose
+clues are all spent in Level 1 waits for the other level or stays out of it. Within a grid a word never stands beside its near twin
 (ARM and ARMS, BOW and BOWL), a word that its clue names or whose clue names it, in any
 form (see names_answer and same_stem), or a two-letter word outside COMMON that stands in
 its clue (LO beside "I ___ THE BREAD OF LIFE"), and no two clues quote one verse (the
@@ -35,6 +36,9 @@ RANGES = {  # Across, Down, numbered cells, open cells
 MAX_FILES = 6
 MAX_LEVEL_FILES = 3  # a word met in every other file of a level wears thin, whatever its clue
 MAX_TWO_LETTER = {0: 3, 1: 5}  # runs of two cells in a grid
+# How much rarer a Down cell is that makes a run of two cells rather than three or more: the
+# harder level meets few two-letter words that Level 1 has not spent
+TWO_CELL_SHARE = {0: 1, 1: 0.3}
 
 
 def read_forms(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), 'wordforms.txt')):
@@ -98,11 +102,12 @@ IRREGULAR_PLURALS = {('MAN', 'MEN'), ('WOMAN', 'WOMEN'), ('FOOT', 'FEET'), ('TOO
 
 
 def near_twins(a, b):
-    """Two answers that read as one word twice: ARM and ARMS or ARMY, BOW and BOWL, MAN and MEN."""
+    """Two answers that read as one word twice: ARM and ARMS or ARMY, BOW and BOWL, MAN and
+    MEN, LIE and LAY."""
     short, long_ = sorted((a, b), key=len)
     if long_.startswith(short) and (len(long_) == len(short) + 1 or long_ in (short + 'ES', short + 'EN')):
         return True
-    return (a, b) in IRREGULAR_PLURALS or (b, a) in IRREGULAR_PLURALS
+    return (a, b) in IRREGULAR_PLURALS or (b, a) in IRREGULAR_PLURALS or same_stem(a, b)
 
 
 ENDINGS = ('S', 'ES', "'S", "S'", 'D', 'ED', 'ING', 'ETH', 'EST')
@@ -172,7 +177,7 @@ def make_pattern(level, rng):
             continue
         c = rng.choice([0, 0, 0, 1])
         while c < cols:
-            length = rng.choice([3, 4, 4, 5, 5, 6, 6, 7, 8] if level else [3, 4, 4, 5, 5, 6, 7])
+            length = rng.choice([4, 4, 5, 5, 6, 6, 7, 8] if level else [3, 4, 4, 5, 5, 6, 7])
             if c + length > cols:
                 length = cols - c
                 if length < 3:
@@ -186,7 +191,8 @@ def make_pattern(level, rng):
             continue
         c = rng.randrange(2)
         while c < cols:
-            if ((r - 1, c) in open_cells or (r + 1, c) in open_cells) and rng.random() < fill:
+            above, below = (r - 1, c) in open_cells, (r + 1, c) in open_cells
+            if (above or below) and rng.random() < fill * (1 if above and below else TWO_CELL_SHARE[level]):
                 open_cells.add((r, c))
                 c += 2
             else:
@@ -242,6 +248,7 @@ class Filler:
         self.usage = {}  # word -> files it stands in
         self.level_usage = {}  # words of the level being laid -> files of that level
         self.level_clues = set()  # clues already in a file of the level, without their verse
+        self.spent = set()  # clues of the files of the levels laid before, without their verse
         self.clue_usage = {}  # (word, clue text) -> files it stands in
         self.level = 0
         self.rng = rng
@@ -255,6 +262,8 @@ class Filler:
     def start_level(self, level):
         self.level = level
         self.level_usage = {}
+        # a family going on from Level 1 meets none of its clues again
+        self.spent |= self.level_clues
         self.level_clues = set()
         self.left, self.open = {}, {}  # clues_left and allowed, kept until the next grid is taken
 
@@ -270,8 +279,8 @@ class Filler:
     def clues_left(self, word):
         """The clues of the word the level may still use, the least used first."""
         if word not in self.left:
-            left = [c for c in self.pool[word]
-                    if c.body not in self.level_clues and not (self.level == 0 and c.level2)]
+            left = [c for c in self.pool[word] if c.body not in self.level_clues and c.body not in self.spent
+                    and not (self.level == 0 and c.level2)]
             self.left[word] = sorted(left, key=lambda c: self.clue_usage.get((word, c.text), 0))
         return self.left[word]
 
