@@ -7,19 +7,20 @@ KNOWN ones).
 
     gospelgrid.py gospelpool.txt <data folder> [seed]
 
-Each grid has rows of Across words with single blocks between them, every other row
-holding only cells of Down words, never two side by side; so every run of two or more
-open cells, across or down, is a word with a clue. An easier grid has at most three runs
-of two cells, a harder one five; as Level 1 spends most clues of short words, a harder grid
-starts no Across word of three letters (one may still close a row) and has fewer runs of two. The grid is filled by a backtracking search that tries
-the least-used words first. A word goes into at most six files and at most three files of
-a level, never twice into one, and a clue into at most one file of all forty: an answer met
-again, in its level or in the harder one, comes with another of its clues, and a word whose
-clues are all spent in Level 1 waits for the other level or stays out of it. Within a grid a word never stands beside its near twin
+Each grid has rows of Across words with single blocks between them, every other row holding
+only cells of Down words, never two side by side; so every run of two or more open cells,
+across or down, is a word with a clue. An easier grid has at most three runs of two cells,
+a harder one five; as Level 1 spends most clues of short words, a harder grid starts no
+Across word of three letters (one may still close a row) and has fewer runs of two. The
+grid is filled by a backtracking search that tries the least-used words first. A word goes
+into at most six files and at most three files of a level, never twice into one, and a clue
+into at most one file of all forty: an answer met again, in its level or in the harder one,
+comes with another of its clues, and a word whose clues are all spent in Level 1 waits for
+the other level or stays out of it. Within a grid a word never stands beside its near twin
 (ARM and ARMS, BOW and BOWL), a word that its clue names or whose clue names it, in any
 form (see names_answer and same_stem), or a two-letter word outside COMMON that stands in
-its clue (LO beside "I ___ THE BREAD OF LIFE"), and no two clues quote one verse (the
-clues of INN and NO would hand each other over).
+its clue (LO beside "I ___ THE BREAD OF LIFE"), and no two clues quote one verse (the clues
+of INN and NO would hand each other over).
 """
 import os
 import random
