@@ -59,15 +59,6 @@ void drain()
     }
 }
 
-vz::ActivityWindow* shownActivity()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* activity = qobject_cast<vz::ActivityWindow*>(top); activity && activity->isVisible())
-            return activity;
-    }
-    return nullptr;
-}
-
 int windowCount()
 {
     return int(QApplication::topLevelWidgets().size());
@@ -134,7 +125,7 @@ int main(int argc, char* argv[])
         for (const int code : codes) {
             main.Toolbar1->buttonAction(code)->trigger();
             drain();
-            vz::ActivityWindow* activity = shownActivity();
+            vz::ActivityWindow* activity = openActivity();
             if (!activity) {
                 std::fprintf(stderr, "cycle %d: activity %d did not open\n", cycle, code);
                 return 1;

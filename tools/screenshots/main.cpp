@@ -185,16 +185,6 @@ void orderingShots()
 }
 
 
-// The activity window that is open, if any.
-vz::ActivityWindow* openActivity()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* activity = qobject_cast<vz::ActivityWindow*>(widget); activity && activity->isVisible())
-            return activity;
-    }
-    return nullptr;
-}
-
 void closeActivity()
 {
     if (vz::ActivityWindow* activity = openActivity())

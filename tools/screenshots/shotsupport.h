@@ -4,6 +4,7 @@
 
 #include "platform/deferred.h"
 #include "platform/programfolder.h"
+#include "shell/activitywindow.h"
 #include "shell/startfrm.h"
 
 #include <QApplication>
@@ -54,6 +55,16 @@ inline int prepareShots(int argc, char* argv[], QString& out, const QTemporaryDi
     }
     vz::ProgramFolder::setPath(folder.path());
     return 0;
+}
+
+// The activity window that is open, if any.
+inline vz::ActivityWindow* openActivity()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* activity = qobject_cast<vz::ActivityWindow*>(widget); activity && activity->isVisible())
+            return activity;
+    }
+    return nullptr;
 }
 
 // A new window of type W, shown, made active and let settle; it deletes itself on closing.
