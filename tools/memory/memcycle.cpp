@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QPixmapCache>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <malloc.h>
 #include <unistd.h>
@@ -104,11 +103,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     vz::ProgramFolder::setPath(folder.path());
-    // The services of the program itself; the toolbar layout goes to the scratch folder,
-    // not to the user's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    // The services of the program itself, without the user's own toolbar layout: it is
+    // neither read nor written.
     vz::RealServices real;
     vz::installRealServices(real);
+    vz::services().toolbarStore = nullptr;
     vz::registerActivityWindows();
 
     vz::appState().SplashShown = 99;
