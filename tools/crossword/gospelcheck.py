@@ -195,7 +195,7 @@ def list_piece(clue):
     text = body(clue)
     if ',' not in text or '___' not in text:
         return False
-    items = [i.split() for i in re.split(r',|\bAND\b|\bOR\b|\bNOR\b', text)]
+    items = [i.split() for i in re.split(r',|\b(?:%s)\b' % '|'.join(sorted(LIST_WORDS)), text)]
     items = [i for i in items if i]
     return len(items) >= 3 and all(len(i) == 1 for i in items)
 
