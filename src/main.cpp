@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
+#include "shell/shellcommon.h"
 #include "shell/startfrm.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(vz::readIconFile(vz::ProgramFolder::resolve(QStringLiteral("VelorAct.png"))));
     vz::RealServices real;
     vz::installRealServices(real);
+    vz::removeLeftoverSaves(vz::topToolbarLayoutLocation());
     vz::QtPrinterService printer;
     vz::QtClipboard clipboard;
     vz::PrintingScope printing({&printer, &clipboard});

@@ -3,10 +3,12 @@
 #include "diskfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -28,6 +30,28 @@ bool isOtherThanAFile(const QString& path)
     return QFileInfo::exists(path) && !isRegularFile(path);
 }
 
+// QSettings reads and writes its files itself: it is given a private copy of the layout
+// file, so that it never reads more than a layout's size and never leaves its temporary
+// beside the user's file. The file is written through saveWholeFile, whose leftovers
+// start-up clears.
+struct ScratchSettings {
+    explicit ScratchSettings(const QByteArray& content)
+    {
+        if (!folder.isValid())
+            return;
+        path = folder.filePath(QStringLiteral("layout.conf"));
+        QFile copy(path);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.flush())
+            return;
+        copy.close();
+        settings.emplace(path, QSettings::IniFormat);
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    std::optional<QSettings> settings;
+};
+
 } // namespace
 
 SettingsToolbarStore::SettingsToolbarStore(const QString& configFolder)
@@ -45,12 +69,14 @@ QString SettingsToolbarStore::load(const QString& application, const QString& se
 {
     if (const auto held = m_unsaved.find(keyOf(application, section, entry)); held != m_unsaved.end())
         return held->second;
-    const QString path = location(application);
-    if (isOtherThanAFile(path))
+    const std::optional<QByteArray> content = readRegularFile(location(application), kMaxLayoutFileSize);
+    if (!content || content->isEmpty())
         return QString();
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(section);
-    const QVariant value = settings.value(entry);
+    ScratchSettings scratch(*content);
+    if (!scratch.settings)
+        return QString();
+    scratch.settings->beginGroup(section);
+    const QVariant value = scratch.settings->value(entry);
     // A hand-edited file may hold the layout unquoted, which reads back as a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
@@ -63,19 +89,22 @@ bool SettingsToolbarStore::save(const QString& application, const QString& secti
     const QString path = location(application);
     bool saved = false;
     if (!isOtherThanAFile(path)) {
-        QSettings settings(path, QSettings::IniFormat);
-        // The new file is written beside the old one and renamed over it; never in place.
-        settings.setAtomicSyncRequired(true);
-        const std::optional<QByteArray> before = readRegularFile(path, kMaxContentFileSize);
-        settings.beginGroup(section);
-        settings.setValue(entry, layout);
-        settings.endGroup();
-        settings.sync();
-        // A damaged file is rewritten whole, but once QSettings has found the damage it
-        // no longer reports a failed write: then the file itself tells whether it changed.
-        const QSettings::Status status = settings.status();
-        saved = status == QSettings::NoError
-            || (status == QSettings::FormatError && readRegularFile(path, kMaxContentFileSize) != before);
+        // What the old file holds besides the layout is kept; one that is too large or
+        // unreadable to be a layout of ours is started afresh.
+        ScratchSettings scratch(readRegularFile(path, kMaxLayoutFileSize).value_or(QByteArray()));
+        if (scratch.settings) {
+            scratch.settings->beginGroup(section);
+            scratch.settings->setValue(entry, layout);
+            scratch.settings->endGroup();
+            scratch.settings->sync();
+            // Once QSettings has found damage in a file it no longer reports a failed
+            // write, so the copy is read back to see that it holds the new layout.
+            const QSettings written(scratch.path, QSettings::IniFormat);
+            const std::optional<QByteArray> content = readRegularFile(scratch.path, kMaxLayoutFileSize);
+            saved = content && written.value(section + QLatin1Char('/') + entry).toString() == layout
+                && QDir().mkpath(QFileInfo(path).absolutePath())
+                && saveWholeFile(path, *content) == SaveResult::Saved;
+        }
     }
     const QString key = keyOf(application, section, entry);
     if (saved)

@@ -8,17 +8,21 @@
 
 namespace vz {
 
+// A layout file holds a few lines; a larger one is no layout of ours and is not read.
+inline constexpr qint64 kMaxLayoutFileSize = 1024 * 1024;
+
 class SettingsToolbarStore : public ToolbarLayoutStore {
 public:
     // An empty folder is the user's configuration folder.
     explicit SettingsToolbarStore(const QString& configFolder = QString());
 
-    // Only a regular file is read: anything else by that name (a pipe, a folder, a
-    // device, a link to one of them) reads as nothing saved. A layout that could not be
+    // Only a regular file of at most kMaxLayoutFileSize is read: anything else by that name
+    // (a pipe, a folder, a device, a link to one of them, a huge file) reads as nothing saved. A layout that could not be
     // saved is the one loaded for the rest of the run, as every other unsaved choice holds.
     QString load(const QString& application, const QString& section, const QString& entry) override;
     // Nothing is written over what is no regular file. The file is replaced whole or not
-    // at all, so a failed save leaves the old one as it was.
+    // at all, so a failed save leaves the old one as it was; a save cut off by a kill
+    // leaves a temporary that removeLeftoverSaves(location()) clears.
     bool save(const QString& application, const QString& section, const QString& entry,
               const QString& layout) override;
     QString location(const QString& application) const override;

@@ -1,4 +1,5 @@
 #include "platform/clockrandom.h"
+#include "platform/diskfiles.h"
 #include "platform/desktopbrowser.h"
 #include "platform/helpwindow.h"
 #include "platform/qtmousepointer.h"
@@ -27,6 +28,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vz {
 namespace {
@@ -593,6 +596,60 @@ TEST(SettingsToolbarStore, WhatIsNoRegularFileIsNeitherReadNorWritten)
         EXPECT_EQ(store.load(kApp, kGroup, kKey), QStringLiteral("2,1"));
         EXPECT_TRUE(kind ? isNonFileOfKind(path, *kind) : QFileInfo(path).isSymLink());
     }
+}
+
+// A layout is a few lines: a file far beyond that is not read (the designed layout holds)
+// and a save replaces it with the layout alone.
+TEST(SettingsToolbarStore, AFileTooLargeForALayoutIsNotRead)
+{
+    QTemporaryDir config;
+    SettingsToolbarStore store(config.path());
+    ASSERT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("5,6")));
+    QFile file(store.location(kApp));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(kMaxLayoutFileSize + 1)); // zeros after the layout, sparse on disk
+    file.close();
+
+    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QString());
+    SettingsToolbarStore again(config.path());
+    EXPECT_TRUE(again.save(kApp, kGroup, kKey, QStringLiteral("2,1")));
+    EXPECT_LT(QFileInfo(store.location(kApp)).size(), 100);
+    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("2,1"));
+}
+
+// A save killed halfway leaves its new file beside the old one; the start-up clean-up
+// takes that and nothing of the user's.
+TEST(SettingsToolbarStore, AKilledSaveLeavesATemporaryThatTheCleanUpTakes)
+{
+    QTemporaryDir config;
+    SettingsToolbarStore store(config.path());
+    ASSERT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("1,2")));
+    const QString folder = QFileInfo(store.location(kApp)).absolutePath();
+    const QStringList users = {kApp + ".conf.backup", kApp + ".conf.lock", "notes.txt"};
+    for (const QString& name : users) {
+        QFile own(QDir(folder).filePath(name));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed as the new file reaches the disk.
+        setDiskCalls({{}, [](int) -> int { ::_exit(0); }});
+        store.save(kApp, kGroup, kKey, QStringLiteral("2,1"));
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the save never reached the disk through our calls";
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), users.size() + 2) << "no temporary was left";
+    EXPECT_EQ(removeLeftoverSaves(store.location(kApp)), 1);
+    QStringList expected = users + QStringList{kApp + ".conf"};
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("1,2"));
 }
 
 TEST(TestDoubles, LogInOrderAndInstallForTheirLifetime)
