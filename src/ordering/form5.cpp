@@ -1484,10 +1484,13 @@ void Form5::LayoutScenePicture()
 
 void Form5::HideScenePicture()
 {
+    // Only a scene picture still up holds Esc; an open panel keeps its own Close.
+    const bool heldEsc = !Panel3D22->isHidden();
     Image1->hide();
     Panel3D22->setCaption(QString());
     Panel3D22->hide();
-    setCancelButton(Command3);
+    if (heldEsc)
+        setCancelButton(Command3);
 }
 
 void Form5::DismissScenePicture()
