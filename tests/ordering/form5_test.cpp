@@ -458,6 +458,39 @@ TEST_F(Form5Test, TimeOutWithEveryNamePlacedWinsOnce)
     EXPECT_EQ(w->report().rows()[0].value(3), QStringLiteral("100%"));
 }
 
+// With no game running, neither after a time-out nor after a start cancelled at the timer
+// question, does a location touch the moves or the accuracy.
+TEST_F(Form5Test, ALocationWithNoGameRunningLeavesMovesAndAccuracy)
+{
+    QPointer<Form5> w = open(2);
+    key(w->Command2, Qt::Key_Escape); // the scene picture
+    click(w->Option3D1[1]);
+    ts.prompter.queueInput(QStringLiteral("10"));
+    click(w->Command2);
+    click(w->Command3D1[std::size_t(home(w) % 15)]); // one move: 7 %
+    ASSERT_EQ(w->Panel3D16->floodPercent(), 7);
+    for (int i = 0; i < 11; ++i)
+        w->TimerTick();
+    ASSERT_EQ(w->Panel3D16->floodPercent(), 0);
+    click(w->Command3D1[0]);
+    EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
+    EXPECT_EQ(w->game().accuracy(), 0);
+
+    click(w->Option3D1[1]);
+    ts.prompter.queueInput(QString());
+    click(w->Command2);
+    ASSERT_TRUE(w->Command2->isEnabled());
+    ASSERT_EQ(w->Panel3D14->caption(), QString());
+    ASSERT_EQ(w->Command3D1[0]->text(), QStringLiteral("&1st"));
+    press(w, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
+    EXPECT_EQ(w->Panel3D14->caption(), QString());
+    click(w->Command3D1[0]);
+    EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
+    EXPECT_EQ(w->Panel3D14->caption(), QString());
+    EXPECT_EQ(w->game().accuracy(), 0);
+}
+
 // The hand empties at a time-out: no portrait is left in the picture area, nor after Esc
 // on the next timer prompt.
 TEST_F(Form5Test, TimeOutEmptiesThePictureArea)
