@@ -818,7 +818,8 @@ void Form5::ChooseLocation(int index)
 {
     if (index < 0 || index > 15)
         return;
-    const bool placingAllowed = !m_timer.countDownExpired() && Command4->isEnabled();
+    // No game runs once a count-down has run out, nor while the Check command is off.
+    const bool running = !m_timer.countDownExpired() && Command4->isEnabled();
     const int movesBefore = m_game.moveCount();
     if (m_game.awaitingContinue() || Command4->text() == kContinue) {
         if (services().sound)
@@ -830,18 +831,16 @@ void Form5::ChooseLocation(int index)
         return;
     if (CheckColorsShown == 1)
         ResetLocationButtonColors();
-    const OrderingGame::Choice result = m_game.ChooseLocation(index + 1, placingAllowed);
+    const OrderingGame::Choice result = m_game.ChooseLocation(index + 1, running);
     if (result != OrderingGame::Choice::Done)
         return;
     if (m_game.moveCount() != movesBefore)
         showMoveCount();
-    if (placingAllowed) {
-        Panel3D* panel = Panel3D1[std::size_t(index)];
-        panel->setForeColor(consoleColor(0));
-        panel->setCaption(m_game.placedName(index + 1));
-        showNameInHand();
-        showPictureOfNameInHand();
-    }
+    Panel3D* panel = Panel3D1[std::size_t(index)];
+    panel->setForeColor(consoleColor(0));
+    panel->setCaption(m_game.placedName(index + 1));
+    showNameInHand();
+    showPictureOfNameInHand();
     if (m_game.moveCount() > 0)
         showAccuracy(m_game.accuracy());
 }
@@ -1484,10 +1483,13 @@ void Form5::LayoutScenePicture()
 
 void Form5::HideScenePicture()
 {
+    // Only a scene picture still up holds Esc; an open panel keeps its own Close.
+    const bool heldEsc = !Panel3D22->isHidden();
     Image1->hide();
     Panel3D22->setCaption(QString());
     Panel3D22->hide();
-    setCancelButton(Command3);
+    if (heldEsc)
+        setCancelButton(Command3);
 }
 
 void Form5::DismissScenePicture()

@@ -141,16 +141,15 @@ int OrderingGame::pictureInHand() const
     return m_namePicture[std::size_t(m_current)];
 }
 
-OrderingGame::Choice OrderingGame::ChooseLocation(int location, bool placingAllowed)
+OrderingGame::Choice OrderingGame::ChooseLocation(int location, bool gameRunning)
 {
     if (m_awaitingContinue)
         return Choice::WarnContinueFirst;
-    if (m_correctCount == m_count || location < 1 || location > m_count)
+    if (!gameRunning || m_correctCount == m_count || location < 1 || location > m_count)
         return Choice::Ignored;
     if (!nameInHand().isEmpty())
         ++m_moves;
-    if (placingAllowed)
-        PlaceNameAtLocation(location);
+    PlaceNameAtLocation(location);
     if (m_moves > 0)
         m_accuracy = orderingAccuracy(m_count, m_moves);
     return Choice::Done;

@@ -37,9 +37,10 @@ public:
     void beginPlacing(bool allNamesMode);
 
     enum class Choice { WarnContinueFirst, Ignored, Done };
-    // A click on location `location` (1 to 16). placingAllowed is false once a
-    // count-down has run out or while the Check command is off.
-    Choice ChooseLocation(int location, bool placingAllowed);
+    // A click on location `location` (1 to 16). With no game running (a count-down run
+    // out, or the Check command off) it changes nothing: no move, no placing, and the
+    // accuracy stays as the game's end or a new start left it.
+    Choice ChooseLocation(int location, bool gameRunning);
     // Puts the name in hand at the location, or exchanges it with the one there.
     void PlaceNameAtLocation(int location);
 

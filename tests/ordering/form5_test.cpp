@@ -21,9 +21,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -76,6 +80,28 @@ protected:
     {
         QTest::keyClick(w, k, m);
         flush();
+    }
+
+    // Pressed where the user's keys arrive: the window, which hands them to its focus.
+    static void press(Form5* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(w->windowHandle(), k, m);
+        flush();
+    }
+
+    // The Options menu opened by a click on its title and closed by a second click there,
+    // which leaves no title lit in the bar.
+    static void lookAtOptions(Form5* w)
+    {
+        QMenuBar* bar = w->menuBar();
+        const QPoint title = bar->mapTo(w, bar->actionGeometry(w->mO->menuAction()).center());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+        flush();
+        ASSERT_EQ(QApplication::activePopupWidget(), w->mO);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+        flush();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(bar->activeAction(), nullptr);
     }
 
     static int home(const Form5* w) { return w->game().homeOfNameInHand(); }
@@ -432,6 +458,39 @@ TEST_F(Form5Test, TimeOutWithEveryNamePlacedWinsOnce)
     EXPECT_EQ(w->report().rows()[0].value(3), QStringLiteral("100%"));
 }
 
+// With no game running, neither after a time-out nor after a start cancelled at the timer
+// question, does a location touch the moves or the accuracy.
+TEST_F(Form5Test, ALocationWithNoGameRunningLeavesMovesAndAccuracy)
+{
+    QPointer<Form5> w = open(2);
+    key(w->Command2, Qt::Key_Escape); // the scene picture
+    click(w->Option3D1[1]);
+    ts.prompter.queueInput(QStringLiteral("10"));
+    click(w->Command2);
+    click(w->Command3D1[std::size_t(home(w) % 15)]); // one move: 7 %
+    ASSERT_EQ(w->Panel3D16->floodPercent(), 7);
+    for (int i = 0; i < 11; ++i)
+        w->TimerTick();
+    ASSERT_EQ(w->Panel3D16->floodPercent(), 0);
+    click(w->Command3D1[0]);
+    EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
+    EXPECT_EQ(w->game().accuracy(), 0);
+
+    click(w->Option3D1[1]);
+    ts.prompter.queueInput(QString());
+    click(w->Command2);
+    ASSERT_TRUE(w->Command2->isEnabled());
+    ASSERT_EQ(w->Panel3D14->caption(), QString());
+    ASSERT_EQ(w->Command3D1[0]->text(), QStringLiteral("&1st"));
+    press(w, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
+    EXPECT_EQ(w->Panel3D14->caption(), QString());
+    click(w->Command3D1[0]);
+    EXPECT_EQ(w->Panel3D16->floodPercent(), 0);
+    EXPECT_EQ(w->Panel3D14->caption(), QString());
+    EXPECT_EQ(w->game().accuracy(), 0);
+}
+
 // The hand empties at a time-out: no portrait is left in the picture area, nor after Esc
 // on the next timer prompt.
 TEST_F(Form5Test, TimeOutEmptiesThePictureArea)
@@ -554,6 +613,56 @@ TEST_F(Form5Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
     EXPECT_EQ(w->hallOfFame().entry(1).name, QStringLiteral("P1"));
     EXPECT_EQ(w->hallOfFame().entry(5).name, QStringLiteral("P5"));
     EXPECT_TRUE(w->hallOfFame().entry(6).free());
+}
+
+// A look at the Options menu takes Esc from nothing but the opening scene picture: an open
+// panel keeps it, and the window stays.
+TEST_F(Form5Test, EscAfterALookAtOptionsClosesTheOpenPanel)
+{
+    folder.writeBytes(QStringLiteral("Preshof.Fil"),
+                      QByteArray("\"01-01-2024\",1,\"ANN\",\"100%\",\"2:35\"\r\n")
+                          + QByteArray("\"\",2,\"\",\"\",\"\"\r\n").repeated(9));
+    struct Case {
+        const char* what;
+        std::function<void(Form5*)> openPanel;
+        std::function<bool(const Form5*)> panelUp;
+    };
+    const auto reportUp = [](const Form5* w) { return w->Panel3D17->isVisible(); };
+    const std::vector<Case> cases = {
+        {"performance report", [](Form5* w) { click(w->Command1); }, reportUp},
+        {"hall of fame",
+         [](Form5* w) {
+             click(w->Command1);
+             click(w->Command8);
+             ASSERT_EQ(w->Panel3D17->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+         },
+         reportUp},
+        {"presidents' gallery", [](Form5* w) { click(w->Command7); },
+         [](const Form5* w) { return w->GalleryState == 50 && w->Panel3D24->isVisible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<Form5> w = open(1);
+        click(w->Command2);
+        placeAll(w);
+        click(w->Command4);
+        ASSERT_TRUE(w->Command1->isVisible());
+        c.openPanel(w);
+        ASSERT_TRUE(c.panelUp(w));
+        lookAtOptions(w);
+        press(w, Qt::Key_Escape);
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(c.panelUp(w));
+        EXPECT_TRUE(w->isVisible());
+        w->close();
+        flush();
+    }
+    // The scene picture that held Esc goes with the look, and Esc is Exit's again.
+    QPointer<Form5> w = open(2);
+    lookAtOptions(w);
+    EXPECT_FALSE(w->Panel3D22->isVisible());
+    press(w, Qt::Key_Escape);
+    EXPECT_FALSE(w);
 }
 
 // ---------------------------------------------------------------- pictures

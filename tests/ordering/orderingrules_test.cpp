@@ -191,15 +191,15 @@ TEST(OrderingGameRules, CheckMarksContinuesAndWins)
     EXPECT_EQ(g.ChooseLocation(1, true), OrderingGame::Choice::Ignored);
 }
 
-TEST(OrderingGameRules, RefusedPlacingStillCountsTheAccuracy)
+TEST(OrderingGameRules, NoGameRunningLeavesMovesAndAccuracy)
 {
     OrderingGame g = dealtFour(false);
     g.ChooseLocation(1, true);
     g.setAccuracy(0);
-    EXPECT_EQ(g.ChooseLocation(2, false), OrderingGame::Choice::Done);
+    EXPECT_EQ(g.ChooseLocation(2, false), OrderingGame::Choice::Ignored);
     EXPECT_EQ(g.placedName(2), QString());
-    EXPECT_EQ(g.moveCount(), 2);
-    EXPECT_EQ(g.accuracy(), 50);
+    EXPECT_EQ(g.moveCount(), 1);
+    EXPECT_EQ(g.accuracy(), 0);
 }
 
 TEST(NameLists, ReadersTakeTheirFormats)
