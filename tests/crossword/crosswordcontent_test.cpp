@@ -1106,11 +1106,18 @@ QStringList cluesHoldingAnotherAnswersStem(const CrosswordPuzzle& p)
 
 TEST(CrosswordContent, StemCheckFindsTheWordAnotherAnswerIsMadeFrom)
 {
-    EXPECT_EQ(cluesHoldingAnotherAnswersStem(cluedPuzzle({{"REAP", "NEITHER SOW NOR ___ (LUKE 12:24)"}, {"SOWER", "PARABLE OF THE ___ (MATT 13:18)"}})),
-              QStringList({QStringLiteral("the clue of REAP \"NEITHER SOW NOR ___ (LUKE 12:24)\": SOW is the stem of SOWER")}));
-    EXPECT_EQ(cluesHoldingAnotherAnswersStem(cluedPuzzle({{"BREAD", "HE WILL BAKE IT (LEV 26:26)"}, {"BAKER", "PHARAOH'S CHIEF ___ (GEN 40:1)"}})).size(), 1);
+    EXPECT_EQ(cluesHoldingAnotherAnswersStem(cluedPuzzle(
+                  {{"REAP", "NEITHER SOW NOR ___ (LUKE 12:24)"}, {"SOWER", "PARABLE OF THE ___ (MATT 13:18)"}})),
+              QStringList({QStringLiteral(
+                  "the clue of REAP \"NEITHER SOW NOR ___ (LUKE 12:24)\": SOW is the stem of SOWER")}));
+    EXPECT_EQ(cluesHoldingAnotherAnswersStem(cluedPuzzle(
+                  {{"BREAD", "HE WILL BAKE IT (LEV 26:26)"}, {"BAKER", "PHARAOH'S CHIEF ___ (GEN 40:1)"}}))
+                  .size(),
+              1);
     // TOWER is no form of WAT
-    EXPECT_TRUE(cluesHoldingAnotherAnswersStem(cluedPuzzle({{"ROCK", "A TOWER OF THE FLOCK (MIC 4:8)"}, {"WATER", "A CUP OF COLD ___ (MATT 10:42)"}})).isEmpty());
+    EXPECT_TRUE(cluesHoldingAnotherAnswersStem(cluedPuzzle({{"ROCK", "A TOWER OF THE FLOCK (MIC 4:8)"},
+                                                            {"WATER", "A CUP OF COLD ___ (MATT 10:42)"}}))
+                    .isEmpty());
 }
 
 TEST(CrosswordContent, NoGospelClueHoldsTheStemOfAnotherAnswer)
