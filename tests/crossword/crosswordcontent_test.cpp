@@ -1005,6 +1005,130 @@ TEST(CrosswordContent, NoGospelClueStandsInBothLevels)
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// Each harder clue that tells what an easier clue on the same verse told, one line each: the
+// one phrase holding the other with its blank filled ("GO TO THE ___" beside "___ TO THE
+// ANT"), each holding the other's answer (TWO "THE WIDOW'S ___ MITES" beside WIDOW "GAVE
+// TWO MITES"), or the two answers forms of one word (TEAR beside TEARS). A family that
+// finished the easier level would hold the answer already.
+QStringList harderCluesMirroringEasier(const std::vector<GospelFile>& files)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Z0-9']+"));
+    auto filled = [](const CrosswordEntry& e) {
+        QStringList words;
+        for (auto it = word.globalMatch(clueBody(e.Clue).replace(QStringLiteral("___"), e.Answer)); it.hasNext();)
+            words << it.next().captured();
+        return words;
+    };
+    auto within = [](const QStringList& a, const QStringList& b) {
+        for (qsizetype i = 0; i + a.size() <= b.size(); ++i)
+            if (b.mid(i, a.size()) == a)
+                return true;
+        return false;
+    };
+    auto holds = [](const QStringList& words, const QString& answer) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const QString& w) { return w == answer || formsOfOneWord(w, answer); });
+    };
+    QStringList found;
+    for (const GospelFile& h : files) {
+        if (h.level != 1)
+            continue;
+        for (const CrosswordEntry* harder : entriesOf(h.puzzle))
+            for (const GospelFile& e : files) {
+                if (e.level != 0)
+                    continue;
+                for (const CrosswordEntry* easier : entriesOf(e.puzzle)) {
+                    const QString reference = clueReference(harder->Clue);
+                    if (harder->Answer == easier->Answer || reference.isEmpty() || reference != clueReference(easier->Clue))
+                        continue;
+                    const QStringList hw = filled(*harder), ew = filled(*easier);
+                    if (within(hw, ew) || within(ew, hw) || (holds(hw, easier->Answer) && holds(ew, harder->Answer))
+                        || formsOfOneWord(harder->Answer, easier->Answer))
+                        found << QStringLiteral("%1 %2 \"%3\" tells what %4 %5 \"%6\" told")
+                                     .arg(h.name, harder->Answer, harder->Clue, e.name, easier->Answer, easier->Clue);
+                }
+            }
+    }
+    return found;
+}
+
+TEST(CrosswordContent, MirrorCheckFindsAHarderClueTellingAnEasierOne)
+{
+    const struct {
+        const char* harder[2];
+        const char* easier[2];
+        bool mirrored;
+    } cases[] = {
+        {{"ANT", "GO TO THE ___ (PROV 6:6)"}, {"GO", "___ TO THE ANT (PROV 6:6)"}, true},
+        {{"US", "GOD WITH ___ (MATT 1:23)"}, {"EMMANUEL", "GOD WITH US (MATT 1:23)"}, true},
+        {{"TWO", "THE WIDOW'S ___ MITES (MARK 12:42)"}, {"WIDOW", "GAVE TWO MITES (MARK 12:42)"}, true},
+        {{"TEAR", "GOD SHALL WIPE EACH AWAY (REV 21:4)"}, {"TEARS", "GOD SHALL WIPE AWAY ___ (REV 21:4)"}, true},
+        {{"ON", "WALKING ___ THE SEA (MATT 14:25)"}, {"SEA", "JESUS WALKED ON IT (MATT 14:25)"}, true},
+        // another verse, or a clue that gives nothing of the other
+        {{"ANT", "GO TO THE ___ (PROV 6:6)"}, {"GO", "___ TO THE ANT (PROV 6:7)"}, false},
+        {{"OX", "THE ___ KNOWETH HIS OWNER (ISA 1:3)"}, {"ASS", "KNOWS ITS MASTER'S CRIB (ISA 1:3)"}, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<GospelFile> files = {{QStringLiteral("E"), 0, cluedPuzzle({{c.easier[0], c.easier[1]}})},
+                                               {QStringLiteral("H"), 1, cluedPuzzle({{c.harder[0], c.harder[1]}})}};
+        EXPECT_EQ(harderCluesMirroringEasier(files).size(), c.mirrored ? 1 : 0) << c.harder[1];
+    }
+}
+
+TEST(CrosswordContent, NoHarderGospelClueTellsWhatAnEasierOneTold)
+{
+    const QStringList found = harderCluesMirroringEasier(gospelFiles());
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each clue with a word that is the stem another answer of its grid is made from with ER or
+// R, one line each: SOW in REAP's "NEITHER SOW NOR ___" beside SOWER hands over half the
+// other word. (Forms with the plain endings are the naming check's.)
+QStringList cluesHoldingAnotherAnswersStem(const CrosswordPuzzle& p)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Z']+"));
+    QStringList found;
+    for (const CrosswordEntry* clued : entriesOf(p))
+        for (const CrosswordEntry* other : entriesOf(p))
+            for (const char* ending : {"ER", "ERS", "R", "RS"}) {
+                const QString& a = other->Answer;
+                const QString stem = a.chopped(std::min(a.size(), qsizetype(qstrlen(ending))));
+                if (other == clued || !a.endsWith(QLatin1String(ending)) || stem.size() < 3
+                    || (ending[0] != 'E' && !stem.endsWith(QLatin1Char('E'))))
+                    continue;
+                for (auto it = word.globalMatch(clueBody(clued->Clue)); it.hasNext();)
+                    if (const QString w = it.next().captured(); formsOfOneWord(w, stem))
+                        found << QStringLiteral("the clue of %1 \"%2\": %3 is the stem of %4")
+                                     .arg(clued->Answer, clued->Clue, w, a);
+            }
+    return found;
+}
+
+TEST(CrosswordContent, StemCheckFindsTheWordAnotherAnswerIsMadeFrom)
+{
+    EXPECT_EQ(cluesHoldingAnotherAnswersStem(cluedPuzzle(
+                  {{"REAP", "NEITHER SOW NOR ___ (LUKE 12:24)"}, {"SOWER", "PARABLE OF THE ___ (MATT 13:18)"}})),
+              QStringList({QStringLiteral(
+                  "the clue of REAP \"NEITHER SOW NOR ___ (LUKE 12:24)\": SOW is the stem of SOWER")}));
+    EXPECT_EQ(cluesHoldingAnotherAnswersStem(cluedPuzzle(
+                  {{"BREAD", "HE WILL BAKE IT (LEV 26:26)"}, {"BAKER", "PHARAOH'S CHIEF ___ (GEN 40:1)"}}))
+                  .size(),
+              1);
+    // TOWER is no form of WAT
+    EXPECT_TRUE(cluesHoldingAnotherAnswersStem(cluedPuzzle({{"ROCK", "A TOWER OF THE FLOCK (MIC 4:8)"},
+                                                            {"WATER", "A CUP OF COLD ___ (MATT 10:42)"}}))
+                    .isEmpty());
+}
+
+TEST(CrosswordContent, NoGospelClueHoldsTheStemOfAnotherAnswer)
+{
+    QStringList found;
+    for (const GospelFile& f : gospelFiles())
+        for (const QString& line : cluesHoldingAnotherAnswersStem(f.puzzle))
+            found << f.name + QStringLiteral(": ") + line;
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 // Clues of one grid that cite one verse, one line each: each hands over the other's answer
 // (INN "NO ROOM IN THE ___" beside NO "THERE WAS ___ ROOM", both Luke 2:7).
 QStringList versesCitedTwice(const CrosswordPuzzle& p)

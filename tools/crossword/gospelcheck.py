@@ -25,7 +25,12 @@ verse quotes it word for word ("BY THE ___ OF MY TEETH" for "with the skin of my
 several lines, each with another clue from another verse; a line that repeats the clue or
 the verse of another line of its answer is a fault.
 
-    gospelcheck.py gospelpool.txt
+Given the data folder, it reads the forty files too: no clue word is the stem another answer
+of its grid is made from with ER (SOW beside SOWER), and no harder clue tells what an easier
+clue on its verse told (the one phrase holding the other, its blank filled, or each holding the
+other's answer): a family that finished the easier level would hold the answer already.
+
+    gospelcheck.py gospelpool.txt [data folder]   (with the folder, its forty files too)
     gospelcheck.py --test          (the rules against small cases; needs no bible)
 """
 import os
@@ -157,6 +162,9 @@ def blank_left_out(word, clue, text):
 
 
 PRONOUNS = {'HIS', 'HIM', 'HER', 'THEY', 'THEM'}
+# A person word after A or AN and before one of these is no one the clue names: in "A SON IN
+# HIS OLD ___" the HIS is his father's, whom the clue leaves out.
+PREPOSITIONS = {'IN', 'OF', 'FOR', 'TO', 'UNTO', 'WITH', 'FROM', 'BY', 'AT', 'ON', 'UPON'}
 # Words for a person that a pronoun of the clue may point at ("A MAN PLUCKED OFF HIS ___").
 PERSONS = set("""MAN MEN WOMAN WOMEN FATHER MOTHER SON DAUGHTER BROTHER SISTER KING QUEEN WIFE
 HUSBAND WIDOW CHILD PROPHET PRIEST SERVANT FOOL GOD LORD""".split())
@@ -171,12 +179,17 @@ def names(word, proper):
 
 
 def stray_pronoun(clue, proper):
-    """The pronoun of a clue that names nobody, or None: "HATED FOR HIS ___" and "THE CHIEF
-    ___ FORGAT HIM" leave the solver to guess whose. A clue without a blank tells of its
-    answer, and so may a pronoun after a blank that opens the clue ("THE ___ KNOWETH HIS
-    OWNER"): there the pronoun is the answer's own."""
+    """The pronoun of a clue that names nobody, or None: "HATED FOR HIS ___", "THE CHIEF
+    ___ FORGAT HIM" leave the solver to guess whose, and so does "A SON IN HIS OLD ___",
+    whose son is someone's, not the owner of the age. A clue
+    without a blank tells of its answer, and so may a pronoun after a blank that opens the
+    clue ("THE ___ KNOWETH HIS OWNER"): there the pronoun is the answer's own."""
     words = re.findall(r"[A-Z0-9_']+", body(clue))
-    if '___' not in clue or any(names(w, proper) for w in words):
+    if '___' not in clue:
+        return None
+    named = [i for i, w in enumerate(words) if names(w, proper)
+             and not (0 < i < len(words) - 1 and words[i - 1] in ('A', 'AN') and words[i + 1] in PREPOSITIONS)]
+    if named:
         return None
     blank = next(i for i, w in enumerate(words) if '___' in w)
     opens = blank == 0 or (blank == 1 and words[0] in ('THE', 'A', 'AN'))
@@ -190,14 +203,23 @@ LIST_WORDS = {'AND', 'OR', 'NOR'}
 
 
 def list_piece(clue):
-    """True when the clue is a piece of a list, its blank one of the nouns between commas
-    ("IRON, ___ AND LEAD", "WOOD, ___, STUBBLE"): nothing in it says which noun is meant."""
+    """True when the clue is a piece of a list that nothing in it tells apart: its blank one
+    of the nouns between commas or list words ("IRON, ___ AND LEAD", "WOOD, ___, STUBBLE",
+    "MINT AND ___ AND CUMMIN"), one of a row of items opening on one word ("JUST BALANCES,
+    JUST ___"; not THE, A or BE, which open appositions and commands: "THE ___, THE SON OF
+    MARY", "BE SOBER, BE ___"), or the bare last item of a row ("PURE, THEN PEACEABLE, ___")."""
     text = body(clue)
-    if ',' not in text or '___' not in text:
+    if '___' not in text:
         return False
     items = [i.split() for i in re.split(r',|\b(?:%s)\b' % '|'.join(sorted(LIST_WORDS)), text)]
     items = [i for i in items if i]
-    return len(items) >= 3 and all(len(i) == 1 for i in items)
+    if len(items) >= 3 and all(len(i) == 1 for i in items):
+        return True
+    pieces = [p.split() for p in text.split(',')]
+    if (len(pieces) >= 2 and all(pieces) and len({p[0] for p in pieces}) == 1 and pieces[0][0] not in ('THE', 'A', 'BE')
+            and any(p[1:] == ['___'] for p in pieces)):
+        return True
+    return len(pieces) >= 3 and pieces[-1] == ['___']
 
 
 def misquoted(word, clue, verse, proper):
@@ -219,6 +241,76 @@ def misquoted(word, clue, verse, proper):
         else:
             at = k + 1
     return missing if len(missing) * 4 <= len(said) else []
+
+
+def stem_of_other_answer(clue, answers):
+    """The first (clue word, answer) where a word of the clue is the stem another answer of
+    its grid is made from with ER or R: SOW in "NEITHER SOW NOR ___" beside SOWER hands the
+    solver half of the other word. (Forms of an answer with the plain endings are the grid
+    tool's own rule.)"""
+    for w in re.findall(r"[A-Z']+", body(clue)):
+        for a in answers:
+            for e in ('ER', 'ERS', 'R', 'RS'):
+                stem = a[:-len(e)]
+                if a.endswith(e) and len(stem) >= 3 and (e[0] == 'E' or stem.endswith('E')) and same_word(w, stem):
+                    return w, a
+    return None
+
+
+def filled(answer, clue):
+    """The clue's words with its answer in the blank."""
+    return re.findall(r"[A-Z0-9']+", body(clue).replace('___', answer))
+
+
+def holds(words, answer):
+    return any(w == answer or same_word(w, answer) for w in words)
+
+
+def mirrors(harder, easier):
+    """True when a harder clue tells what an easier one on the same verse told: the one
+    phrase holding the other, its blank filled ("GO TO THE ___" beside "___ TO THE ANT"),
+    each holding the other's answer ("THE WIDOW'S ___ MITES" beside WIDOW "GAVE TWO MITES"),
+    or the answers forms of one word (TEAR beside TEARS). Each is (answer, clue)."""
+    (ha, hc), (ea, ec) = harder, easier
+    if ha == ea or scripture.reference(hc) is None or scripture.reference(hc) != scripture.reference(ec):
+        return False
+    hw, ew = filled(ha, hc), filled(ea, ec)
+
+    def within(a, b):
+        return any(b[i:i + len(a)] == a for i in range(len(b) - len(a) + 1))
+    return (within(hw, ew) or within(ew, hw) or (holds(hw, ea) and holds(ew, ha))
+            or same_word(ha, ea))
+
+
+def read_grids(folder):
+    """The Gospel Related files of the folder as (file name, level, [(answer, clue)])."""
+    grids = []
+    for level, stem in ((0, 'Cwpge'), (1, 'Cwpgh')):
+        for k in range(1, 21):
+            name = '%s%d.Fil' % (stem, k)
+            text = open(os.path.join(folder, name), encoding='cp1252', newline='').read()
+            rows = [row[1:-1].split('","') for row in text.split('\r\n')[1:] if row]
+            grids.append((name, level, [(r[1], r[2]) for r in rows if len(r) == 4 and r[0] != 'END']))
+    return grids
+
+
+def grid_faults(grids):
+    """What a grid shows between its clues, and a harder clue shows beside an easier one."""
+    out = []
+    for name, _, entries in grids:
+        answers = [a for a, _ in entries]
+        for a, c in entries:
+            found = stem_of_other_answer(c, [b for b in answers if b != a])
+            if found:
+                out.append('%s %s "%s": %s is the stem of %s' % (name, a, c, found[0], found[1]))
+    easier = [(name, e) for name, level, entries in grids if level == 0 for e in entries]
+    for name, level, entries in grids:
+        if level == 1:
+            for h in entries:
+                for other, e in easier:
+                    if mirrors(h, e):
+                        out.append('%s %s "%s" mirrors %s %s "%s"' % (name, h[0], h[1], other, e[0], e[1]))
+    return out
 
 
 BRITISH = {'GREY', 'PLOUGH', 'PLOUGHS', 'MOULD', 'DEFENCE', 'OFFENCE', 'JEWELLERY', 'JEWELLER', 'TRAVELLED',
@@ -346,15 +438,40 @@ def test():
                           ('A MAN PLUCKED OFF HIS ___ (RUTH 4:7)', None),
                           ('THE ___ KNOWETH HIS OWNER (ISA 1:3)', None),
                           ('___ THAT STOPPETH HER EAR (PS 58:4)', None),
-                          ('HIS ROD BUDDED (NUM 17:8)', None)):
+                          ('HIS ROD BUDDED (NUM 17:8)', None),
+                          ('A SON IN HIS OLD ___ (GEN 21:2)', 'HIS'),
+                          ('CHILD OF JOSEPH\'S OLD ___ (GEN 44:20)', None)):
         assert stray_pronoun(clue, names) == pronoun, clue
     for clue, piece in (('IRON, ___ AND LEAD (NUM 31:22)', True),
                         ('WOOD, ___, STUBBLE (1 COR 3:12)', True),
                         ('SILVER, IVORY, AND ___ (1 KGS 10:22)', True),
+                        ('MINT AND ___ AND CUMMIN (MATT 23:23)', True),
+                        ('JUST BALANCES, JUST ___ (LEV 19:36)', True),
+                        ('PURE, THEN PEACEABLE, ___ (JAS 3:17)', True),
+                        ('MILK AND ___ (EX 3:8)', False),
+                        ('THE ___, THE SON OF MARY (MARK 6:3)', False),
+                        ('TAKE UP THY ___, AND WALK (MARK 2:9)', False),
                         ('SEEK, AND YE SHALL ___ (MATT 7:7)', False),
                         ('___, I AM WITH YOU (MATT 28:20)', False),
                         ('GOLD, FRANKINCENSE AND MYRRH', False)):
         assert list_piece(clue) == piece, clue
+    for clue, answers, found in (('NEITHER SOW NOR ___ (LUKE 12:24)', ['SOWER', 'EAT'], ('SOW', 'SOWER')),
+                                 ('SOWED TARES (MATT 13:25)', ['SOWERS'], ('SOWED', 'SOWERS')),
+                                 ('HE WILL ___ THE BREAD (GEN 40:16)', ['BAKER'], None),
+                                 ('IN DUE SEASON WE SHALL ___ (GAL 6:9)', ['SOWER'], None),
+                                 ('A TOWER OF THE FLOCK (MIC 4:8)', ['WATER'], None)):
+        assert stem_of_other_answer(clue, answers) == found, clue
+    for harder, easier, mirrored in ((('ANT', 'GO TO THE ___ (PROV 6:6)'), ('GO', '___ TO THE ANT (PROV 6:6)'), True),
+                                     (('US', 'GOD WITH ___ (MATT 1:23)'), ('EMMANUEL', 'GOD WITH US (MATT 1:23)'), True),
+                                     (('TWO', "THE WIDOW'S ___ MITES (MARK 12:42)"),
+                                      ('WIDOW', 'GAVE TWO MITES (MARK 12:42)'), True),
+                                     (('TEAR', 'GOD SHALL WIPE EACH AWAY (REV 21:4)'),
+                                      ('TEARS', 'GOD SHALL WIPE AWAY ___ (REV 21:4)'), True),
+                                     (('ON', 'WALKING ___ THE SEA (MATT 14:25)'), ('SEA', 'JESUS WALKED ON IT (MATT 14:25)'), True),
+                                     (('ANT', 'GO TO THE ___ (PROV 6:6)'), ('GO', '___ TO THE ANT (PROV 6:7)'), False),
+                                     (('OX', 'THE ___ KNOWETH HIS OWNER (ISA 1:3)'),
+                                      ('ASS', 'KNOWS ITS MASTER\'S CRIB (ISA 1:3)'), False)):
+        assert mirrors(harder, easier) == mirrored, harder
     esther = 'it shall be even given thee to the half of the kingdom.'
     job = 'My bone cleaveth to my skin and to my flesh, and I am escaped with the skin of my teeth.'
     dreams = 'And they hated him yet the more for his dreams, and for his words.'
@@ -412,6 +529,12 @@ def main():
             print('line %d %s: %s' % (n, word, ', '.join(found)))
     print('%d answers on %d lines, %d lines with faults; read by hand: %s'
           % (len(seen), lines, bad, ' '.join(sorted(set(by_hand))) or 'none'))
+    if len(sys.argv) > 2:
+        between = grid_faults(read_grids(sys.argv[2]))
+        for line in between:
+            print(line)
+        print('%d faults between the clues of the files' % len(between))
+        bad += len(between)
     return 1 if bad else 0
 
 

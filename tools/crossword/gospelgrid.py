@@ -7,6 +7,14 @@ KNOWN ones; a clue marked |LOOKUP, one most families answer only with the book o
 last in Level 2).
 
     gospelgrid.py gospelpool.txt <data folder> [seed]
+    gospelgrid.py gospelpool.txt <data folder> --layout gospellayout.txt
+
+The first lays the grids and writes, beside the files, the record of what it laid to
+gospellayout.txt in this folder: each file's block pattern and, for each entry, its cell, its
+word and which of the word's pool lines gave its clue (1 for the first). The second lays
+nothing: it writes the recorded grids again with the clues as the pool words them now. The
+search reads the clues' words and verses, so a clue worded anew may change what the same
+seed lays; a clue mended in its own line (not moved, none put before it) keeps every grid.
 
 Each grid has rows of Across words with single blocks between them, every other row holding
 only cells of Down words, never two side by side; so every run of two or more open cells,
@@ -431,10 +439,55 @@ def write_file(path, level, open_cells, result):
         f.write(text.encode('cp1252'))
 
 
+LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gospellayout.txt')
+
+
+def write_layout(path, laid, pool):
+    """The record of the laid files: a FILE line with its name, level and pattern (# a
+    block, . an open cell), then a line for each entry: direction, first cell, word and
+    which of the word's pool lines gave its clue."""
+    out = []
+    for name, level, open_cells, result in laid:
+        cols = COLS[level]
+        pattern = ''.join('.' if (r, c) in open_cells else '#' for r in range(ROWS) for c in range(cols))
+        out.append('FILE %s %d %s' % (name, level, pattern))
+        for slot in sorted(result):
+            word, clue = result[slot]
+            line = next(k for k, c in enumerate(pool[word], 1) if c is clue)
+            out.append('%s %d %s %d' % (slot[0], slot[1] * cols + slot[2], word, line))
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('# Written by gospelgrid.py; see its --layout\n' + '\n'.join(out) + '\n')
+
+
+def read_layout(path, pool):
+    """The files of a record as (name, level, open cells, result), each entry's clue taken
+    from the pool as it stands."""
+    laid = []
+    for line in open(path, encoding='utf-8'):
+        fields = line.split()
+        if not fields or fields[0].startswith('#'):
+            continue
+        if fields[0] == 'FILE':
+            level = int(fields[2])
+            cols = COLS[level]
+            open_cells = {(k // cols, k % cols) for k, ch in enumerate(fields[3]) if ch == '.'}
+            laid.append((fields[1], level, open_cells, {}))
+            continue
+        direction, cell, word, which = fields[0], int(fields[1]), fields[2], int(fields[3])
+        cols = COLS[laid[-1][1]]
+        laid[-1][3][(direction, cell // cols, cell % cols, len(word))] = (word, pool[word][which - 1])
+    return laid
+
+
 def main():
     pool, known, best = load_pool(sys.argv[1])
     folder = sys.argv[2]
+    if len(sys.argv) > 4 and sys.argv[3] == '--layout':
+        for name, level, open_cells, result in read_layout(sys.argv[4], pool):
+            write_file('%s/%s' % (folder, name), level, open_cells, result)
+        return
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 27)
+    laid = []
     filler = Filler(pool, known, rng, kjv_counts())
     # The well-known words that the most clues name first: JOHN, named by every clue citing
     # his Gospel, is hard to seat once a level's grids fill less easily.
@@ -472,12 +525,14 @@ def main():
             filler.take(result)
             name = '%s%d.Fil' % (STEM[level], puzzle)
             write_file('%s/%s' % (folder, name), level, open_cells, result)
+            laid.append((name, level, open_cells, result))
             print(name, len(result), 'entries after', tries, 'patterns', file=sys.stderr)
         print('Level %d: %d different answers, %d entries with a word met before in the level (each with '
               'another clue); two-letter answers a grid: %s'
               % (level + 1, len(filler.level_usage), again, ' '.join(map(str, two_letter))), file=sys.stderr)
     print(len(filler.usage), 'different answers; most files for one answer:', max(filler.usage.values()),
           file=sys.stderr)
+    write_layout(LAYOUT, laid, pool)
 
 
 if __name__ == '__main__':
