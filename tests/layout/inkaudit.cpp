@@ -96,6 +96,7 @@ public:
         const qreal scale = std::hypot(t.m12(), t.m22());
         const qreal capHeight = QFontMetrics(item.font()).capHeight() * scale;
         const qreal lineHeight = QFontMetricsF(item.font()).height() * scale;
+        const qreal blank = QFontMetricsF(item.font()).horizontalAdvance(QLatin1Char(' ')) * std::hypot(t.m11(), t.m21());
         // A text drawn in parts under two clips (a flood bar's percentage) is one run.
         for (InkRun& run : runs) {
             if (run.text == text && run.ink == ink) {
@@ -103,7 +104,7 @@ public:
                 return;
             }
         }
-        runs << InkRun{text, ink, visible, capHeight, lineHeight};
+        runs << InkRun{text, ink, visible, capHeight, lineHeight, blank};
     }
 
     QList<InkRun> runs;
@@ -256,6 +257,24 @@ bool seeThrough(const QWidget* w)
     return false;
 }
 
+// The area inside the frame line of a panel or frame (its bevels, or the etched line's two
+// rectangles as drawn); empty where it draws none.
+QRectF insideFrameLine(const QWidget* w, const QList<QRectF>& strokes)
+{
+    if (auto* panel = qobject_cast<const Panel3D*>(w)) {
+        if (panel->bevelOuter() == Bevel::None && panel->bevelInner() == Bevel::None)
+            return {};
+        return panel->contentRect();
+    }
+    if (auto* frame = qobject_cast<const Frame3D*>(w); frame && frame->bevel() != Bevel::None) {
+        QRectF line;
+        for (const QRectF& stroke : strokes)
+            line |= stroke;
+        return line.adjusted(2, 2, -2, -2);
+    }
+    return {};
+}
+
 QRectF inWindow(const QWidget* w, const QWidget* window, const QRectF& r)
 {
     return r.translated(w->mapTo(window, QPoint(0, 0)));
@@ -274,6 +293,8 @@ bool apart(const QRectF& a, const QRectF& b, qreal gap = 2)
 }
 
 constexpr qreal kSlack = 1.0; // glyph bounds are fractional and rounded outwards
+// Text placed in whole pixels may stand up to half a pixel off where it was measured.
+constexpr qreal kPlacing = 0.5;
 
 // The smallest capitals read without strain on a desktop screen, in pixels.
 constexpr qreal kReadableCapHeight = 7;
@@ -319,6 +340,31 @@ void InkCheck::check(QWidget* window, const QString& where)
                 && !shownPart.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(run.visible))
                 note(where, w, QStringLiteral("has \"%1\" cut at the edge of a control it lies on: %2 of %3 shows")
                                    .arg(shown(run.text), box(run.visible.intersected(shownPart)), box(run.visible)));
+        }
+        // A label's text lies inside the frame line of the panel or frame it lies on: a
+        // caption across a bevel or an etched line has its letters cut by the line.
+        if (qobject_cast<const QLabel*>(w) && drawn.contains(w->parentWidget())) {
+            const QRectF inside = insideFrameLine(w->parentWidget(), drawn[w->parentWidget()].strokes);
+            for (const InkRun& run : d.runs) {
+                const QRectF ink = inParent(w, run.visible);
+                if (!inside.isEmpty() && !run.visible.isEmpty()
+                    && !inside.adjusted(-kPlacing, -kPlacing, kPlacing, kPlacing).contains(ink))
+                    note(where, w, QStringLiteral("draws \"%1\" at %2 across the frame line of %3, inside which lies %4")
+                                       .arg(shown(run.text), box(ink), describe(w->parentWidget()), box(inside)));
+            }
+        }
+        // A word in a box (a bordered label) keeps at least a blank's width clear of the
+        // box's sides, as it keeps from the next word.
+        if (auto* label = qobject_cast<const QLabel*>(w); label && label->frameShape() == QFrame::Box) {
+            const QRectF inside = label->contentsRect();
+            for (const InkRun& run : d.runs) {
+                const qreal spare = std::min(run.ink.left() - inside.left(), inside.right() - run.ink.right());
+                if (!run.visible.isEmpty() && spare < run.blank - kPlacing)
+                    note(where, w, QStringLiteral("draws \"%1\" %2 pixels from a side of its box, less than a blank (%3)")
+                                       .arg(shown(run.text))
+                                       .arg(spare, 0, 'f', 1)
+                                       .arg(run.blank, 0, 'f', 1));
+            }
         }
         const QRectF area = contentArea(w);
         if (!area.isEmpty()) {

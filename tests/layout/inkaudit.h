@@ -6,8 +6,10 @@
 // captions that touch a neighbour's ink or the frame around them, captions lying under
 // a control drawn over them, controls lying on the outline of a picture or on a printed
 // page as it shows, grids that scroll although they were sized for their rows, text drawn with
-// capitals too small to read, text cut by the edge of a panel it lies on, and the options of
-// one group drawn in different sizes.
+// capitals too small to read, text cut by the edge of a panel it lies on, labels whose text
+// crosses the bevel or etched line of the panel or frame they lie on, words in a bordered
+// box with less than a blank's width to spare at its sides, and the options of one group
+// drawn in different sizes.
 
 #include "layout/layoutaudit.h"
 
@@ -27,6 +29,7 @@ struct InkRun {
     QRectF visible; // the part of ink left inside the painter's clip
     qreal capHeight = 0; // of the font drawn in, in the control's pixels
     qreal lineHeight = 0; // of the font drawn in, in the control's pixels
+    qreal blank = 0; // the width of a blank in the font drawn in, in the control's pixels
 };
 
 class InkCheck : public AuditFindings {

@@ -193,8 +193,9 @@ void closeActivity()
 }
 
 // The main window in both display modes, a scripture volume, the lesson window and the
-// lesson review, the thoughts reader's search box and enlarged print preview, and the
-// Gospel Tic-Tac-Toe reveal, at the screen's size: names end in the screen's width.
+// lesson review, the thoughts reader's search box, print panel and enlarged print
+// preview, and the Gospel Tic-Tac-Toe reveal, at the screen's size: names end in the
+// screen's width.
 void layoutShots(vz::Startfrm& window)
 {
     vz::registerActivityWindows();
@@ -227,6 +228,8 @@ void layoutShots(vz::Startfrm& window)
             save(thoughts->grab(), QStringLiteral("thoughts-search-%1-%2.png").arg(width, mode));
             thoughts->CloseSearchBox();
             thoughts->OpenPrintPanel();
+            settle();
+            save(thoughts->grab(), QStringLiteral("thoughts-print-%1-%2.png").arg(width, mode));
             thoughts->SSOption82[1]->setValue(true);
             thoughts->TogglePreviewSize();
             settle();
