@@ -74,9 +74,9 @@ bool isAltCommand(const QKeyEvent& event)
 
 // Left and Right from an open menu pass over a title with no menu of its own (the Help
 // title): the bar would light it and close the menu, leaving a title lit that holds no
-// keys, so that the next Esc reached the window. A lit title with no menu open holds the
-// keys, and steps onto every title. The bar still takes the steps itself,
-// so that the menu reached opens with its first entry chosen.
+// keys, so that the next Esc reached the window. The bar still takes the steps itself,
+// so that the menu reached opens with its first entry chosen. A title lit with no menu
+// open holds the keys, and steps onto every title.
 bool stepOverBareTitles(QMenuBar* bar, QKeyEvent* key)
 {
     static bool stepping = false;

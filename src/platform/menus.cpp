@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -95,8 +95,8 @@ protected:
     }
 
 private:
-    // A title lit with no menu open and the keys at the bar (a title the pointer passes
-    // over is lit too, but the keys stay at their control).
+    // A title lit from the keyboard: the bar has the keys (a title the pointer passes over
+    // is lit too, but the keys stay at their control).
     static bool holdsKeys(const QMenuBar* bar)
     {
         return bar && bar->activeAction() && bar->hasFocus() && bar->style() == instance();

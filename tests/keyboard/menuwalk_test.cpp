@@ -27,6 +27,7 @@
 #include "word_games/hangman.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,11 +88,14 @@ std::string barFault(const QPointer<Form>& window)
     return {};
 }
 
-// The window's focused control, or the window itself when none is.
+// Where the window's next key goes: the focused widget; with none (the window not yet
+// active), the window's own choice of control, given the keys when it is activated; or
+// else the window itself.
 QWidget* keysOf(const QPointer<Form>& window)
 {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus : window.data();
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return window->focusWidget() ? window->focusWidget() : window.data();
 }
 
 std::string titleName(const QAction* title)
@@ -263,11 +267,7 @@ void walkBar(QPointer<Form> window, std::uint32_t seed, int sequences)
     ModalCloser closer;
     std::mt19937 random(seed);
     for (int s = 0; s < sequences; ++s) {
-        // With no control focused, the window's own choice of control (given the keys
-        // when the window is activated again), or else the window itself.
-        QPointer<QWidget> hadKeys = QApplication::focusWidget();
-        if (!hadKeys)
-            hadKeys = window->focusWidget() ? window->focusWidget() : window.data();
+        QPointer<QWidget> hadKeys = keysOf(window);
         std::string pressed;
         std::string fault;
         const int length = 1 + int(random() % 6);
@@ -443,10 +443,14 @@ TEST_F(MenuWalkTest, EscStepsBackFromASubmenuToItsMenuThenToItsTitle)
     press(w, Qt::Key_G); // Game Options
     press(w, Qt::Key_W); // its Word Entry
     ASSERT_EQ(QApplication::activePopupWidget(), w->mOOpt3);
+    // The Options title as drawn at each step.
+    const auto title = [w] { return w->menuBar()->grab(w->menuBar()->actionGeometry(w->mO->menuAction())).toImage(); };
+    std::vector<QImage> drawn;
     const std::vector<QWidget*> steps = {w->mOOpt, w->mO, w->menuBar(), hadKeys.data()};
     for (QWidget* expected : steps) {
         press(w, Qt::Key_Escape);
         ASSERT_TRUE(window && w->isVisible());
+        drawn.push_back(title());
         if (auto* menu = qobject_cast<QMenu*>(expected)) {
             EXPECT_EQ(QApplication::activePopupWidget(), menu);
         } else {
@@ -455,6 +459,9 @@ TEST_F(MenuWalkTest, EscStepsBackFromASubmenuToItsMenuThenToItsTitle)
             EXPECT_EQ(w->menuBar()->activeAction(), expected == w->menuBar() ? w->mO->menuAction() : nullptr);
         }
     }
+    // Lit, the title is drawn as it is while its menu is open; left, as it was.
+    EXPECT_TRUE(drawn[2] == drawn[1]) << "the lit title is not drawn as the title of an open menu";
+    EXPECT_FALSE(drawn[3] == drawn[2]) << "the title is drawn lit after leaving the bar";
     closeWindow(window);
 }
 
