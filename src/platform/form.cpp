@@ -72,15 +72,17 @@ bool isAltCommand(const QKeyEvent& event)
     return held == Qt::AltModifier && !event.text().isEmpty() && event.text().at(0).isPrint();
 }
 
-// Left and Right inside the menu bar pass over a title with no menu of its own (the Help
+// Left and Right from an open menu pass over a title with no menu of its own (the Help
 // title): the bar would light it and close the menu, leaving a title lit that holds no
 // keys, so that the next Esc reached the window. The bar still takes the steps itself,
-// so that the menu reached opens with its first entry chosen.
+// so that the menu reached opens with its first entry chosen. A title lit with no menu
+// open holds the keys, and steps onto every title.
 bool stepOverBareTitles(QMenuBar* bar, QKeyEvent* key)
 {
     static bool stepping = false;
     QAction* current = bar->activeAction();
-    if (stepping || !current || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
+    if (stepping || !current || !QApplication::activePopupWidget()
+        || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
         return false;
     const QList<QAction*> titles = bar->actions();
     const qsizetype count = titles.size();
@@ -349,8 +351,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
     // the key changed is drawn with it and never one key behind.
     QPointer<Form> form = formTakingInput(receiver, event);
     // Read before the event is handled: a widget that passes it on resends it as its own.
+    // Alt let go leaves a lit title in the menu bar.
     const bool userInput = event->spontaneous()
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease);
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            || event->type() == QEvent::MouseButtonRelease);
     bool result = false;
     {
         HandlerScope scope(receiver);
@@ -615,6 +619,9 @@ void Form::giveKeysBackFromMenuBar()
         return;
     QWidget* focus = QApplication::focusWidget();
     if (!qobject_cast<QMenuBar*>(focus) && !qobject_cast<QMenu*>(focus))
+        return;
+    // A lit title holds the keys until Esc or a click leaves the bar.
+    if (auto* bar = qobject_cast<QMenuBar*>(focus); bar && bar->activeAction())
         return;
     auto* form = qobject_cast<Form*>(qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow());
     if (!form)

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <vector>
 
 namespace vz {
@@ -26,11 +28,13 @@ void applyFlags(QAction* action, unsigned flags)
         action->setEnabled(false);
 }
 
-// The bar never takes the keys from the window's controls. The toolkit's bar does after
-// Alt pressed alone and after Esc in one of its menus (its keyboard mode, in which a second
-// Esc would give them back), yet draws no title as chosen once the menu has closed, so the
-// letters typed next were lost unseen. Its menus still open with their first entry chosen
-// when a title's access key opens them.
+// The bar is walked from the keyboard one level at a time. Esc in one of its menus closes
+// the menu and leaves its title lit, holding the keys: Left and Right move along the titles,
+// Down, Up, Return or a title's letter open one, and Esc or a click anywhere leaves the bar,
+// giving the keys back to the control that had them. The toolkit's bar does all that in its
+// keyboard mode, granted here only for that Esc and while a title is lit: granted always, Alt
+// pressed alone would light a title as well, and the letters typed next would be lost unseen.
+// Its menus still open with their first entry chosen when a title's access key opens them.
 class MenuBarStyle : public QProxyStyle {
 public:
     static MenuBarStyle* instance()
@@ -40,6 +44,7 @@ public:
         if (!style) {
             style = new MenuBarStyle;
             style->setParent(qApp);
+            qApp->installEventFilter(style);
         }
         return static_cast<MenuBarStyle*>(style.data());
     }
@@ -48,9 +53,117 @@ public:
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_MenuBar_AltKeyNavigation)
-            return 0;
+            return widget && (widget == m_steppingBack.data() || holdsKeys(qobject_cast<const QMenuBar*>(widget)));
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        // A lit title is drawn as the title of an open menu is, whatever the style draws
+        // for a title the pointer merely passes over.
+        if (element == CE_MenuBarItem && (option->state & State_Selected)
+            && holdsKeys(qobject_cast<const QMenuBar*>(widget))) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem lit = *item;
+                lit.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &lit, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (auto* menu = qobject_cast<QMenu*>(watched); menu && !m_steppingBack)
+                return stepBackFrom(menu, static_cast<QKeyEvent*>(event));
+            if (auto* bar = qobject_cast<QMenuBar*>(watched))
+                return runBareTitle(bar, static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            leaveOnClick(watched);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // A title lit from the keyboard: the bar has the keys (a title the pointer passes over
+    // is lit too, but the keys stay at their control).
+    static bool holdsKeys(const QMenuBar* bar)
+    {
+        return bar && bar->activeAction() && bar->hasFocus() && bar->style() == instance();
+    }
+
+    // Esc in a menu opened from one of our bars: the bar may light the menu's title.
+    bool stepBackFrom(QMenu* menu, QKeyEvent* key)
+    {
+        if (key->key() != Qt::Key_Escape || !menu->isVisible())
+            return false;
+        QMenuBar* bar = nullptr;
+        for (QObject* owner : menu->menuAction()->associatedObjects()) {
+            if (auto* b = qobject_cast<QMenuBar*>(owner); b && b->style() == this && b->activeAction() == menu->menuAction())
+                bar = b;
+        }
+        if (!bar)
+            return false;
+        m_steppingBack = bar;
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(menu, &again);
+        m_steppingBack = nullptr;
+        key->setAccepted(again.isAccepted());
+        return true;
+    }
+
+    // The letter of a title with no menu (Help), Alt held or not, while a title is lit:
+    // the title runs, as it does from the window. The toolkit's bar would only light it.
+    static bool runBareTitle(QMenuBar* bar, QKeyEvent* key)
+    {
+        const auto held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (!holdsKeys(bar) || QApplication::activePopupWidget() || (held != Qt::NoModifier && held != Qt::AltModifier)
+            || key->text().size() != 1 || !key->text().at(0).isLetterOrNumber())
+            return false;
+        const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->text().at(0).toUpper().unicode())));
+        QAction* bare = nullptr;
+        for (QAction* title : bar->actions()) {
+            if (title->isVisible() && title->isEnabled() && !title->isSeparator()
+                && QKeySequence::mnemonic(title->text()) == wanted) {
+                if (title->menu())
+                    return false; // the bar opens it
+                bare = title;
+            }
+        }
+        if (!bare)
+            return false;
+        key->accept();
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &leave);
+        bare->trigger();
+        return true;
+    }
+
+    // A click anywhere but on the bar leaves a lit title. A click on a control that takes
+    // the focus has left it already; this is for the rest (the window, a label).
+    static void leaveOnClick(QObject* watched)
+    {
+        auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        if (!holdsKeys(bar) || QApplication::activePopupWidget() || !watched->isWidgetType())
+            return;
+        auto* target = static_cast<QWidget*>(watched);
+        if (target == bar || bar->isAncestorOf(target))
+            return;
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &leave);
+    }
+
+    QPointer<QMenuBar> m_steppingBack;
 };
 
 bool isSeparator(const char* caption)

@@ -35,8 +35,9 @@ struct MenuSpec {
 // deepest menu open at that point.
 void buildMenus(QMenuBar* bar, std::span<const MenuSpec> table);
 
-// The bar then never holds the keys on its own once a menu has closed: Esc in its menu
-// gives them back to the window's control at once.
+// The bar is walked from the keyboard one level at a time: Esc in its menu leaves the
+// menu's title lit, holding the keys, and the next Esc (or a click) gives them back to the
+// window's control. Alt pressed alone lights nothing.
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption);
 QMenu* addSubMenu(QMenu* parent, const QString& name, const QString& caption);
 QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, unsigned flags = MenuNone);

@@ -1,7 +1,7 @@
 // Menus from the keyboard, through the real menu bar and keys delivered as the window
 // system delivers them: a title opened by its access key has its first usable entry
-// chosen, so one Enter runs it; Esc closes the menu and gives the keys back at once to
-// the control that had them.
+// chosen, so one Enter runs it; Esc closes the menu to its lit title, and the next Esc
+// gives the keys back to the control that had them.
 #include "activities/activitywindows.h"
 #include "crossword/form25.h"
 #include "platform/command3d.h"
@@ -183,7 +183,7 @@ TEST(MenuKeysMainWindow, EveryMenuOpenedByItsAccessKeyRunsItsFirstEntryOnOneEnte
     }
 }
 
-TEST_F(MenuKeysTest, EscInAMenuGivesTheKeysBackToTheControlThatHadThem)
+TEST_F(MenuKeysTest, TwoEscFromAMenuGiveTheKeysBackToTheControlThatHadThem)
 {
     struct Case {
         const char* what;
@@ -291,9 +291,14 @@ TEST_F(MenuKeysTest, EscInAMenuGivesTheKeysBackToTheControlThatHadThem)
         const QString before = c.shown(w);
         altLetter(w, Qt::Key_O);
         ASSERT_EQ(QApplication::activePopupWidget(), findMenu(w, QStringLiteral("mO")));
+        // The first Esc steps back to the lit title, which holds the keys; the second
+        // leaves the bar, and the box has them again.
         press(w, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        // Nothing holds the keys unseen: no title is chosen and the box has them.
+        EXPECT_EQ(w->menuBar()->activeAction(), findMenu(w, QStringLiteral("mO"))->menuAction());
+        EXPECT_EQ(QApplication::focusWidget(), w->menuBar());
+        press(w, Qt::Key_Escape);
+        ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(w->menuBar()->activeAction(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), hadKeys);
         EXPECT_EQ(c.shown(w), before);

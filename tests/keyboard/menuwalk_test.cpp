@@ -1,13 +1,16 @@
 // The menu bar walked from the keyboard in every window that has one, through key events
 // delivered as the window system delivers them. Whatever the user presses among the titles'
-// access keys, the arrows and Esc: a lit title has the keys or its menu open, Esc inside the
-// bar never reaches the window, and once the bar is left the letters go to the control that
-// had them before.
+// access keys, the arrows, Return and Esc: each Esc steps back one level (a submenu to its
+// menu, a menu to its lit title, a lit title out of the bar), a lit title has the keys or its
+// menu open, Esc inside the bar never reaches the window, and once the bar is left the
+// letters go to the control that had them before.
 #include "activities/activitywindows.h"
 #include "ordering/form5.h"
 #include "platform/commandbutton.h"
 #include "platform/deferred.h"
+#include "platform/label.h"
 #include "platform/menus.h"
+#include "platform/panel3d.h"
 #include "platform/programfolder.h"
 #include "quote_builder/form64.h"
 #include "shell/activitycodes.h"
@@ -21,8 +24,10 @@
 #include "support/programfolderfixture.h"
 #include "support/shippedactivities.h"
 #include "thoughts_and_dates/form11.h"
+#include "word_games/hangman.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,23 +88,132 @@ std::string barFault(const QPointer<Form>& window)
     return {};
 }
 
+// Where the window's next key goes: the focused widget; with none (the window not yet
+// active), the window's own choice of control, given the keys when it is activated; or
+// else the window itself.
+QWidget* keysOf(const QPointer<Form>& window)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return window->focusWidget() ? window->focusWidget() : window.data();
+}
+
+std::string titleName(const QAction* title)
+{
+    return title ? title->text().remove(QLatin1Char('&')).toStdString() : "nothing";
+}
+
+// The titles Left and Right step along, in bar order.
+QList<QAction*> usableTitles(const QMenuBar* bar)
+{
+    QList<QAction*> titles;
+    for (QAction* title : bar->actions()) {
+        if (title->isVisible() && title->isEnabled() && !title->isSeparator())
+            titles.append(title);
+    }
+    return titles;
+}
+
+// What the bar is expected to do with a key pressed in the state it was in: empty when it
+// did that. open and lit are the menu open and the title lit before the key.
+std::string stepFault(const QPointer<Form>& window, Qt::Key key, const QString& text, QMenu* open,
+                      QAction* lit, const QWidget* hadKeys)
+{
+    if (!window || !window->isVisible())
+        return "the window closed";
+    QMenuBar* bar = window->menuBar();
+    const QWidget* nowOpen = QApplication::activePopupWidget();
+    QAction* nowLit = bar->activeAction();
+    const auto expectLit = [&](const QAction* title) -> std::string {
+        if (nowOpen || nowLit != title || QApplication::focusWidget() != bar)
+            return "expected " + titleName(title) + " lit and holding the keys; lit " + titleName(nowLit)
+                + (nowOpen ? ", a menu open" : "") + ", the keys at " + nameOf(QApplication::focusWidget());
+        return {};
+    };
+    const auto expectOpen = [&](const QMenu* menu) -> std::string {
+        if (nowOpen != menu)
+            return "expected the menu " + nameOf(menu) + " open, found " + nameOf(nowOpen);
+        return {};
+    };
+    const auto expectLeft = [&]() -> std::string {
+        if (nowOpen || nowLit || keysOf(window) != hadKeys)
+            return "expected the bar left, lit " + titleName(nowLit) + (nowOpen ? ", a menu open" : "")
+                + ", the keys at " + nameOf(keysOf(window)) + ", not " + nameOf(hadKeys);
+        return {};
+    };
+    // Alt tapped alone lights nothing, and leaves a lit title.
+    if (key == Qt::Key_Alt && !open) {
+        std::string fault;
+        if (lit)
+            fault = expectLeft();
+        else if (nowOpen || nowLit || QApplication::focusWidget() == bar)
+            fault = "the bar took it: lit " + titleName(nowLit) + ", the keys at " + nameOf(QApplication::focusWidget());
+        return fault.empty() ? fault : "Alt alone: " + fault;
+    }
+    if (open) {
+        if (key != Qt::Key_Escape)
+            return {};
+        // Esc from a menu: a bar's menu lights its title, a submenu goes back to its menu.
+        const bool submenu = !bar->actions().contains(open->menuAction());
+        const std::string fault =
+            submenu ? expectOpen(qobject_cast<QMenu*>(open->parentWidget())) : expectLit(open->menuAction());
+        return fault.empty() ? fault : (submenu ? "Esc in a submenu: " : "Esc in a menu: ") + fault;
+    }
+    if (!lit)
+        return {};
+    std::string fault;
+    const QList<QAction*> titles = usableTitles(bar);
+    switch (key) {
+    case Qt::Key_Escape:
+        fault = expectLeft();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const qsizetype step = key == Qt::Key_Right ? 1 : titles.size() - 1;
+        fault = expectLit(titles.at((titles.indexOf(lit) + step) % titles.size()));
+        break;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+        // A title with no menu runs on Return and leaves the bar.
+        if (lit->menu())
+            fault = expectOpen(lit->menu());
+        else
+            fault = key == Qt::Key_Return ? expectLeft() : expectLit(lit);
+        break;
+    default:
+        // A title's letter opens it, or runs one with no menu.
+        for (QAction* title : titles) {
+            if (QKeySequence::mnemonic(title->text()) == QKeySequence(QKeyCombination(Qt::AltModifier, key))) {
+                fault = title->menu() ? expectOpen(title->menu()) : expectLeft();
+                break;
+            }
+        }
+        break;
+    }
+    if (fault.empty())
+        return {};
+    return (text.isEmpty() ? "" : text.toStdString() + " on a lit " + titleName(lit) + ": ") + fault;
+}
+
 // Esc until nothing is lit and no menu is open. Empty when that leaves the keys at the
 // control that had them and a letter typed reaches it.
 std::string leaveBar(const QPointer<Form>& window, const QWidget* hadKeys)
 {
-    const auto keys = [&window]() -> QWidget* {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : window.data();
-    };
     for (int n = 0; n < 6 && window && insideBar(window->menuBar()); ++n) {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* lit = window->menuBar()->activeAction();
         press(window, Qt::Key_Escape);
         if (std::string fault = barFault(window); !fault.empty())
+            return "leaving with Esc: " + fault;
+        if (std::string fault = stepFault(window, Qt::Key_Escape, {}, open, lit, hadKeys); !fault.empty())
             return "leaving with Esc: " + fault;
     }
     if (insideBar(window->menuBar()))
         return "six Esc did not leave the bar";
-    if (keys() != hadKeys)
-        return "the keys are at " + nameOf(keys()) + ", not back at " + nameOf(hadKeys);
+    if (keysOf(window) != hadKeys)
+        return "the keys are at " + nameOf(keysOf(window)) + ", not back at " + nameOf(hadKeys);
     KeyReceiver receiver;
     QTest::keyClick(keyWindow(window), Qt::Key_Q);
     settle();
@@ -135,6 +249,8 @@ std::uint32_t baseSeed()
 
 // Random sequences of one to six keys over the window's bar. Arrows and Esc are pressed
 // only inside the bar (a menu open or a title lit): outside it they are the window's own.
+// Return and the titles' letters without Alt are pressed only on a lit title: in a menu they
+// would run its entries. Alt is also tapped alone, anywhere.
 void walkBar(QPointer<Form> window, std::uint32_t seed, int sequences)
 {
     ASSERT_TRUE(window && window->isVisible());
@@ -145,30 +261,48 @@ void walkBar(QPointer<Form> window, std::uint32_t seed, int sequences)
         const char* name;
     };
     static const Named kBarKeys[] = {{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
-                                     {Qt::Key_Down, "Down"}, {Qt::Key_Escape, "Esc"}};
+                                     {Qt::Key_Down, "Down"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Return, "Return"}};
+    constexpr std::size_t kKeysInMenus = std::size(kBarKeys) - 1;
     // An entry chosen by its letter may open a modal window of ours.
     ModalCloser closer;
     std::mt19937 random(seed);
     for (int s = 0; s < sequences; ++s) {
-        // With no control focused, the window's own choice of control (given the keys
-        // when the window is activated again), or else the window itself.
-        QPointer<QWidget> hadKeys = QApplication::focusWidget();
-        if (!hadKeys)
-            hadKeys = window->focusWidget() ? window->focusWidget() : window.data();
+        QPointer<QWidget> hadKeys = keysOf(window);
         std::string pressed;
         std::string fault;
         const int length = 1 + int(random() % 6);
         for (int k = 0; k < length && fault.empty(); ++k) {
-            const std::size_t choices = letters.size() + (insideBar(window->menuBar()) ? std::size(kBarKeys) : 0);
-            const std::size_t pick = random() % choices;
-            if (pick < letters.size()) {
-                altLetter(window, letters[pick]);
-                pressed += std::string(" Alt+") + char(letters[pick]);
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* lit = window->menuBar()->activeAction();
+            const bool onLitTitle = lit && !open;
+            const std::size_t barKeys = onLitTitle ? std::size(kBarKeys) : open ? kKeysInMenus : 0;
+            const std::size_t plainLetters = onLitTitle ? letters.size() : 0;
+            const std::size_t pick = random() % (letters.size() + barKeys + plainLetters + 1);
+            Qt::Key key;
+            std::string name;
+            if (pick == letters.size() + barKeys + plainLetters) {
+                key = Qt::Key_Alt;
+                QTest::keyPress(keyWindow(window), Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(keyWindow(window), Qt::Key_Alt, Qt::NoModifier);
+                settle();
+                name = "Alt";
+            } else if (pick < letters.size()) {
+                key = letters[pick];
+                altLetter(window, key);
+                name = std::string("Alt+") + char(key);
+            } else if (pick < letters.size() + barKeys) {
+                key = kBarKeys[pick - letters.size()].key;
+                press(window, key);
+                name = kBarKeys[pick - letters.size()].name;
             } else {
-                press(window, kBarKeys[pick - letters.size()].key);
-                pressed += std::string(" ") + kBarKeys[pick - letters.size()].name;
+                key = letters[pick - letters.size() - barKeys];
+                press(window, key);
+                name = std::string(1, char(key));
             }
+            pressed += " " + name;
             fault = barFault(window);
+            if (fault.empty())
+                fault = stepFault(window, key, QString::fromStdString(name), open, lit, hadKeys);
         }
         if (fault.empty())
             fault = leaveBar(window, hadKeys);
@@ -295,6 +429,167 @@ TEST_F(MenuWalkTest, EscFromTheBarNeverEndsAGame)
             EXPECT_EQ(leaveBar(w, hadKeys), "");
         }
         closeWindow(w);
+    }
+}
+
+TEST_F(MenuWalkTest, EscStepsBackFromASubmenuToItsMenuThenToItsTitle)
+{
+    auto* w = new Form64;
+    QPointer<Form> window(w);
+    w->show();
+    settle();
+    QPointer<QWidget> hadKeys = keysOf(window);
+    altLetter(w, Qt::Key_O);
+    press(w, Qt::Key_G); // Game Options
+    press(w, Qt::Key_W); // its Word Entry
+    ASSERT_EQ(QApplication::activePopupWidget(), w->mOOpt3);
+    // The Options title as drawn at each step.
+    const auto title = [w] { return w->menuBar()->grab(w->menuBar()->actionGeometry(w->mO->menuAction())).toImage(); };
+    std::vector<QImage> drawn;
+    const std::vector<QWidget*> steps = {w->mOOpt, w->mO, w->menuBar(), hadKeys.data()};
+    for (QWidget* expected : steps) {
+        press(w, Qt::Key_Escape);
+        ASSERT_TRUE(window && w->isVisible());
+        drawn.push_back(title());
+        if (auto* menu = qobject_cast<QMenu*>(expected)) {
+            EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        } else {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(keysOf(window), expected) << nameOf(keysOf(window));
+            EXPECT_EQ(w->menuBar()->activeAction(), expected == w->menuBar() ? w->mO->menuAction() : nullptr);
+        }
+    }
+    // Lit, the title is drawn as it is while its menu is open; left, as it was.
+    EXPECT_TRUE(drawn[2] == drawn[1]) << "the lit title is not drawn as the title of an open menu";
+    EXPECT_FALSE(drawn[3] == drawn[2]) << "the title is drawn lit after leaving the bar";
+    closeWindow(window);
+}
+
+// A hangman game running: its key preview takes letters as guesses and Esc as Exit, and
+// none of them may reach it while a title is lit.
+TEST_F(MenuWalkTest, ALitTitleTakesTheBarsKeysAndNoneReachTheWindow)
+{
+    auto* w = new Hangman;
+    QPointer<Form> window(w);
+    w->show();
+    settle();
+    HangmanGame& game = w->game();
+    game.LevelWords[0][1] = QStringLiteral("SEED");
+    game.LevelSize[0] = 1;
+    game.UsedCount[0] = 0;
+    game.UsedMarks[0][1] = 0;
+    QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
+    settle();
+    const auto word = [w] {
+        QString shown;
+        for (Panel3D* cell : w->SSPanel3) {
+            if (!cell->isHidden())
+                shown += cell->caption().isEmpty() ? QStringLiteral("_") : cell->caption();
+        }
+        return shown;
+    };
+    ASSERT_EQ(word(), QStringLiteral("____"));
+    QPointer<QWidget> hadKeys = keysOf(window);
+    QMenuBar* bar = w->menuBar();
+    QAction* options = w->mO->menuAction();
+    QAction* help = w->mH;
+    // Its first entries are greyed while a game runs.
+    const QAction* firstEntry = nullptr;
+    for (const QAction* entry : w->mO->actions()) {
+        if (!firstEntry && !entry->isSeparator() && entry->isVisible() && entry->isEnabled())
+            firstEntry = entry;
+    }
+    struct Case {
+        const char* keys; // after Alt+O, Esc: arrows by initial, E is Esc, !h is Alt+H
+        const QMenu* open;
+        const QAction* lit;
+        bool helpRan = false;
+    };
+    const std::vector<Case> cases = {
+        {"", nullptr, options},
+        {"R", nullptr, help},
+        {"RR", nullptr, options},
+        {"L", nullptr, help},
+        {"D", w->mO, nullptr},
+        {"U", w->mO, nullptr},
+        {"\r", w->mO, nullptr},
+        {"o", w->mO, nullptr},
+        {"e", nullptr, options},
+        {"RD", nullptr, help},
+        {"R\r", nullptr, nullptr, true},
+        {"h", nullptr, nullptr, true},
+        {"!h", nullptr, nullptr, true},
+        {"E", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        altLetter(w, Qt::Key_O);
+        press(w, Qt::Key_Escape);
+        ts.log.clear();
+        for (const char* k = c.keys; *k; ++k) {
+            switch (*k) {
+            case 'R': press(w, Qt::Key_Right); break;
+            case 'L': press(w, Qt::Key_Left); break;
+            case 'D': press(w, Qt::Key_Down); break;
+            case 'U': press(w, Qt::Key_Up); break;
+            case 'E': press(w, Qt::Key_Escape); break;
+            case '\r': press(w, Qt::Key_Return); break;
+            case '!': altLetter(w, Qt::Key(QChar(*++k).toUpper().unicode())); break;
+            default: press(w, Qt::Key(QChar(*k).toUpper().unicode())); break;
+            }
+        }
+        ASSERT_TRUE(window && w->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), c.open);
+        if (c.open)
+            EXPECT_EQ(c.open->activeAction(), firstEntry);
+        else
+            EXPECT_EQ(bar->activeAction(), c.lit);
+        EXPECT_EQ(keysOf(window), c.lit || c.open ? static_cast<QWidget*>(bar) : hadKeys.data());
+        EXPECT_EQ(ts.log.count(QStringLiteral("help ")), c.helpRan ? 1 : 0) << ts.log.dump().toStdString();
+        EXPECT_EQ(word(), QStringLiteral("____"));
+        for (int n = 0; n < 3 && insideBar(bar); ++n)
+            press(w, Qt::Key_Escape);
+        ASSERT_FALSE(insideBar(bar));
+        ASSERT_EQ(keysOf(window), hadKeys);
+    }
+    // Out of the bar, the letters are the game's again.
+    press(w, Qt::Key_E);
+    EXPECT_EQ(word(), QStringLiteral("_EE_"));
+    closeWindow(window);
+}
+
+TEST_F(MenuWalkTest, AClickLeavesALitTitle)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*(Form12*)> clicked;
+        // The box the letters go to after the click.
+        std::function<QLineEdit*(Form12*)> typedInto;
+    };
+    const std::vector<Case> cases = {
+        {"on a label", [](Form12* w) { return w->Label1[1]; }, [](Form12* w) { return w->Text1[0]; }},
+        {"on another box", [](Form12* w) { return w->Text1[1]; }, [](Form12* w) { return w->Text1[1]; }},
+        {"on the window", [](Form12* w) { return w->centralWidget(); }, [](Form12* w) { return w->Text1[0]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* w = new Form12;
+        QPointer<Form> window(w);
+        w->show();
+        settle();
+        w->Text1[0]->setFocus();
+        settle();
+        altLetter(w, Qt::Key_O);
+        press(w, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), w->menuBar());
+        const QString before = c.typedInto(w)->text();
+        QTest::mouseClick(c.clicked(w), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        settle();
+        EXPECT_EQ(w->menuBar()->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), c.typedInto(w));
+        press(w, Qt::Key_X);
+        EXPECT_EQ(c.typedInto(w)->text(), before + QStringLiteral("x"));
+        closeWindow(window);
     }
 }
 
