@@ -122,7 +122,8 @@ private:
     friend class Application;
 
     void windowActivated(QWidget* previous);
-    void postActivation();
+    // takeFocus: the form was shown and asks the window system for the focus first.
+    void postActivation(bool takeFocus = false);
     void raiseActivation();
     bool hasFocusableControl() const;
     void focusMovedTo(QWidget* widget);
