@@ -165,7 +165,11 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::WindowActivate:
-            if (widget->isWindow()) {
+            // A window system's activation that comes late (asked for by a click on a
+            // window that has closed since, or on one a modal form now blocks) is no
+            // switch: with no window manager the focus requests of ours race the
+            // clicks' own.
+            if (widget->isWindow() && !isStaleActivation(widget)) {
                 QWidget* previous = g_lastActiveWindow;
                 g_lastActiveWindow = widget;
                 if (previous != widget)
@@ -241,6 +245,14 @@ protected:
 
 private:
     using QObject::QObject;
+
+    static bool isStaleActivation(const QWidget* window)
+    {
+        if (!window->isVisible())
+            return true;
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != window && !modal->isAncestorOf(window);
+    }
 
     static Form* formOf(const QWindow* window)
     {
@@ -416,8 +428,11 @@ void Form::showModal()
     if (m_modalLoop)
         return;
     QPointer<Form> previous = g_activeForm;
-    if (previous == this)
+    if (previous == this || (previous && !previous->isVisible()))
         previous = nullptr;
+    // The form that opened this one, when the last activation went astray.
+    if (!previous && parentWidget())
+        previous = qobject_cast<Form*>(parentWidget()->window());
     if (isVisible())
         hide(); // modality takes effect only from a show
     setWindowModality(Qt::ApplicationModal);
@@ -528,7 +543,7 @@ void Form::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         m_closing = false;
         m_activationOwed = true;
-        postActivation();
+        postActivation(true);
     }
 }
 
@@ -576,13 +591,19 @@ void Form::windowActivated(QWidget* previous)
     postActivation();
 }
 
-void Form::postActivation()
+void Form::postActivation(bool takeFocus)
 {
     QPointer<Form> self(this);
-    DeferredQueue::instance().post([self] {
+    DeferredQueue::instance().post([self, takeFocus] {
         if (!self || !self->isVisible())
             return;
         HandlerScope scope(self);
+        if (takeFocus) {
+            // Where no window manager runs, nothing but the program gives a shown
+            // window the focus; the window system's activation that follows is the one
+            // raised here already.
+            self->activateWindow();
+        }
         self->raiseActivation();
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every window. It raises the window's own activation (first show, return
 // from a modal form of ours, the user's switch from another form of ours; never after
-// a message box or dialog, never on a return from another application), runs focus
+// a message box or dialog, never on a return from another application), asks the window
+// system for the focus when shown (no window manager may give it), runs focus
 // handlers and keys sent by code from the deferred queue, gives the window key preview,
 // default (Enter) and cancel (Esc) buttons, access keys in which the window's own
 // controls win over its menu bar, and the Options menu on a right-button release.
@@ -122,7 +123,8 @@ private:
     friend class Application;
 
     void windowActivated(QWidget* previous);
-    void postActivation();
+    // takeFocus: the form was shown and asks the window system for the focus first.
+    void postActivation(bool takeFocus = false);
     void raiseActivation();
     bool hasFocusableControl() const;
     void focusMovedTo(QWidget* widget);

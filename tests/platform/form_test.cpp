@@ -154,6 +154,49 @@ TEST(FormActivation, SwitchRaisesOnlyFromAnotherShownFormOfOurs)
     }
 }
 
+// With no window manager the activations the program asks for race those its clicks
+// ask for: one reported late for a form that has closed since is no switch, and a modal
+// form hands back to the form that opened it whatever was activated last.
+TEST(FormActivation, AModalFormHandsBackToItsOpenerAfterALateOrLostActivation)
+{
+    LoggingForm opener(QStringLiteral("Opener"));
+    LoggingForm closed(QStringLiteral("Closed"));
+    const auto closeWhenActivated = [](LoggingForm& modal) {
+        modal.whenActivated = [&modal] { QTimer::singleShot(0, &modal, [&modal] { modal.close(); }); };
+    };
+    showActive(closed);
+    closed.close();
+    showActive(opener);
+
+    QApplication::setActiveWindow(&closed);
+    letPendingEventsRun();
+    EXPECT_EQ(Form::activeForm(), &opener) << "late report";
+    int before = opener.activations;
+    {
+        LoggingForm modal(QStringLiteral("Modal"));
+        closeWhenActivated(modal);
+        modal.showModal();
+    }
+    letPendingEventsRun();
+    EXPECT_EQ(opener.activations - before, 1) << "late report";
+
+    // The last activation was of a form that has closed since, and the opener's own
+    // never came.
+    showActive(closed);
+    closed.close();
+    letPendingEventsRun();
+    before = opener.activations;
+    {
+        LoggingForm modal(QStringLiteral("Modal"));
+        modal.setParent(&opener, modal.windowFlags());
+        closeWhenActivated(modal);
+        modal.showModal();
+    }
+    letPendingEventsRun();
+    EXPECT_EQ(opener.activations - before, 1) << "lost activation";
+    EXPECT_EQ(Form::activeForm(), &opener);
+}
+
 TEST(FormActivation, TheFormTakesTheFocusItselfWhenNoControlCan)
 {
     LoggingForm bare(QStringLiteral("Bare"));
