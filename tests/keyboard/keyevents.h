@@ -3,6 +3,7 @@
 
 #include "platform/deferred.h"
 #include "platform/form.h"
+#include "word_games/hangman.h"
 
 #include <QApplication>
 #include <QTest>
@@ -58,5 +59,17 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Starts a hangman game on one known word, so that a test knows which letters guess right.
+inline void startHangmanOn(Hangman* w, const QString& word)
+{
+    HangmanGame& game = w->game();
+    game.LevelWords[0][1] = word;
+    game.LevelSize[0] = 1;
+    game.UsedCount[0] = 0;
+    game.UsedMarks[0][1] = 0;
+    QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
+    settle();
+}
 
 } // namespace vz::keyevents

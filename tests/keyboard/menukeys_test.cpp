@@ -212,13 +212,7 @@ TEST_F(MenuKeysTest, TwoEscFromAMenuGiveTheKeysBackToTheControlThatHadThem)
          [this] {
              auto* w = new Hangman;
              show(w);
-             HangmanGame& g = w->game();
-             g.LevelWords[0][1] = QStringLiteral("SEED");
-             g.LevelSize[0] = 1;
-             g.UsedCount[0] = 0;
-             g.UsedMarks[0][1] = 0;
-             QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
-             settle();
+             startHangmanOn(w, QStringLiteral("SEED"));
              type(w, "s");
              return w;
          },

@@ -473,13 +473,7 @@ TEST_F(MenuWalkTest, ALitTitleTakesTheBarsKeysAndNoneReachTheWindow)
     QPointer<Form> window(w);
     w->show();
     settle();
-    HangmanGame& game = w->game();
-    game.LevelWords[0][1] = QStringLiteral("SEED");
-    game.LevelSize[0] = 1;
-    game.UsedCount[0] = 0;
-    game.UsedMarks[0][1] = 0;
-    QTest::mouseClick(w->Command2, Qt::LeftButton); // Start
-    settle();
+    startHangmanOn(w, QStringLiteral("SEED"));
     const auto word = [w] {
         QString shown;
         for (Panel3D* cell : w->SSPanel3) {
