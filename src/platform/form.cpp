@@ -736,6 +736,11 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
     }
     if (menuTarget) {
         event->accept();
+        // A bar that cannot take the key (one of its menus open, its title out of sight)
+        // hands it on to its window, which would hand it to the bar again without end.
+        static bool handingToBar = false;
+        if (handingToBar)
+            return true;
         auto* bar = qobject_cast<QMenuBar*>(menuWidget());
         if (menuTarget->menu() && bar) {
             // The bar's own key handling opens the title with its first usable entry
@@ -743,7 +748,9 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
             // answer Alt with their letter alone.
             const int key = event->key();
             QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(QChar(char16_t(key))));
+            handingToBar = true;
             QCoreApplication::sendEvent(bar, &press);
+            handingToBar = false;
         } else {
             menuTarget->trigger();
         }

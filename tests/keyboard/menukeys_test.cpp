@@ -183,6 +183,27 @@ TEST(MenuKeysMainWindow, EveryMenuOpenedByItsAccessKeyRunsItsFirstEntryOnOneEnte
     }
 }
 
+// A key sent by code, or typed during a wait and handed on after it, can reach the window
+// itself while one of its menus is open: the bar then refuses a title's access key.
+TEST(MenuKeysMainWindow, ATitlesAccessKeyReachingTheWindowWhileAMenuIsOpenIsTakenOnce)
+{
+    ProgramFolderFixture folder;
+    TestServices ts;
+    MainWindowScope scope;
+    registerActivityWindows();
+    Startfrm& main = scope.show();
+    QTest::keyClick(main.windowHandle(), Qt::Key_O, Qt::AltModifier);
+    MainWindowScope::settle();
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr);
+    QTest::keyClick(&main, Qt::Key_S, Qt::AltModifier);
+    MainWindowScope::settle();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), open);
+    open->close();
+    MainWindowScope::settle();
+}
+
 TEST_F(MenuKeysTest, TwoEscFromAMenuGiveTheKeysBackToTheControlThatHadThem)
 {
     struct Case {
