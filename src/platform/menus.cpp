@@ -143,8 +143,7 @@ private:
         if (!bare)
             return false;
         key->accept();
-        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(bar, &leave);
+        leaveBar(bar);
         bare->trigger();
         return true;
     }
@@ -159,6 +158,12 @@ private:
         auto* target = static_cast<QWidget*>(watched);
         if (target == bar || bar->isAncestorOf(target))
             return;
+        leaveBar(bar);
+    }
+
+    // Leaves a lit title as Esc does, giving the keys back to the control that had them.
+    static void leaveBar(QMenuBar* bar)
+    {
         QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &leave);
     }
