@@ -221,7 +221,8 @@ void DateF::MonthPicked(const QString& month)
     MonthPicker->setText(month);
     if (!letPendingEventsRun(*this))
         return;
-    m_selection.pickMonth(month, today());
+    // Read afresh: a pick handled meanwhile has set the box since.
+    m_selection.pickMonth(MonthPicker->text(), today());
     showSelection();
 }
 
@@ -237,7 +238,8 @@ void DateF::YearPicked(const QString& year)
     YearPicker->setText(year);
     if (!letPendingEventsRun(*this))
         return;
-    m_selection.pickYear(year, today());
+    // Read afresh: a pick or a year typed meanwhile has set the box since.
+    m_selection.pickYear(YearPicker->text(), today());
     showSelection();
 }
 

@@ -26,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -161,6 +162,37 @@ TEST_F(DateFTest, PickersKeepTheDateInStep)
     EXPECT_EQ(shown(w), QStringLiteral("March 27 2024 Wednesday"));
     EXPECT_EQ(w->MonthView1->value(), QDate(2024, 3, 27));
     EXPECT_EQ(ts.log.count(QStringLiteral("box")), 0);
+}
+
+// Keys that arrive faster than the window handles them: a later key handled inside an
+// earlier pick's wait must not be undone when the earlier pick goes on. From 29 February
+// 2024 the day clamps on the way through a month or year without it.
+TEST_F(DateFTest, ArrowKeysSentTogetherEachTakeOneStep)
+{
+    struct Case {
+        const char* name;
+        QLineEdit* DateF::*box;
+        QString expected;
+    } cases[] = {
+        {"month box", &DateF::Text1, QStringLiteral("February 29 2024 Thursday")}, // March, April, March
+        {"year box", &DateF::Text3, QStringLiteral("February 28 2024 Wednesday")}, // 2025 takes the 28th
+    };
+    ts.clock.setNow(QDateTime(QDate(2024, 2, 29), QTime(9, 0)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = open();
+        QLineEdit* box = w->*c.box;
+        box->setFocus();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+            QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+        flush();
+        EXPECT_EQ(shown(w), c.expected);
+        EXPECT_EQ(showing(w->MonthView1->value()), c.expected);
+        delete w;
+        flush();
+    }
 }
 
 TEST_F(DateFTest, OpeningAListFirstSelectsTheValueItsBoxShows)
