@@ -8,7 +8,8 @@ answer a family may not know; the grid tool keeps it out of Level 1. One marked 
 a clue most families answer only with the book open; the harder level tries it last.
 
 A clue must read whole: no break on a comma or on a word that needs more after it, no
-opening on a word that needs its subject before it, one blank "___" at most. No word of a
+opening on a word that needs its subject before it, nor a fill-in clue on WHERE or WHICH (the
+back half of a sentence: "WHERE ___ AND RUST"), one blank "___" at most. No word of a
 clue may be its answer with or without an ending (DREAM in the clue of DREAMS), nor hold an
 answer of four letters or more (SEVENTY in the clue of SEVEN). A Level 1 answer is spelt as
 a child spells it (LABOR, not LABOUR); a quoted verse keeps the King James spelling. A
@@ -23,12 +24,16 @@ list ("IRON, ___ AND LEAD"); a HIS, HIM, HER, THEY or THEM of a fill-in clue poi
 someone the clue names ("HATED FOR HIS ___" names nobody); a fill-in clue that quotes its
 verse quotes it word for word ("BY THE ___ OF MY TEETH" for "with the skin of my teeth"). An answer may have
 several lines, each with another clue from another verse; a line that repeats the clue or
-the verse of another line of its answer is a fault.
+the verse of another line of its answer is a fault. Clues that readers found another answer
+fits as well (OTHER_FITS) are not written again.
 
 Given the data folder, it reads the forty files too: no clue word is the stem another answer
-of its grid is made from with ER (SOW beside SOWER), and no harder clue tells what an easier
-clue on its verse told (the one phrase holding the other, its blank filled, or each holding the
-other's answer): a family that finished the easier level would hold the answer already.
+of its grid is made from with ER (SOW beside SOWER), nor another answer made a new word with
+an ending (SEER beside SEE) or held in a compound (WELLBELOVED beside LOVE); no harder clue
+tells what an easier clue on its verse told (the one phrase holding the other, its blank
+filled, or each holding the other's answer, on one verse or on two side by side): a family
+that finished the easier level would hold the answer already. Names aside, no answer is
+clued twice in a level from one chapter's story (SHIP from Paul's shipwreck twice).
 
     gospelcheck.py gospelpool.txt [data folder]   (with the folder, its forty files too)
     gospelcheck.py --test          (the rules against small cases; needs no bible)
@@ -61,6 +66,10 @@ TRAILING = set('''A AN THE AND OR NOR BUT OF TO UNTO IN INTO ON UPON AT BY FOR F
 BEFORE AFTER AGAINST LIKE AS THAN THAT WHICH WHO IF THOUGH WHEN WHERE WHITHERSOEVER THROUGH
 MY THY HIS OUR YOUR THEIR'''.split())
 LEADING = {'IS', 'ARE', 'WAS', 'WERE', 'OF', 'HATH', 'AND', 'WITH'}
+# A fill-in clue opening on one of these is the back half of a sentence ("WHERE ___ AND RUST",
+# "WHICH ___ ME ALL THINGS"); a clue without a blank may open on WHERE to name a place
+# ("WHERE THE ARK RESTED" for ARARAT), not on WHICH.
+CLAUSE_OPENERS = {'WHERE', 'WHICH'}
 ENDINGS = ('', 'S', 'ES', "'S", "S'", 'D', 'ED', 'ING', 'ETH', 'EST')
 
 
@@ -78,6 +87,8 @@ def wording(clue):
     if words and words[-1] in TRAILING:
         return 'breaks off on ' + words[-1]
     if words and words[0] in LEADING:
+        return 'opens on ' + words[0]
+    if words and words[0] in CLAUSE_OPENERS and ('___' in text or words[0] == 'WHICH'):
         return 'opens on ' + words[0]
     if text.count('___') > 1 or '____' in text or ('_' in text and '___' not in text):
         return 'a blank that is not one ___'
@@ -257,6 +268,31 @@ def stem_of_other_answer(clue, answers):
     return None
 
 
+# Endings that make another word of an answer (SEE, SEER; LOVE, LOVELY), beyond those of its
+# own forms (GATE, GATES), which the grid tool and the content test look for. R and RS only
+# after an E (SEER, BAKER).
+MAKING_ENDINGS = ('R', 'RS', 'ER', 'ERS', 'LY', 'NESS', 'FUL')
+
+
+def other_answer_within(clue, answers):
+    """The first (clue word, answer) where a word of the clue is another answer of its grid
+    made a new word with an ending (SEER beside SEE) or held in a compound, after two letters
+    or more of the word's own and before a plain ending or none (WELLBELOVED and BELOVED beside
+    LOVE, HANDMAID beside MAID): either hands the solver the other answer. A compound needs an
+    answer of four letters or more (MANY and WOMAN hold MAN, EARTH holds EAR, HONEY holds ONE)."""
+    for w in re.findall(r"[A-Z']+", body(clue)):
+        w = w.strip("'")
+        w = w[:-2] if w.endswith("'S") else w
+        for a in answers:
+            made = [e for e in MAKING_ENDINGS if not e.startswith('R') or a.endswith('E')]
+            if len(a) >= 3 and any(w == a + e for e in made):
+                return w, a
+            if len(a) >= 4 and any(w[k:k + len(a)] == a and w[k + len(a):] in ENDINGS
+                                   for k in range(2, len(w) - len(a) + 1)):
+                return w, a
+    return None
+
+
 def filled(answer, clue):
     """The clue's words with its answer in the blank."""
     return re.findall(r"[A-Z0-9']+", body(clue).replace('___', answer))
@@ -270,11 +306,16 @@ def mirrors(harder, easier):
     """True when a harder clue tells what an easier one on the same verse told: the one
     phrase holding the other, its blank filled ("GO TO THE ___" beside "___ TO THE ANT"),
     each holding the other's answer ("THE WIDOW'S ___ MITES" beside WIDOW "GAVE TWO MITES"),
-    or the answers forms of one word (TEAR beside TEARS). Each is (answer, clue)."""
+    or the answers forms of one word (TEAR beside TEARS); or when the two stand on verses side
+    by side and each holds the other's answer (RAM "PRIESTS BLEW ITS HORNS", Joshua 6:4, beside
+    HORN "RAM'S ___ AT JERICHO", 6:5). Each is (answer, clue)."""
     (ha, hc), (ea, ec) = harder, easier
-    if ha == ea or scripture.reference(hc) is None or scripture.reference(hc) != scripture.reference(ec):
+    here, there = scripture.reference(hc), scripture.reference(ec)
+    if ha == ea or here is None or there is None or here[:2] != there[:2] or abs(here[2] - there[2]) > 1:
         return False
     hw, ew = filled(ha, hc), filled(ea, ec)
+    if here != there:
+        return holds(hw, ea) and holds(ew, ha)
 
     def within(a, b):
         return any(b[i:i + len(a)] == a for i in range(len(b) - len(a) + 1))
@@ -294,15 +335,41 @@ def read_grids(folder):
     return grids
 
 
-def grid_faults(grids):
-    """What a grid shows between its clues, and a harder clue shows beside an easier one."""
+def one_story_twice(grids, proper):
+    """Each answer clued in two files of one level from one chapter, one line each: SHIP
+    "PAUL WAS WRECKED IN ONE" (Acts 27:41) and "276 SOULS WERE IN IT" (27:37) tell one story
+    twice, and the family meets the answer again in a clue it has already solved. A name is
+    left alone: a person or place is clued from their own story, and a short one is a single
+    chapter (NAAMAN's, 2 Kings 5). grids as read_grids gives them; proper, the names."""
+    out, first = [], {}
+    for name, level, entries in grids:
+        for a, c in entries:
+            ref = scripture.reference(c)
+            if ref is None or a in proper:
+                continue
+            key = (level, a) + ref[:2]
+            if key in first:
+                out.append('%s %s "%s" tells the story of %s "%s" again' % ((name, a, c) + first[key]))
+            else:
+                first[key] = (name, c)
+    return out
+
+
+def grid_faults(grids, proper):
+    """What a grid shows between its clues, a level tells twice, and a harder clue shows
+    beside an easier one."""
     out = []
     for name, _, entries in grids:
         answers = [a for a, _ in entries]
         for a, c in entries:
-            found = stem_of_other_answer(c, [b for b in answers if b != a])
+            others = [b for b in answers if b != a]
+            found = stem_of_other_answer(c, others)
             if found:
                 out.append('%s %s "%s": %s is the stem of %s' % (name, a, c, found[0], found[1]))
+            found = other_answer_within(c, others)
+            if found:
+                out.append('%s %s "%s": %s holds %s' % (name, a, c, found[0], found[1]))
+    out += one_story_twice(grids, proper)
     easier = [(name, e) for name, level, entries in grids if level == 0 for e in entries]
     for name, level, entries in grids:
         if level == 1:
@@ -349,6 +416,20 @@ PROPER = set()
 # The one story told only in the book that bears the answer's name: the lions' den.
 OWN_BOOK = {('DANIEL', ('DAN', 6, 22))}
 
+# Clues that another word fits as well, as readers found them (which other word fits is a
+# reader's judgement, no rule's): a family writes the wrong one into the grid. The words are
+# the ones they found.
+OTHER_FITS = {
+    "GOD HEARD HAGAR'S ___": 'SON, CRY',
+    'GOG WAS ITS CHIEF PRINCE': 'MAGOG',
+    "GOLIATH'S HUGE WEAPON": 'SWORD',
+    "BETHLEHEM, DAVID'S ___": 'CITY',
+    "A SHEPHERD'S ___": 'ROD',
+    'THE ___ OF THE LORD': 'DAY, ARK',
+    'LITTLE ___ FOR ELIJAH': 'LOAF',
+    'O LORD, OPEN THOU MY ___': 'EYES',
+}
+
 
 def problems(word, clue):
     out = []
@@ -368,6 +449,8 @@ def problems(word, clue):
         out.append('%s leaves out its noun' % owner)
     if list_piece(clue):
         out.append('a piece of a list')
+    if body(clue) in OTHER_FITS:
+        out.append('another word fits it as well: ' + OTHER_FITS[body(clue)])
     pronoun = stray_pronoun(clue, kjv_names())
     if pronoun:
         out.append('%s points at nobody' % pronoun)
@@ -408,7 +491,10 @@ def test():
     for clue, fault in (('WITH WHITE ROBES, AND ___ (REV 7:9)', 'opens on WITH'),
                         ('AND NONE CAN ___ HIS HAND (DAN 4:35)', 'opens on AND'),
                         ('SEEK, AND YE SHALL ___ (MATT 7:7)', None),
-                        ('WHEN YE ___ (MATT 6:16)', None)):
+                        ('WHEN YE ___ (MATT 6:16)', None),
+                        ('WHERE ___ AND RUST (MATT 6:19)', 'opens on WHERE'),
+                        ('WHICH ___ ME ALL THINGS (JOHN 4:29)', 'opens on WHICH'),
+                        ('WHERE THE ARK RESTED (GEN 8:4)', None)):
         assert wording(clue) == fault, clue
     for clue, owner in (("JACOB TOOK ESAU'S (GEN 27:35)", "ESAU'S"),
                         ("JOSEPH'S STOOD UPRIGHT (GEN 37:7)", "JOSEPH'S"),
@@ -461,6 +547,24 @@ def test():
                                  ('IN DUE SEASON WE SHALL ___ (GAL 6:9)', ['SOWER'], None),
                                  ('A TOWER OF THE FLOCK (MIC 4:8)', ['WATER'], None)):
         assert stem_of_other_answer(clue, answers) == found, clue
+    for clue, answers, found in (('SEER WHO REBUKED ASA (2 CHR 16:7)', ['SEE'], ('SEER', 'SEE')),
+                                 ('THE WELLBELOVED (3 JOHN 1:1)', ['GO', 'LOVE'], ('WELLBELOVED', 'LOVE')),
+                                 ("THE LORD'S HANDMAID (LUKE 1:38)", ['MAID'], ('HANDMAID', 'MAID')),
+                                 ('MANY CALLED, ___ CHOSEN (MATT 22:14)', ['MAN'], None),
+                                 ('SENT TO ___ OUT CANAAN (NUM 13:17)', ['CANA'], None),
+                                 ('HE REBUKED KING ASA (2 CHR 16:7)', ['SEE', 'LOVE'], None)):
+        assert other_answer_within(clue, answers) == found, clue
+    # Paul's shipwreck twice in the harder level; the one chapter of a name's story, and the
+    # shipwreck again in the other level, stand
+    grids = [('Cwpgh8.Fil', 1, [('SHIP', 'PAUL WAS WRECKED IN ONE (ACTS 27:41)'),
+                                ('NAAMAN', 'SYRIAN CAPTAIN, A LEPER (2 KGS 5:1)')]),
+             ('Cwpgh16.Fil', 1, [('SHIP', '276 SOULS WERE IN IT (ACTS 27:37)'),
+                                 ('NAAMAN', 'HE DIPPED SEVEN TIMES (2 KGS 5:14)')]),
+             ('Cwpge3.Fil', 0, [('SHIP', 'PAUL SAILED IN ONE (ACTS 27:2)')])]
+    found = one_story_twice(grids, {'NAAMAN'})
+    assert len(found) == 1 and found[0].startswith('Cwpgh16.Fil SHIP') and 'Cwpgh8.Fil' in found[0], found
+    grids[0][2][0] = ('SHIP', 'WAVES BEAT INTO THE ___ (MARK 4:37)')
+    assert one_story_twice(grids, {'NAAMAN'}) == []
     for harder, easier, mirrored in ((('ANT', 'GO TO THE ___ (PROV 6:6)'), ('GO', '___ TO THE ANT (PROV 6:6)'), True),
                                      (('US', 'GOD WITH ___ (MATT 1:23)'), ('EMMANUEL', 'GOD WITH US (MATT 1:23)'), True),
                                      (('TWO', "THE WIDOW'S ___ MITES (MARK 12:42)"),
@@ -468,9 +572,16 @@ def test():
                                      (('TEAR', 'GOD SHALL WIPE EACH AWAY (REV 21:4)'),
                                       ('TEARS', 'GOD SHALL WIPE AWAY ___ (REV 21:4)'), True),
                                      (('ON', 'WALKING ___ THE SEA (MATT 14:25)'), ('SEA', 'JESUS WALKED ON IT (MATT 14:25)'), True),
-                                     (('ANT', 'GO TO THE ___ (PROV 6:6)'), ('GO', '___ TO THE ANT (PROV 6:7)'), False),
+                                     (('ANT', 'GO TO THE ___ (PROV 6:6)'), ('GO', '___ TO THE ANT (PROV 6:8)'), False),
                                      (('OX', 'THE ___ KNOWETH HIS OWNER (ISA 1:3)'),
-                                      ('ASS', 'KNOWS ITS MASTER\'S CRIB (ISA 1:3)'), False)):
+                                      ('ASS', 'KNOWS ITS MASTER\'S CRIB (ISA 1:3)'), False),
+                                     # verses side by side, each clue holding the other's answer
+                                     (('RAM', 'PRIESTS BLEW ITS HORNS (JOSH 6:4)'),
+                                      ('HORN', "RAM'S ___ AT JERICHO (JOSH 6:5)"), True),
+                                     (('RAM', 'PRIESTS BLEW ITS HORNS (JOSH 6:4)'),
+                                      ('HORN', 'A LONG BLAST ON IT (JOSH 6:5)'), False),
+                                     (('RAM', 'PRIESTS BLEW ITS HORNS (JOSH 6:4)'),
+                                      ('HORN', "RAM'S ___ AT JERICHO (JOSH 6:6)"), False)):
         assert mirrors(harder, easier) == mirrored, harder
     esther = 'it shall be even given thee to the half of the kingdom.'
     job = 'My bone cleaveth to my skin and to my flesh, and I am escaped with the skin of my teeth.'
@@ -530,7 +641,7 @@ def main():
     print('%d answers on %d lines, %d lines with faults; read by hand: %s'
           % (len(seen), lines, bad, ' '.join(sorted(set(by_hand))) or 'none'))
     if len(sys.argv) > 2:
-        between = grid_faults(read_grids(sys.argv[2]))
+        between = grid_faults(read_grids(sys.argv[2]), kjv_names())
         for line in between:
             print(line)
         print('%d faults between the clues of the files' % len(between))
