@@ -6,10 +6,12 @@
 #include "platform/printing.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
+#include "platform/settingstoolbarstore.h"
 #include "shell/shellcommon.h"
 #include "shell/startfrm.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     vz::RealServices real;
     vz::installRealServices(real);
     vz::removeLeftoverSaves(vz::topToolbarLayoutLocation());
+    vz::removeLeftoverLayoutCopies(QDir::tempPath());
     vz::QtPrinterService printer;
     vz::QtClipboard clipboard;
     vz::PrintingScope printing({&printer, &clipboard});

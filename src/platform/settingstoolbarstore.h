@@ -1,9 +1,11 @@
 #pragma once
 // The toolbar layout in the user's settings: <folder>/<organisation>/<application>.conf,
 // the folder being the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+// The file is in QSettings' INI format, read and written here in memory.
 
 #include "services.h"
 
+#include <QByteArray>
 #include <map>
 
 namespace vz {
@@ -31,5 +33,19 @@ private:
     QString m_folder;
     std::map<QString, QString> m_unsaved; // by "application/section/entry"
 };
+
+// The value of entry in [section] of an INI text, read as QSettings reads it; a list
+// value reads joined with ','. Empty when it is not there or is no text.
+QString layoutInSettingsText(const QByteArray& text, const QString& section, const QString& entry);
+
+// The INI text with entry in [section] set to layout and every other line left as it
+// was; a text too damaged to take the entry gives way to one holding the layout alone.
+QByteArray settingsTextWithLayout(const QByteArray& text, const QString& section, const QString& entry,
+                                  const QString& layout);
+
+// Before the layout was read in memory, each read and save went through a private copy
+// "VelorAct-XXXXXX/layout.conf" in the temporary folder, which a kill left there for good.
+// Removes such folders of the user's that hold that copy alone; returns how many went.
+int removeLeftoverLayoutCopies(const QString& tempFolder);
 
 } // namespace vz

@@ -503,10 +503,39 @@ const QString kApp = QStringLiteral("VelorAct");
 const QString kGroup = QStringLiteral("User1");
 const QString kKey = QStringLiteral("Toolbar1");
 
+// Points the temporary folder (TMPDIR) at folder for a scope, for this process and the
+// children it starts.
+class TempFolderScope {
+public:
+    explicit TempFolderScope(const QString& folder)
+        : m_had(qEnvironmentVariableIsSet("TMPDIR")), m_saved(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TempFolderScope()
+    {
+        if (m_had)
+            qputenv("TMPDIR", m_saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TempFolderScope(const TempFolderScope&) = delete;
+    TempFolderScope& operator=(const TempFolderScope&) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_saved;
+};
+
 TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
 {
     QTemporaryDir config;
     SettingsToolbarStore store(config.path());
+    // The store keeps no scratch copy: a temporary folder that is a file, where nothing
+    // can be made, is no matter.
+    const QString notAFolder = config.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QFile(notAFolder).open(QIODevice::WriteOnly));
+    const TempFolderScope temp(notAFolder);
     EXPECT_EQ(store.location(kApp), config.filePath(QStringLiteral("VelorAct/VelorAct.conf")));
 
     EXPECT_EQ(store.load(kApp, kGroup, kKey), QString());
@@ -539,7 +568,7 @@ TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
 
 TEST(SettingsToolbarStore, AFailedSaveIsToldKeepsTheOldFileAndHoldsForTheRun)
 {
-    // Over a good file and over a damaged one, which QSettings reports as such afterwards.
+    // Over a good file and over a damaged one.
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "good");
         QTemporaryDir config;
@@ -617,8 +646,8 @@ TEST(SettingsToolbarStore, AFileTooLargeForALayoutIsNotRead)
     EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("2,1"));
 }
 
-// A save killed halfway leaves its new file beside the old one; the start-up clean-up
-// takes that and nothing of the user's.
+// A save killed halfway leaves its new file beside the old one and nothing in the
+// temporary folder; the start-up clean-up takes that file and nothing of the user's.
 TEST(SettingsToolbarStore, AKilledSaveLeavesATemporaryThatTheCleanUpTakes)
 {
     QTemporaryDir config;
@@ -631,18 +660,24 @@ TEST(SettingsToolbarStore, AKilledSaveLeavesATemporaryThatTheCleanUpTakes)
         ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     }
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Killed as the new file reaches the disk.
-        setDiskCalls({{}, [](int) -> int { ::_exit(0); }});
-        store.save(kApp, kGroup, kKey, QStringLiteral("2,1"));
-        ::_exit(1);
+    QTemporaryDir scratch;
+    {
+        const TempFolderScope temp(scratch.path());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Killed as the new file reaches the disk, having read the old one first.
+            setDiskCalls({{}, [](int) -> int { ::_exit(0); }});
+            store.save(kApp, kGroup, kKey, QStringLiteral("2,1"));
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the save never reached the disk through our calls";
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the save never reached the disk through our calls";
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        << "the killed save left something in the temporary folder";
 
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), users.size() + 2) << "no temporary was left";
     EXPECT_EQ(removeLeftoverSaves(store.location(kApp)), 1);
@@ -650,6 +685,148 @@ TEST(SettingsToolbarStore, AKilledSaveLeavesATemporaryThatTheCleanUpTakes)
     expected.sort();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("1,2"));
+}
+
+// The layout file is in QSettings' INI format: what either writes the other reads alike,
+// and a save changes the layout's line alone.
+TEST(SettingsToolbarStore, ReadsAndWritesTheFileAsQSettingsDoes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("VelorAct.conf"));
+    const QString layoutKey = kGroup + QLatin1Char('/') + kKey;
+    // Every value QSettings reads from text, a list joined with ','.
+    const auto readByQSettings = [&](const QByteArray& text) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        std::map<QString, QString> values;
+        const QSettings settings(path, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys()) {
+            const QVariant value = settings.value(key);
+            values[key] = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                    : value.toString();
+        }
+        return values;
+    };
+    const QString next = QStringLiteral("3,-1,2");
+    const auto check = [&](const QByteArray& text, const QString& layout, const QByteArray& written) {
+        SCOPED_TRACE(text.constData());
+        std::map<QString, QString> values = readByQSettings(text);
+        EXPECT_EQ(values[layoutKey], layout);
+        EXPECT_EQ(layoutInSettingsText(text, kGroup, kKey), layout);
+
+        const QByteArray saved = settingsTextWithLayout(text, kGroup, kKey, next);
+        EXPECT_EQ(saved, written);
+        values[layoutKey] = next;
+        EXPECT_EQ(readByQSettings(saved), values);
+        EXPECT_EQ(layoutInSettingsText(saved, kGroup, kKey), next);
+    };
+
+    struct Case {
+        const char* text;
+        const char* layout;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"", "", "[User1]\nToolbar1=\"3,-1,2\"\n"},
+        {"[User1]\nToolbar1=\"1,2,-3\"\n", "1,2,-3", "[User1]\nToolbar1=\"3,-1,2\"\n"},
+        // Written by hand without quotes: a list.
+        {"[User1]\nToolbar1=5, 6 ,7\n", "5,6,7", "[User1]\nToolbar1=\"3,-1,2\"\n"},
+        // Comments, line ends, escapes and the same key in other sections.
+        {"; kept\r\n[General]\r\nToolbar1=9\r\n[User1]\r\nToolbar2=\"8\"\r\nToolbar1 = \"4,\\x35\" ; note\r\n"
+         "[Other]\r\nToolbar1=7\r\n",
+         "4,5",
+         "; kept\r\n[General]\r\nToolbar1=9\r\n[User1]\r\nToolbar2=\"8\"\r\nToolbar1=\"3,-1,2\" ; note\r\n"
+         "[Other]\r\nToolbar1=7\r\n"},
+        // A section in two parts: the last line of the name counts.
+        {"[User1]\nToolbar1=1\n[Other]\na=\"b,c\"\n[User1]\nToolbar1=2\nk=v", "2",
+         "[User1]\nToolbar1=1\n[Other]\na=\"b,c\"\n[User1]\nToolbar1=\"3,-1,2\"\nk=v"},
+        {"[User1]\nToolbar2=x\n[Other]\nb=1", "", "[User1]\nToolbar2=x\nToolbar1=\"3,-1,2\"\n[Other]\nb=1"},
+        {"\xef\xbb\xbf[Other]\nToolbar1=3", "", "\xef\xbb\xbf[Other]\nToolbar1=3\n\n[User1]\nToolbar1=\"3,-1,2\"\n"},
+    };
+    for (const Case& c : cases)
+        check(c.text, QString::fromUtf8(c.layout), c.written);
+
+    // A file QSettings wrote.
+    QFile::remove(path);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("top"), 1);
+        settings.setValue(QStringLiteral("Other/Name"), QStringLiteral(" a;b "));
+        settings.setValue(layoutKey, QStringLiteral("2,-4,1"));
+        settings.setValue(QStringLiteral("User1/Toolbar2"), QStringList{QStringLiteral("x"), QStringLiteral("y")});
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray byQSettings = file.readAll();
+    file.close();
+    ASSERT_TRUE(byQSettings.contains("Toolbar1=\"2,-4,1\"")) << byQSettings.constData();
+    check(byQSettings, QStringLiteral("2,-4,1"), QByteArray(byQSettings).replace("\"2,-4,1\"", "\"3,-1,2\""));
+
+    // Layouts that need quotes or escapes.
+    for (const QString& layout : {QStringLiteral("7"), QString(), QStringLiteral(" 1;2= "),
+                                  QStringLiteral("@\"a\\b\"\t\x01" "2\u00e9")}) {
+        const QByteArray text = settingsTextWithLayout(QByteArray(), kGroup, kKey, layout);
+        EXPECT_EQ(readByQSettings(text)[layoutKey], layout) << text.constData();
+        EXPECT_EQ(layoutInSettingsText(text, kGroup, kKey), layout) << text.constData();
+    }
+}
+
+// Runs before the layout was read in memory left a private copy of it in the temporary
+// folder when they were killed. Only such a folder, holding that copy alone, goes.
+TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
+{
+    QTemporaryDir temp;
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath(QStringLiteral("layout.conf"));
+    ASSERT_TRUE(QFile(outsideFile).open(QIODevice::WriteOnly));
+    struct Folder {
+        const char* name;
+        QStringList inside; // a name ending in '/' is a folder, one ending in '>' a link to a file elsewhere
+        bool goes;
+    };
+    const Folder folders[] = {
+        {"VelorAct-aBcDeF", {"layout.conf"}, true},
+        {"VelorAct-Q1w2E3", {"layout.conf"}, true},
+        {"VelorAct-aBcDe", {"layout.conf"}, false},
+        {"VelorAct-aBcDeFg", {"layout.conf"}, false},
+        {"VelorAct-aB.DeF", {"layout.conf"}, false},
+        {"velorAct-aBcDeF", {"layout.conf"}, false},
+        {"Other-aBcDeF", {"layout.conf"}, false},
+        {"VelorAct-twoOne", {"layout.conf", "notes.txt"}, false},
+        {"VelorAct-hidden", {"layout.conf", ".notes"}, false},
+        {"VelorAct-nofile", {}, false},
+        {"VelorAct-folder", {"layout.conf/"}, false},
+        {"VelorAct-linked", {"layout.conf>"}, false},
+    };
+    for (const Folder& f : folders) {
+        const QDir dir(temp.filePath(QLatin1String(f.name)));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+        for (const QString& name : f.inside) {
+            if (name.endsWith(QLatin1Char('/')))
+                ASSERT_TRUE(dir.mkdir(name.chopped(1)));
+            else if (name.endsWith(QLatin1Char('>')))
+                ASSERT_TRUE(QFile::link(outsideFile, dir.filePath(name.chopped(1))));
+            else
+                ASSERT_TRUE(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
+        }
+    }
+    // A link to a folder elsewhere that looks like a copy's, and a file by such a name.
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("copy")));
+    const QString linkedCopy = elsewhere.filePath(QStringLiteral("copy/layout.conf"));
+    ASSERT_TRUE(QFile(linkedCopy).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("copy")),
+                            temp.filePath(QStringLiteral("VelorAct-linkTo"))));
+    ASSERT_TRUE(QFile(temp.filePath(QStringLiteral("VelorAct-aFile1"))).open(QIODevice::WriteOnly));
+
+    EXPECT_EQ(removeLeftoverLayoutCopies(temp.path()), 2);
+    for (const Folder& f : folders)
+        EXPECT_EQ(QFileInfo::exists(temp.filePath(QLatin1String(f.name))), !f.goes) << f.name;
+    EXPECT_TRUE(QFileInfo(temp.filePath(QStringLiteral("VelorAct-linkTo"))).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(temp.filePath(QStringLiteral("VelorAct-aFile1"))));
+    EXPECT_TRUE(QFileInfo::exists(outsideFile));
+    EXPECT_TRUE(QFileInfo::exists(linkedCopy));
 }
 
 TEST(TestDoubles, LogInOrderAndInstallForTheirLifetime)
