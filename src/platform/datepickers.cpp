@@ -1,11 +1,14 @@
 #include "datepickers.h"
 
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/resizer.h"
 #include "platform/textinput.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace vz {
 
@@ -61,7 +64,10 @@ Picker::Picker(Kind kind, QWidget* parent)
         if (text != m_shown)
             emit typed(text);
     });
-    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
+    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_shown = text;
+        fitBoxFont();
+    });
 }
 
 void Picker::setItems(const QStringList& items)
@@ -105,8 +111,34 @@ void Picker::step(int delta)
         pick(next);
 }
 
+void Picker::fitBoxFont()
+{
+    if (m_fitting)
+        return;
+    // The room inside the frame, where the box lays its text out.
+    QStyleOptionFrame option;
+    option.initFrom(m_box);
+    option.rect = m_box->rect();
+    option.lineWidth = m_box->hasFrame() ? m_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect inside = m_box->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_box);
+    // From the box's font as given, which nothing narrows by design; a pixel is kept for
+    // centring in whole pixels.
+    QFont own = m_box->font();
+    own.setStretch(QFont::AnyStretch);
+    const QFont fitted = narrowedFont(own, m_box->text(), inside.width() - 1);
+    if (fitted == m_box->font())
+        return;
+    m_fitting = true;
+    m_box->setFont(fitted);
+    m_fitting = false;
+}
+
 bool Picker::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new size or font (the resizer's) gives the text another room.
+    if (watched == m_box && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitBoxFont();
     if (watched == m_box && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool alt = key->modifiers() & Qt::AltModifier;

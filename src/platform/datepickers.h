@@ -5,6 +5,8 @@
 // in it the value the box shows. Choosing an item, or Up and Down in the box, is a pick:
 // the box takes the item's text and picked() is raised. A read-only box shows only what
 // is picked; an editable box also takes typing (typed() on every change by the user).
+// A text too wide for the box is drawn narrowed, so that it shows whole with a blank's
+// width clear of the frame; the box's size and its font's size stay as designed.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,8 +14,6 @@
 #include <QWidget>
 
 namespace vz {
-
-class PickerBox;
 
 class PickerList : public QComboBox {
     Q_OBJECT
@@ -59,11 +59,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The box's font, narrowed where its text needs it.
+    void fitBoxFont();
+
     Kind m_kind;
     QLineEdit* m_box = nullptr;
     PickerList* m_list = nullptr;
     // The box's text before the edit being handled.
     QString m_shown;
+    bool m_fitting = false;
 };
 
 } // namespace vz

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -133,6 +134,25 @@ QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int 
         f = smaller;
     }
     return f;
+}
+
+QFont narrowedFont(const QFont& font, const QString& text, qreal room)
+{
+    const auto fits = [&text, room](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        const QRectF ink = metrics.tightBoundingRect(text);
+        const qreal width = std::max(ink.right(), metrics.horizontalAdvance(text)) - std::min<qreal>(ink.left(), 0);
+        return width + 2 * metrics.horizontalAdvance(QLatin1Char(' ')) <= room;
+    };
+    if (text.isEmpty() || fits(font))
+        return font;
+    QFont narrow = font;
+    for (int stretch = 98; stretch >= kLeastStretch; stretch -= 2) {
+        narrow.setStretch(stretch);
+        if (fits(narrow))
+            break;
+    }
+    return narrow;
 }
 
 QFont FittedFontCache::fitted(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible)

@@ -43,6 +43,14 @@ QRect textBounds(const QFont& font, const QRect& area, int flags, const QString&
 // caller wraps it or gives it more room).
 QFont fittedFont(const QFont& font, const QString& text, const QRect& area, int flags, const QRect& visible);
 
+// The font one line of text is drawn in where it must fit in room pixels with a blank's
+// width clear at each side: the given font where it fits, else the same font narrowed
+// step by step. Narrowing keeps the letters' height, so the text reads as its
+// neighbours do, and keeps the point size, which the automatic resizer owns. It stops at
+// kLeastStretch percent: a text that does not fit even then runs past.
+inline constexpr int kLeastStretch = 75;
+QFont narrowedFont(const QFont& font, const QString& text, qreal room);
+
 // Keeps the font a caption was last fitted in, with what it was fitted to: a control
 // fits its caption again only when its text, size or font have changed, never at every
 // paint.

@@ -1,5 +1,6 @@
 #include "layout/inkaudit.h"
 
+#include "platform/datepickers.h"
 #include "platform/graphics.h"
 #include "platform/grid.h"
 #include "platform/optionbutton.h"
@@ -14,15 +15,18 @@
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace vz {
 namespace {
@@ -299,10 +303,59 @@ constexpr qreal kPlacing = 0.5;
 // The smallest capitals read without strain on a desktop screen, in pixels.
 constexpr qreal kReadableCapHeight = 7;
 
+// A picker's box shows whichever entry of its list is picked: while the window is looked
+// at, each box shows its widest entry, and what it showed comes back afterwards.
+class WidestEntriesShown {
+public:
+    explicit WidestEntriesShown(QWidget* window)
+    {
+        for (Picker* picker : window->findChildren<Picker*>()) {
+            if (!picker->isVisible() || picker->list()->count() == 0)
+                continue;
+            const QFontMetricsF metrics(picker->box()->font());
+            QString widest;
+            for (int i = 0; i < picker->list()->count(); ++i) {
+                const QString entry = picker->list()->itemText(i);
+                if (metrics.horizontalAdvance(entry) > metrics.horizontalAdvance(widest))
+                    widest = entry;
+            }
+            m_shown.append({picker, picker->text()});
+            picker->setText(widest);
+        }
+    }
+    ~WidestEntriesShown()
+    {
+        for (const auto& [picker, text] : std::as_const(m_shown)) {
+            if (picker)
+                picker->setText(text);
+        }
+    }
+    WidestEntriesShown(const WidestEntriesShown&) = delete;
+    WidestEntriesShown& operator=(const WidestEntriesShown&) = delete;
+
+private:
+    QList<std::pair<QPointer<Picker>, QString>> m_shown;
+};
+
+// Where a picker's box lays out its text: inside its frame.
+QRectF boxContents(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+}
+
 } // namespace
 
 void InkCheck::check(QWidget* window, const QString& where)
 {
+    const WidestEntriesShown widest(window);
     QList<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() == window && w->isVisible() && designed(w, window) && w->width() > 0 && w->height() > 0)
@@ -361,6 +414,21 @@ void InkCheck::check(QWidget* window, const QString& where)
                 const qreal spare = std::min(run.ink.left() - inside.left(), inside.right() - run.ink.right());
                 if (!run.visible.isEmpty() && spare < run.blank - kPlacing)
                     note(where, w, QStringLiteral("draws \"%1\" %2 pixels from a side of its box, less than a blank (%3)")
+                                       .arg(shown(run.text))
+                                       .arg(spare, 0, 'f', 1)
+                                       .arg(run.blank, 0, 'f', 1));
+            }
+        }
+        // A picker's box shows its entry whole, a blank's width clear of its frame at
+        // each side, as a word keeps in its box.
+        if (auto* picker = qobject_cast<const Picker*>(w->parentWidget()); picker && picker->box() == w) {
+            const QRectF inside = boxContents(picker->box());
+            for (const InkRun& run : d.runs) {
+                const qreal spare = std::min(run.ink.left() - inside.left(), inside.right() - run.ink.right());
+                if (!run.visible.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(run.ink))
+                    note(where, w, QStringLiteral("cuts the ink of \"%1\": %2 of %3 shows").arg(shown(run.text), box(run.visible), box(run.ink)));
+                else if (spare < run.blank - kPlacing)
+                    note(where, w, QStringLiteral("draws \"%1\" %2 pixels from a side of its frame, less than a blank (%3)")
                                        .arg(shown(run.text))
                                        .arg(spare, 0, 'f', 1)
                                        .arg(run.blank, 0, 'f', 1));

@@ -8,8 +8,9 @@
 // page as it shows, grids that scroll although they were sized for their rows, text drawn with
 // capitals too small to read, text cut by the edge of a panel it lies on, labels whose text
 // crosses the bevel or etched line of the panel or frame they lie on, words in a bordered
-// box with less than a blank's width to spare at its sides, and the options of one group
-// drawn in different sizes.
+// box with less than a blank's width to spare at its sides, the options of one group
+// drawn in different sizes, and a picker's box whose widest entry, shown in it for the
+// check, is cut or comes within a blank's width of its frame.
 
 #include "layout/layoutaudit.h"
 

@@ -3,6 +3,7 @@
 
 #include "layout/inkaudit.h"
 
+#include "platform/datepickers.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/panel3d.h"
@@ -50,6 +51,21 @@ void inBox(QWidget& window, const QString& text, const QRect& place)
     addLabel(&window, text, place, Qt::AlignCenter)->setBorder(true);
 }
 
+// A month picker as the date utility builds it, its box place.width() pixels wide and
+// showing "May"; the widest entry is text.
+void inPicker(QWidget& window, const QString& text, const QRect& place)
+{
+    auto* picker = new Picker(Picker::Kind::PickOnly, &window);
+    picker->setObjectName(QStringLiteral("Picker1"));
+    picker->box()->setObjectName(QStringLiteral("Text1"));
+    picker->setFont(legacyFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    picker->setGeometry(place.x(), place.y(), place.width() + 20, place.height());
+    picker->list()->setGeometry(0, 0, place.width() + 20, place.height());
+    picker->box()->setGeometry(0, 0, place.width(), place.height());
+    picker->setItems({QStringLiteral("May"), text});
+    picker->setText(QStringLiteral("May"));
+}
+
 struct Case {
     const char* name;
     std::function<void(QWidget&, const QString&, const QRect&)> build;
@@ -81,6 +97,31 @@ TEST(InkAuditRules, LabelsKeepInsideFrameLinesAndWordsKeepABlankInTheirBox)
             EXPECT_TRUE(found.contains(QLatin1String(c.finding))) << found.toStdString();
         else
             EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+    }
+}
+
+TEST(InkAuditRules, APickersBoxIsLookedAtWithItsWidestEntryAndGivenBackItsOwn)
+{
+    const Case cases[] = {
+        {"room to spare", inPicker, QStringLiteral("September"), {20, 40, 120, 21}, ""},
+        {"as narrow as the date utility's month box", inPicker, QStringLiteral("September"), {20, 40, 59, 21}, ""},
+        {"too narrow even for narrowed letters", inPicker, QStringLiteral("September"), {20, 40, 36, 21},
+         "cuts the ink of \"September\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(300, 200);
+        c.build(window, c.text, c.place);
+        window.show();
+        InkCheck ink;
+        ink.check(&window, QStringLiteral("fixture"));
+        const QString found = ink.findings().join(QLatin1Char('\n'));
+        if (*c.finding)
+            EXPECT_TRUE(found.contains(QLatin1String(c.finding))) << found.toStdString();
+        else
+            EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+        EXPECT_EQ(window.findChild<Picker*>()->text(), QStringLiteral("May"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ordering/form5.h"
 #include "church_history/form8a.h"
 #include "matching/form3.h"
+#include "platform/datepickers.h"
 #include "platform/deferred.h"
 #include "platform/programfolder.h"
 #include "platform/realservices.h"
@@ -483,6 +484,12 @@ void activityShots(vz::Startfrm& window)
                 settle();
                 save(ordering->grab(), QStringLiteral("ordering-won-%1-%2.png").arg(mode, width));
                 portraitShots(*ordering, QStringLiteral("%1-%2").arg(mode, width));
+            } else if (auto* date = qobject_cast<vz::DateF*>(w)) {
+                // The widest month, in the month box and around it.
+                date->MonthPicker->pick(8); // September
+                settle();
+                save(date->grab(), QStringLiteral("date-september-%1-%2.png").arg(mode, width));
+                save(date->SSPanel2->grab(), QStringLiteral("date-september-pickers-%1-%2.png").arg(mode, width));
             }
             w->close();
             settle();
