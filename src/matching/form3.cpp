@@ -207,6 +207,7 @@ Form3::Form3(QWidget* parent)
 
     ActivityFrameParameters p;
     p.mainPanel = SSPanel1;
+    p.startButton = Command2;
     p.wallpaperImage = Image3;
     p.defaultColorSource = Label1;
     p.panelColorList = {Panel3D1, SSPanel1, Panel3D10, Panel3D18};

@@ -2,6 +2,7 @@
 
 #include "deferred.h"
 #include "keys.h"
+#include "menus.h"
 #include "panel3d.h"
 #include "reentry.h"
 #include "steadypalettestyle.h"
@@ -23,9 +24,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace vz {
 
@@ -35,6 +38,118 @@ QPointer<Form> g_activeForm;
 // The top-level window that the window system activated last; nullptr while another
 // application has the activation.
 QPointer<QWidget> g_lastActiveWindow;
+
+// Where no window manager runs, a window that hides leaves the keyboard with nobody: the
+// window system gives it to the screen's root, and keys then reach a window only while
+// the pointer lies over it. So any window of ours that held the activation when it hid (a
+// message box, a dialog of the toolkit's, the help window, a form) hands it back to the
+// window it was shown over. A window manager hands it back itself, to the same window:
+// that activation is then no change and raises nothing.
+class KeyboardHandBack {
+public:
+    static void activated(QWidget* window) { holder() = window; }
+
+    // The toolkit takes the activation from a window just before its hide event: the
+    // window is known to have held it until the events of that moment have run.
+    static void deactivated(QWidget* window)
+    {
+        QTimer::singleShot(0, qApp, [gone = QPointer<QWidget>(window)] {
+            if (gone && holder() == gone && !QApplication::activeWindow())
+                holder() = nullptr;
+        });
+    }
+
+    static void shown(QWidget* window)
+    {
+        if (!takesPart(window))
+            return;
+        QWidget* opener = holder();
+        if (!opener || opener == window || !opener->isVisible())
+            opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        forget(window);
+        if (opener)
+            openers().emplace_back(window, opener);
+    }
+
+    static void hidden(QWidget* window)
+    {
+        if (!takesPart(window))
+            return;
+        QPointer<QWidget> opener = openerOf(window);
+        forget(window);
+        if (holder() != window)
+            return;
+        holder() = nullptr;
+        if (!opener || !opener->isVisible())
+            opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (!opener || !opener->isVisible())
+            return;
+        // A modal window still open over the opener keeps the keys.
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && modal != window && modal != opener && !modal->isAncestorOf(opener))
+            opener = modal;
+        requested() = opener;
+        opener->activateWindow();
+    }
+
+    // The activation that answers a hand-back is no switch between windows, however late
+    // the window system delivers it (other windows may have been active meanwhile).
+    static bool answersHandBack(const QWidget* window)
+    {
+        if (!requested() || requested() != window)
+            return false;
+        requested() = nullptr;
+        return true;
+    }
+
+private:
+    static bool takesPart(const QWidget* window)
+    {
+        switch (window->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+            return false;
+        default:
+            return window->isWindow();
+        }
+    }
+
+    static QPointer<QWidget>& holder()
+    {
+        static QPointer<QWidget> window;
+        return window;
+    }
+
+    static QPointer<QWidget>& requested()
+    {
+        static QPointer<QWidget> window;
+        return window;
+    }
+
+    using Opened = std::pair<QPointer<QWidget>, QPointer<QWidget>>;
+    static std::vector<Opened>& openers()
+    {
+        static std::vector<Opened> list;
+        return list;
+    }
+
+    static QWidget* openerOf(const QWidget* window)
+    {
+        for (const Opened& entry : openers()) {
+            if (entry.first == window)
+                return entry.second;
+        }
+        return nullptr;
+    }
+
+    // Also drops the entries of windows deleted since.
+    static void forget(const QWidget* window)
+    {
+        std::erase_if(openers(), [window](const Opened& entry) { return !entry.first || entry.first == window; });
+    }
+};
 
 bool usable(const QWidget* widget)
 {
@@ -172,13 +287,27 @@ protected:
             if (widget->isWindow() && !isStaleActivation(widget)) {
                 QWidget* previous = g_lastActiveWindow;
                 g_lastActiveWindow = widget;
+                KeyboardHandBack::activated(widget);
+                if (KeyboardHandBack::answersHandBack(widget))
+                    previous = nullptr;
                 if (previous != widget)
                     windowActivated(widget, previous);
             }
             break;
         case QEvent::WindowDeactivate:
-            if (widget->isWindow() && !QApplication::activeWindow())
+            if (widget->isWindow() && !QApplication::activeWindow()) {
                 g_lastActiveWindow = nullptr;
+                KeyboardHandBack::deactivated(widget);
+            }
+            break;
+        case QEvent::Show:
+            if (widget->isWindow() && !event->spontaneous())
+                KeyboardHandBack::shown(widget);
+            break;
+        case QEvent::Hide:
+            // A spontaneous hide is the window manager's (a window minimised).
+            if (widget->isWindow() && !event->spontaneous())
+                KeyboardHandBack::hidden(widget);
             break;
         case QEvent::FocusIn:
             if (auto* form = qobject_cast<Form*>(widget->window()))
@@ -459,11 +588,25 @@ void Form::showModal()
 
 void Form::setDefaultButton(QAbstractButton* button)
 {
-    if (auto* old = qobject_cast<QPushButton*>(m_default.data()))
-        old->setDefault(false);
     m_default = button;
-    if (auto* now = qobject_cast<QPushButton*>(button))
-        now->setDefault(true); // drawn as the default; the keys are handled here
+    drawDefaultLook();
+}
+
+void Form::drawDefaultLook()
+{
+    // As on the desktop, Enter presses a focused command button, so that one looks like
+    // the default; with the focus elsewhere the window's default button does. The keys
+    // themselves are handled by filterKey.
+    QWidget* focus = m_activeControl;
+    auto* focused = qobject_cast<QPushButton*>(focus && focus->window() == this ? focus : nullptr);
+    QPushButton* look = focused ? focused : qobject_cast<QPushButton*>(m_default.data());
+    if (m_defaultLook == look)
+        return;
+    if (m_defaultLook)
+        m_defaultLook->setDefault(false);
+    m_defaultLook = look;
+    if (look)
+        look->setDefault(true);
 }
 
 void Form::setCancelButton(QAbstractButton* button)
@@ -540,6 +683,9 @@ void Form::setLostFocusHandler(QWidget* control, std::function<void()> handler)
 void Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The focus is drawn from the start, as the access keys are underlined from the
+    // start: the toolkit would wait for the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!event->spontaneous()) {
         m_closing = false;
         m_activationOwed = true;
@@ -635,23 +781,40 @@ void Form::giveKeysBackFromMenuBar()
 {
     // In a window where no control had the focus, the toolkit leaves it with the bar
     // (after a switch between menus) or with the menu that has just closed, and the
-    // letters typed next would open titles or choose entries unseen.
+    // letters typed next would open titles or choose entries unseen. The bar holds the
+    // keys only while a title is drawn lit, in every window of ours, active or not: with
+    // no window manager keys reach the window under the pointer.
     if (QApplication::activePopupWidget())
         return;
-    QWidget* focus = QApplication::focusWidget();
-    if (!qobject_cast<QMenuBar*>(focus) && !qobject_cast<QMenu*>(focus))
-        return;
-    // A lit title holds the keys until Esc or a click leaves the bar.
-    if (auto* bar = qobject_cast<QMenuBar*>(focus); bar && bar->activeAction())
-        return;
-    auto* form = qobject_cast<Form*>(qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow());
-    if (!form)
-        return;
-    QWidget* control = form->m_activeControl;
-    if (control && usable(control) && (control == form || form->isAncestorOf(control)))
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::focusWidget())) {
+        if (auto* form = qobject_cast<Form*>(QApplication::activeWindow()))
+            form->giveKeysBackFrom(menu);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(top);
+        if (!form || !form->isVisible())
+            continue;
+        auto* bar = qobject_cast<QMenuBar*>(form->menuWidget());
+        if (bar && menuBarHoldsKeys(bar)) {
+            form->m_barHeldKeys = true;
+            continue;
+        }
+        // A bar left from a window that was not active clears its own focus, and has no
+        // control of the window's to give it back to.
+        const bool barLeft = std::exchange(form->m_barHeldKeys, false);
+        QWidget* focus = form->focusWidget();
+        if (qobject_cast<QMenuBar*>(focus) || (barLeft && !focus))
+            form->giveKeysBackFrom(focus);
+    }
+}
+
+void Form::giveKeysBackFrom(QWidget* holder)
+{
+    QWidget* control = m_activeControl;
+    if (control && usable(control) && (control == this || isAncestorOf(control)))
         control->setFocus(Qt::OtherFocusReason);
-    else
-        focus->clearFocus();
+    else if (holder)
+        holder->clearFocus();
 }
 
 void Form::catchUpWithInput()
@@ -673,6 +836,7 @@ void Form::focusMovedTo(QWidget* widget)
         return;
     QPointer<QWidget> old = m_activeControl;
     m_activeControl = widget;
+    drawDefaultLook();
     QPointer<Form> self(this);
     auto post = [self](QWidget* control, std::function<void()> handler) {
         if (!handler)
@@ -802,9 +966,9 @@ bool Form::filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride)
         }
     }
     if (key == Qt::Key_Escape && noCtrlAlt) {
-        // A title still lit with no menu open (the pointer passed over it): Esc leaves the
-        // bar, and only the next one is the window's.
-        if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()); bar && bar->activeAction()) {
+        // A title lit from the keyboard holds the keys; should one reach the window all the
+        // same, Esc leaves the bar, and only the next one is the window's.
+        if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()); bar && menuBarHoldsKeys(bar)) {
             event->accept();
             QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(bar, &leave);

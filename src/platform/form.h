@@ -2,7 +2,9 @@
 // The base of every window. It raises the window's own activation (first show, return
 // from a modal form of ours, the user's switch from another form of ours; never after
 // a message box or dialog, never on a return from another application), asks the window
-// system for the focus when shown (no window manager may give it), runs focus
+// system for the focus when shown (no window manager may give it) and, for any window of
+// the program that hides while holding it, gives it back to the window that window was
+// shown over, draws the focus and the default button's look from the start, runs focus
 // handlers and keys sent by code from the deferred queue, gives the window key preview,
 // default (Enter) and cancel (Esc) buttons, access keys in which the window's own
 // controls win over its menu bar, and the Options menu on a right-button release.
@@ -22,6 +24,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QVarLengthArray>
 #include <functional>
 #include <vector>
@@ -60,6 +63,8 @@ public:
     void setDefaultButton(QAbstractButton* button);
     QAbstractButton* defaultButton() const { return m_default; }
     void setCancelButton(QAbstractButton* button);
+    // The push button drawn as the default: the focused one, or else the default button.
+    QPushButton* defaultLook() const { return m_defaultLook; }
     QAbstractButton* cancelButton() const { return m_cancel; }
 
     // A right-button release over a listed control (or anything inside it) pops the
@@ -128,11 +133,14 @@ private:
     void raiseActivation();
     bool hasFocusableControl() const;
     void focusMovedTo(QWidget* widget);
+    void drawDefaultLook();
     // Before and after a key or click of the user's: the focus handlers due by then run.
     void catchUpWithInput();
     // After a key or click of the user's: a menu bar left with the focus once its menus
     // closed gives it back to the control of its window that had it.
     static void giveKeysBackFromMenuBar();
+    // To the control that had the keys before the bar or menu holder took them.
+    void giveKeysBackFrom(QWidget* holder);
     bool filterKey(QWidget* receiver, QKeyEvent* event, bool shortcutOverride);
     bool refusesButtonKey(QWidget* receiver, QKeyEvent* event) const;
     QWidget* accessKeyTarget(const QKeyEvent& event) const;
@@ -147,6 +155,7 @@ private:
     };
 
     QPointer<QAbstractButton> m_default;
+    QPointer<QPushButton> m_defaultLook;
     QPointer<QAbstractButton> m_cancel;
     QPointer<QMenu> m_popup;
     QList<QPointer<QWidget>> m_popupControls;
@@ -156,6 +165,8 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     // Set by a show: the window system's activation that follows it is the same one.
     bool m_activationOwed = false;
+    // The menu bar held the keys when the user's last key or click had been handled.
+    bool m_barHeldKeys = false;
     bool m_closing = false;
     // Set while a close of the form runs (its query and its unload, with any box they show).
     bool m_inClose = false;

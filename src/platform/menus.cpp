@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -95,12 +96,16 @@ protected:
     }
 
 private:
-    // A title lit from the keyboard: the bar has the keys (a title the pointer passes over
-    // is lit too, but the keys stay at their control).
+public:
+    // A title lit from the keyboard: the bar has its window's keys (a title the pointer
+    // passes over is current too, but the keys stay at their control). The window need
+    // not be active: with no window manager, keys reach the window under the pointer.
     static bool holdsKeys(const QMenuBar* bar)
     {
-        return bar && bar->activeAction() && bar->hasFocus() && bar->style() == instance();
+        return bar && bar->activeAction() && bar->window()->focusWidget() == bar && bar->style() == instance();
     }
+
+private:
 
     // Esc in a menu opened from one of our bars: the bar may light the menu's title.
     bool stepBackFrom(QMenu* menu, QKeyEvent* key)
@@ -152,10 +157,13 @@ private:
     // the focus has left it already; this is for the rest (the window, a label).
     static void leaveOnClick(QObject* watched)
     {
-        auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
-        if (!holdsKeys(bar) || QApplication::activePopupWidget() || !watched->isWidgetType())
+        if (QApplication::activePopupWidget() || !watched->isWidgetType())
             return;
         auto* target = static_cast<QWidget*>(watched);
+        auto* main = qobject_cast<QMainWindow*>(target->window());
+        auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+        if (!holdsKeys(bar))
+            return;
         if (target == bar || bar->isAncestorOf(target))
             return;
         leaveBar(bar);
@@ -177,6 +185,11 @@ bool isSeparator(const char* caption)
 }
 
 } // namespace
+
+bool menuBarHoldsKeys(const QMenuBar* bar)
+{
+    return MenuBarStyle::holdsKeys(bar);
+}
 
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
 {

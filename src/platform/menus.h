@@ -39,6 +39,9 @@ void buildMenus(QMenuBar* bar, std::span<const MenuSpec> table);
 // menu's title lit, holding the keys, and the next Esc (or a click) gives them back to the
 // window's control. Alt pressed alone lights nothing.
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption);
+// A title of the bar lit from the keyboard, drawn as lit: the bar has its window's keys.
+// Only then: a title the pointer merely rests on is not drawn lit and takes no key.
+bool menuBarHoldsKeys(const QMenuBar* bar);
 QMenu* addSubMenu(QMenu* parent, const QString& name, const QString& caption);
 QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, unsigned flags = MenuNone);
 QAction* addSeparator(QMenu* menu, const QString& name = {});

@@ -392,6 +392,7 @@ ActivityFrameParameters Form9a::makeFrameParameters()
     p.ownLoadSteps = [this] { loadQuizSteps(); };
     p.ownPanelLayout = [this] { layoutOnActivation(); };
     p.ownActivationEnd = [this] { headingFontForSmallerDisplay(); };
+    p.startButton = Command3;
     p.defaultPointerAtLoadEnd = false;
     p.sideButtons = standardSideButtons();
     p.helpTopic = [this] {

@@ -416,6 +416,7 @@ void ActivityWindow::LoadPanelColor()
 void ActivityWindow::onActivate()
 {
     using HideMainAt = ActivityFrameParameters::HideMainAt;
+    const bool first = !m_activated;
     m_activated = true;
     if (m_params.hideMainWindowAt == HideMainAt::ActivationStart) {
         SetDefaultPointer();
@@ -434,6 +435,24 @@ void ActivityWindow::onActivate()
         return;
     if (m_params.closesOnLoadError)
         CloseOnLoadError();
+    if (first && !isClosing())
+        focusStartWhenUnseen();
+}
+
+void ActivityWindow::focusStartWhenUnseen()
+{
+    // Left to the toolkit, the focus would go to the first control in the Tab order, one
+    // placed out of sight included, or to none. A control the window chose while its main
+    // panel was still hidden is given the focus now that it shows.
+    QWidget* focus = focusWidget();
+    if (focus && focus != this && !focus->visibleRegion().isEmpty()) {
+        if (!focus->hasFocus())
+            focus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QAbstractButton* start = m_params.startButton;
+    if (start && start->isEnabled() && start->isVisible())
+        start->setFocus(Qt::OtherFocusReason);
 }
 
 void ActivityWindow::onGotFocus()

@@ -81,6 +81,9 @@ struct ActivityFrameParameters {
     bool stopsLoadingOnFailure = false;
     std::function<void()> ownPanelLayout;
     std::function<void()> ownActivationEnd;
+    // The window's Start button: it takes the focus at the first activation when the
+    // window's own steps left it on no control the user sees.
+    QAbstractButton* startButton = nullptr;
     bool defaultPointerAtLoadEnd = true;
 
     // 8. Side-toolbar buttons in order, each with its command.
@@ -231,6 +234,7 @@ public:
 protected:
     // A window that overrides these calls the frame's first (F1 is help here).
     void onActivate() override;
+    void focusStartWhenUnseen();
     void onGotFocus() override;
     bool onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) override;
     bool onQueryClose(bool fromTitleBar) override;

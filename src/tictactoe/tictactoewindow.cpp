@@ -81,6 +81,7 @@ TicTacToeWindow::TicTacToeWindow(const TicTacToeConfiguration& configuration, QW
 
     ActivityFrameParameters p;
     p.mainPanel = SSPanel5;
+    p.startButton = Command2;
     p.wallpaperImage = Image1;
     p.defaultColorSource = Frame1;
     p.panelColorList = {Panel3D1, SSPanel5};

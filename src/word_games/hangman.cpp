@@ -137,6 +137,7 @@ Hangman::Hangman(QWidget* parent)
 
     ActivityFrameParameters p;
     p.mainPanel = SSPanel19;
+    p.startButton = Command2;
     p.wallpaperImage = Image1;
     p.defaultColorSource = Label1;
     p.panelColorList = {Panel3D1, SSPanel17, SSPanel1, SSPanel4, SSPanel7, SSPanel18, SSPanel19};

@@ -4,6 +4,12 @@
 // opened modally has closed.
 #include "activities/activitywindows.h"
 #include "church_history/form8a.h"
+#include "ordering/form5.h"
+#include "scripture_quiz/form9a.h"
+#include "word_games/hangman.h"
+#include "platform/helpwindow.h"
+#include "platform/printing.h"
+#include "platform/qtprompter.h"
 #include "platform/commandbutton.h"
 #include "platform/programfolder.h"
 #include "platform/statusbar.h"
@@ -12,16 +18,28 @@
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/startfrm.h"
+#include "thoughts_and_dates/form11.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
 #include "support/nowindowmanager.h"
 #include "support/programfolderfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyleOption>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace vz {
@@ -93,6 +111,211 @@ TEST_F(ActivationTest, AnActivityTakesTheFocusAndTheMainWindowTakesItBack)
     openAndLeave(main, ActivityCode::SoundInformation, &Form2::Command2);
     EXPECT_EQ(QApplication::activeWindow(), &main);
     EXPECT_EQ(main.StatusBar1->panelText(1), QStringLiteral("Main Menu"));
+}
+
+// Every activity opens with the focus on a control the user sees, drawn as focused from the
+// start, and at most one button looks like the default: the focused one, or else the
+// window's default button.
+TEST_F(ActivationTest, EveryActivityOpensWithItsFocusSeen)
+{
+    Startfrm& main = scope.show();
+    for (int code = ActivityCode::ArticlesOfFaith; code <= ActivityCode::DateFunction; ++code) {
+        SCOPED_TRACE("activity " + std::to_string(code));
+        main.Toolbar1->buttonAction(code)->trigger();
+        settle();
+        QPointer<Form> w = qobject_cast<Form*>(QApplication::activeWindow());
+        ASSERT_NE(w, nullptr);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            ADD_FAILURE() << "no control has the focus";
+            w->close();
+            settle();
+            continue;
+        }
+        EXPECT_FALSE(focus->visibleRegion().isEmpty()) << focus->objectName().toStdString() << " is out of sight";
+        QStyleOption drawn;
+        drawn.initFrom(focus);
+        EXPECT_TRUE(drawn.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(drawn.state & QStyle::State_KeyboardFocusChange) << "the focus is not drawn before a Tab";
+        int lookingDefault = 0;
+        for (const QPushButton* button : w->findChildren<QPushButton*>())
+            lookingDefault += button->isDefault() ? 1 : 0;
+        EXPECT_LE(lookingDefault, 1);
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            EXPECT_TRUE(button->isDefault());
+        }
+        // Where the window names no other, the focus starts on Start.
+        if (auto* quiz = qobject_cast<Form9a*>(w.data())) {
+            EXPECT_EQ(focus, quiz->Command3);
+        }
+        if (auto* hangman = qobject_cast<Hangman*>(w.data())) {
+            EXPECT_EQ(focus, hangman->Command2);
+        }
+        w->close();
+        settle();
+    }
+}
+
+TEST_F(ActivationTest, ReturnStartsTheQuizAndTheDefaultLookFollowsTheFocus)
+{
+    Startfrm& main = scope.show();
+    main.Toolbar1->buttonAction(ActivityCode::NewTestament)->trigger();
+    settle();
+    QPointer<Form9a> quiz = MainWindowScope::shown<Form9a>();
+    ASSERT_NE(quiz, nullptr);
+    QTest::keyClick(quiz->windowHandle(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(quiz->Command3->text(), QStringLiteral("&Next"));
+    quiz->close();
+    settle();
+
+    main.Toolbar1->buttonAction(ActivityCode::ChurchHistoryActivity)->trigger();
+    settle();
+    QPointer<Form8a> history = MainWindowScope::shown<Form8a>();
+    ASSERT_NE(history, nullptr);
+    history->Command1->setFocus();
+    settle();
+    EXPECT_TRUE(history->Command1->isDefault());
+    history->Command2->setFocus(); // Exit
+    settle();
+    EXPECT_TRUE(history->Command2->isDefault());
+    EXPECT_FALSE(history->Command1->isDefault());
+    history->close();
+    settle();
+}
+
+// One window the program shows over another, and how the user closes it.
+struct ClosingStep {
+    std::function<bool(QWidget*)> is;
+    std::function<void(QWidget*)> close;
+};
+
+template <typename T>
+bool isA(QWidget* window)
+{
+    return qobject_cast<T*>(window) != nullptr;
+}
+
+ClosingStep answerBox(QMessageBox::StandardButton answer)
+{
+    return {isA<QMessageBox>, [answer](QWidget* w) { static_cast<QMessageBox*>(w)->button(answer)->click(); }};
+}
+
+template <typename T>
+ClosingStep cancelDialog()
+{
+    return {isA<T>, [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }};
+}
+
+// Closes the windows of the steps, in order, as each shows and takes the keys.
+class WindowCloser {
+public:
+    explicit WindowCloser(std::vector<ClosingStep> steps) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { closeNext(); });
+        m_timer.start(5);
+    }
+    bool allClosed() const { return m_next == m_steps.size(); }
+
+private:
+    void closeNext()
+    {
+        if (allClosed())
+            return;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            // The user answers a window once it has the keys.
+            if (top->isVisible() && !qobject_cast<Form*>(top) && m_steps[m_next].is(top)
+                && QApplication::activeWindow() == top) {
+                m_steps[m_next++].close(top);
+                return;
+            }
+        }
+    }
+
+    std::vector<ClosingStep> m_steps;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+// With no window manager, nothing but the program gives the keyboard back to a window once
+// the window shown over it has gone: every kind of window it shows hands it back.
+TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
+{
+    QtPrompter prompter;
+    QtHelpViewer help;
+    Services real = services();
+    real.prompter = &prompter;
+    real.help = &help;
+    ServicesScope realBoxes(real);
+    QtPrinterService printer;
+    PrintingServices printing = printingServices();
+    printing.printer = &printer;
+    PrintingScope realPrinting(printing);
+
+    Startfrm& main = scope.show();
+    const auto mainMenu = [&main](const char* entry) {
+        return [&main, entry](Form&) { main.findChild<QAction*>(QString::fromLatin1(entry))->trigger(); };
+    };
+    struct Case {
+        const char* what;
+        int activity; // 0: the main window
+        std::function<void(Form&)> open;
+        std::vector<ClosingStep> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the Exit question answered No", 0, mainMenu("mOExit"), {answerBox(QMessageBox::No)}},
+        {"the Panel Color question and the colour dialog",
+         0,
+         mainMenu("mOColor"),
+         {answerBox(QMessageBox::Yes), cancelDialog<QColorDialog>()}},
+        {"Customize Toolbar", 0, mainMenu("mORC"), {cancelDialog<ToolbarCustomizeDialog>()}},
+        {"the help window", 0, mainMenu("mHPO"), {{isA<HelpWindow>, [](QWidget* w) { w->close(); }}}},
+        {"the Timer Options input box",
+         ActivityCode::BooksOfMormon,
+         [](Form& w) {
+             auto& ordering = static_cast<Form5&>(w);
+             ordering.mOT->trigger(); // the timer on: Start asks for it
+             QTest::mouseClick(ordering.Command2, Qt::LeftButton);
+         },
+         {cancelDialog<QInputDialog>()}},
+        {"page setup",
+         ActivityCode::GeneralThoughts,
+         [](Form& w) { static_cast<Form11&>(w).RunPageSetup(); },
+         {cancelDialog<QPageSetupDialog>()}},
+        {"the print dialog",
+         ActivityCode::GeneralThoughts,
+         // Printing shows it only where no default printer is set.
+         [](Form& w) {
+             QPrinter printer;
+             QPrintDialog(&printer, &w).exec();
+         },
+         {cancelDialog<QPrintDialog>()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<Form> opener = &main;
+        if (c.activity) {
+            main.Toolbar1->buttonAction(c.activity)->trigger();
+            settle();
+            opener = qobject_cast<Form*>(QApplication::activeWindow());
+            ASSERT_NE(opener, nullptr);
+        }
+        opener->activateWindow(); // whatever the case before left
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), opener);
+        QPointer<QWidget> hadKeys = QApplication::focusWidget();
+        WindowCloser closer(c.steps);
+        c.open(*opener);
+        settle();
+        EXPECT_TRUE(closer.allClosed());
+        ASSERT_TRUE(opener);
+        EXPECT_EQ(QApplication::activeWindow(), opener);
+        EXPECT_EQ(QApplication::focusWidget(), hadKeys);
+        if (opener != &main) {
+            opener->close();
+            settle();
+        }
+    }
 }
 
 } // namespace

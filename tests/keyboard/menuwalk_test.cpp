@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -82,19 +83,20 @@ std::string barFault(const QPointer<Form>& window)
         return "the window closed";
     const QMenuBar* bar = window->menuBar();
     const QAction* lit = bar->activeAction();
-    if (lit && !QApplication::activePopupWidget() && QApplication::focusWidget() != bar)
+    if (lit && !QApplication::activePopupWidget() && window->focusWidget() != bar)
         return "the title " + lit->text().toStdString() + " is lit, the keys are at "
-            + nameOf(QApplication::focusWidget());
+            + nameOf(window->focusWidget());
+    // With nothing lit, whatever the pointer rests on, the bar has no key.
+    if (!lit && !QApplication::activePopupWidget() && window->focusWidget() == bar)
+        return "nothing is lit, yet the bar has the keys";
     return {};
 }
 
-// Where the window's next key goes: the focused widget; with none (the window not yet
-// active), the window's own choice of control, given the keys when it is activated; or
-// else the window itself.
+// Where the window's next key goes, whether the window is active or not (with no window
+// manager, keys reach the window under the pointer): its focused control, or else the
+// window itself.
 QWidget* keysOf(const QPointer<Form>& window)
 {
-    if (QWidget* focus = QApplication::focusWidget())
-        return focus;
     return window->focusWidget() ? window->focusWidget() : window.data();
 }
 
@@ -125,9 +127,9 @@ std::string stepFault(const QPointer<Form>& window, Qt::Key key, const QString& 
     const QWidget* nowOpen = QApplication::activePopupWidget();
     QAction* nowLit = bar->activeAction();
     const auto expectLit = [&](const QAction* title) -> std::string {
-        if (nowOpen || nowLit != title || QApplication::focusWidget() != bar)
+        if (nowOpen || nowLit != title || window->focusWidget() != bar)
             return "expected " + titleName(title) + " lit and holding the keys; lit " + titleName(nowLit)
-                + (nowOpen ? ", a menu open" : "") + ", the keys at " + nameOf(QApplication::focusWidget());
+                + (nowOpen ? ", a menu open" : "") + ", the keys at " + nameOf(window->focusWidget());
         return {};
     };
     const auto expectOpen = [&](const QMenu* menu) -> std::string {
@@ -146,8 +148,8 @@ std::string stepFault(const QPointer<Form>& window, Qt::Key key, const QString& 
         std::string fault;
         if (lit)
             fault = expectLeft();
-        else if (nowOpen || nowLit || QApplication::focusWidget() == bar)
-            fault = "the bar took it: lit " + titleName(nowLit) + ", the keys at " + nameOf(QApplication::focusWidget());
+        else if (nowOpen || nowLit || window->focusWidget() == bar)
+            fault = "the bar took it: lit " + titleName(nowLit) + ", the keys at " + nameOf(window->focusWidget());
         return fault.empty() ? fault : "Alt alone: " + fault;
     }
     if (open) {
@@ -614,6 +616,67 @@ TEST_F(MenuWalkTest, AltEOpensEditEveryTimeWhileTheThoughtsSearchBoxIsOpen)
         EXPECT_EQ(w->Text1->text(), QStringLiteral("love") + QString(round + 1, QLatin1Char('q')));
     }
     closeWindow(window);
+}
+
+// With no window manager, keys reach the window under the pointer whether it is active or
+// not (a window closed over it without handing the keyboard back left it so). There, too,
+// the bar holds the keys only while a title is drawn lit, and each Esc steps back one level.
+TEST_F(MenuWalkTest, InAWindowThatIsNotActiveTheBarHoldsTheKeysOnlyWhileATitleIsLit)
+{
+    QWidget elsewhere;
+    for (int code : {ActivityCode::Crossword, ActivityCode::Presidents, ActivityCode::DateFunction}) {
+        SCOPED_TRACE("activity " + std::to_string(code));
+        QPointer<Form> w = OpenActivity(code);
+        settle();
+        elsewhere.show();
+        elsewhere.activateWindow();
+        settle();
+        ASSERT_NE(QApplication::activeWindow(), w.data());
+        QPointer<QWidget> hadKeys = keysOf(w);
+        QMenuBar* bar = w->menuBar();
+        QAction* options = findMenu(w, QStringLiteral("mO"))->menuAction();
+        const auto title = [bar, options] { return bar->grab(bar->actionGeometry(options)).toImage(); };
+        const QImage unlit = title();
+
+        altLetter(w, Qt::Key_O);
+        const QImage open = title();
+        press(w, Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), options);
+        EXPECT_EQ(keysOf(w), bar);
+        EXPECT_TRUE(title() == open) << "the title holding the keys is not drawn lit";
+        press(w, Qt::Key_Escape);
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(keysOf(w), hadKeys) << nameOf(keysOf(w));
+        EXPECT_TRUE(title() == unlit);
+        // Letters out of the bar are the window's: none opens a title or runs an entry.
+        for (Qt::Key letter : {Qt::Key_B, Qt::Key_O, Qt::Key_X}) {
+            press(w, letter);
+            ASSERT_TRUE(w && w->isVisible());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(barFault(w), "");
+        }
+        walkBar(w, baseSeed() + 300 + std::uint32_t(code), kSequences);
+        closeWindow(w);
+    }
+}
+
+// A title the pointer rests on is not drawn lit and takes no key: the first Esc is the
+// window's, as with nothing lit.
+TEST_F(MenuWalkTest, ATitleThePointerRestsOnTakesNoKey)
+{
+    QPointer<Form> w = OpenActivity(ActivityCode::ChurchHistoryActivity);
+    settle();
+    QMenuBar* bar = w->menuBar();
+    QAction* options = findMenu(w, QStringLiteral("mO"))->menuAction();
+    const QPoint over = bar->actionGeometry(options).center();
+    QMouseEvent hover(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &hover);
+    settle();
+    ASSERT_EQ(bar->activeAction(), options); // the toolkit's hover
+    press(w, Qt::Key_Escape);
+    EXPECT_TRUE(!w || !w->isVisible()) << "the first Esc was swallowed";
+    closeWindow(w);
 }
 
 } // namespace
