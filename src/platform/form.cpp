@@ -89,7 +89,10 @@ public:
             modal && modal != window && modal != opener && !modal->isAncestorOf(opener))
             opener = modal;
         requested() = opener;
-        opener->activateWindow();
+        // Asked of the window system directly: activateWindow() asks nothing while the
+        // window system still names the hiding window, over the opener, as the focus.
+        if (QWindow* handle = opener->windowHandle())
+            handle->requestActivate();
     }
 
     // The activation that answers a hand-back is no switch between windows, however late

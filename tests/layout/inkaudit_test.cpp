@@ -74,6 +74,22 @@ struct Case {
     const char* finding; // empty when the audit finds nothing
 };
 
+// Builds the case's fixture in window and checks that the audit finds what it names, or
+// nothing.
+void expectFinding(const Case& c, QWidget& window)
+{
+    window.resize(300, 200);
+    c.build(window, c.text, c.place);
+    window.show();
+    InkCheck ink;
+    ink.check(&window, QStringLiteral("fixture"));
+    const QString found = ink.findings().join(QLatin1Char('\n'));
+    if (*c.finding)
+        EXPECT_TRUE(found.contains(QLatin1String(c.finding))) << found.toStdString();
+    else
+        EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+}
+
 TEST(InkAuditRules, LabelsKeepInsideFrameLinesAndWordsKeepABlankInTheirBox)
 {
     const Case cases[] = {
@@ -87,16 +103,7 @@ TEST(InkAuditRules, LabelsKeepInsideFrameLinesAndWordsKeepABlankInTheirBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        window.resize(300, 200);
-        c.build(window, c.text, c.place);
-        window.show();
-        InkCheck ink;
-        ink.check(&window, QStringLiteral("fixture"));
-        const QString found = ink.findings().join(QLatin1Char('\n'));
-        if (*c.finding)
-            EXPECT_TRUE(found.contains(QLatin1String(c.finding))) << found.toStdString();
-        else
-            EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+        expectFinding(c, window);
     }
 }
 
@@ -111,16 +118,7 @@ TEST(InkAuditRules, APickersBoxIsLookedAtWithItsWidestEntryAndGivenBackItsOwn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        window.resize(300, 200);
-        c.build(window, c.text, c.place);
-        window.show();
-        InkCheck ink;
-        ink.check(&window, QStringLiteral("fixture"));
-        const QString found = ink.findings().join(QLatin1Char('\n'));
-        if (*c.finding)
-            EXPECT_TRUE(found.contains(QLatin1String(c.finding))) << found.toStdString();
-        else
-            EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+        expectFinding(c, window);
         EXPECT_EQ(window.findChild<Picker*>()->text(), QStringLiteral("May"));
     }
 }
