@@ -95,7 +95,6 @@ protected:
         return false;
     }
 
-private:
 public:
     // A title lit from the keyboard: the bar has its window's keys (a title the pointer
     // passes over is current too, but the keys stay at their control). The window need
@@ -106,7 +105,6 @@ public:
     }
 
 private:
-
     // Esc in a menu opened from one of our bars: the bar may light the menu's title.
     bool stepBackFrom(QMenu* menu, QKeyEvent* key)
     {
