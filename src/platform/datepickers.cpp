@@ -111,17 +111,23 @@ void Picker::step(int delta)
         pick(next);
 }
 
-void Picker::fitBoxFont()
+QRect Picker::textArea() const
 {
-    if (m_fitting)
-        return;
-    // The room inside the frame, where the box lays its text out.
     QStyleOptionFrame option;
     option.initFrom(m_box);
     option.rect = m_box->rect();
     option.lineWidth = m_box->hasFrame() ? m_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_box) : 0;
     option.state |= QStyle::State_Sunken;
-    const QRect inside = m_box->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_box);
+    if (m_box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    return m_box->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_box);
+}
+
+void Picker::fitBoxFont()
+{
+    if (m_fitting)
+        return;
+    const QRect inside = textArea();
     // From the box's font as given, which nothing narrows by design; a pixel is kept for
     // centring in whole pixels.
     QFont own = m_box->font();

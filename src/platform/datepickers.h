@@ -40,6 +40,9 @@ public:
     PickerList* list() const { return m_list; }
     Kind kind() const { return m_kind; }
 
+    // Where the box lays out its text: inside its frame, in the box's coordinates.
+    QRect textArea() const;
+
     void setItems(const QStringList& items);
     QString text() const { return m_box->text(); }
     // From code: raises nothing.

@@ -28,6 +28,7 @@
 #include "shell/splash1.h"
 #include "shell/startfrm.h"
 #include "support/doubles.h"
+#include "support/environmentscope.h"
 #include "support/mainwindowscope.h"
 #include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
@@ -44,7 +45,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,14 +108,7 @@ Step sound(std::function<void()> play)
 {
     return [play](Reading&) {
         // No sound server, wherever the test runs.
-        const QByteArray server = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", "unix:/nonexistent-vz-folder/native");
-        const auto restore = qScopeGuard([server] {
-            if (server.isNull())
-                qunsetenv("PULSE_SERVER");
-            else
-                qputenv("PULSE_SERVER", server);
-        });
+        const EnvironmentScope noServer("PULSE_SERVER", "unix:/nonexistent-vz-folder/native");
         PulseSound player;
         Services real = services();
         real.sound = &player;

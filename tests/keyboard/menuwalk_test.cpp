@@ -22,6 +22,7 @@
 #include "support/activityfixture.h"
 #include "support/mainwindowscope.h"
 #include "support/programfolderfixture.h"
+#include "support/screengrab.h"
 #include "support/shippedactivities.h"
 #include "thoughts_and_dates/form11.h"
 #include "word_games/hangman.h"
@@ -635,11 +636,13 @@ TEST_F(MenuWalkTest, InAWindowThatIsNotActiveTheBarHoldsTheKeysOnlyWhileATitleIs
         QPointer<QWidget> hadKeys = keysOf(w);
         QMenuBar* bar = w->menuBar();
         QAction* options = findMenu(w, QStringLiteral("mO"))->menuAction();
-        const auto title = [bar, options] { return bar->grab(bar->actionGeometry(options)).toImage(); };
+        // As the screen shows it.
+        const auto title = [bar, options] { return onScreen(bar, bar->actionGeometry(options)); };
         const QImage unlit = title();
 
         altLetter(w, Qt::Key_O);
         const QImage open = title();
+        ASSERT_FALSE(open == unlit) << "the screen does not show the open menu's title";
         press(w, Qt::Key_Escape);
         EXPECT_EQ(bar->activeAction(), options);
         EXPECT_EQ(keysOf(w), bar);

@@ -22,7 +22,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
 #include <climits>
 #include <cmath>
@@ -337,20 +336,6 @@ private:
     QList<std::pair<QPointer<Picker>, QString>> m_shown;
 };
 
-// Where a picker's box lays out its text: inside its frame.
-QRectF boxContents(const QLineEdit* box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (box->isReadOnly())
-        option.state |= QStyle::State_ReadOnly;
-    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-}
-
 } // namespace
 
 void InkCheck::check(QWidget* window, const QString& where)
@@ -422,7 +407,7 @@ void InkCheck::check(QWidget* window, const QString& where)
         // A picker's box shows its entry whole, a blank's width clear of its frame at
         // each side, as a word keeps in its box.
         if (auto* picker = qobject_cast<const Picker*>(w->parentWidget()); picker && picker->box() == w) {
-            const QRectF inside = boxContents(picker->box());
+            const QRectF inside = picker->textArea();
             for (const InkRun& run : d.runs) {
                 const qreal spare = std::min(run.ink.left() - inside.left(), inside.right() - run.ink.right());
                 if (!run.visible.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(run.ink))

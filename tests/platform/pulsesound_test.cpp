@@ -1,5 +1,6 @@
 #include "platform/pulsesound.h"
 
+#include "support/environmentscope.h"
 #include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
 #include "support/watchdog.h"
@@ -85,8 +86,7 @@ TEST(PulseSound, DamagedFilesDecodeAsUnreadableOrAsFarAsTheyGo)
 
 TEST(PulseSound, WithoutASoundServerEveryCallReturnsAtOnce)
 {
-    const QByteArray saved = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent-vz-folder/native");
+    const EnvironmentScope noServer("PULSE_SERVER", "unix:/nonexistent-vz-folder/native");
     ProgramFolderFixture folder;
     folder.copyFromData(QStringLiteral("Default.snd"));
     folder.writeBytes(QStringLiteral("text.wav"), "not a sound");
@@ -101,11 +101,6 @@ TEST(PulseSound, WithoutASoundServerEveryCallReturnsAtOnce)
         sound.beep();
     }
     EXPECT_LT(timer.elapsed(), 2000);
-
-    if (saved.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", saved);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/qtprompter.h"
 #include "platform/settingstoolbarstore.h"
 #include "support/doubles.h"
+#include "support/environmentscope.h"
 #include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
 #include "support/watchdog.h"
@@ -503,30 +504,6 @@ const QString kApp = QStringLiteral("VelorAct");
 const QString kGroup = QStringLiteral("User1");
 const QString kKey = QStringLiteral("Toolbar1");
 
-// Points the temporary folder (TMPDIR) at folder for a scope, for this process and the
-// children it starts.
-class TempFolderScope {
-public:
-    explicit TempFolderScope(const QString& folder)
-        : m_had(qEnvironmentVariableIsSet("TMPDIR")), m_saved(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(folder));
-    }
-    ~TempFolderScope()
-    {
-        if (m_had)
-            qputenv("TMPDIR", m_saved);
-        else
-            qunsetenv("TMPDIR");
-    }
-    TempFolderScope(const TempFolderScope&) = delete;
-    TempFolderScope& operator=(const TempFolderScope&) = delete;
-
-private:
-    bool m_had;
-    QByteArray m_saved;
-};
-
 TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
 {
     QTemporaryDir config;
@@ -535,7 +512,7 @@ TEST(SettingsToolbarStore, RoundTripsThroughTheUserSettings)
     // can be made, is no matter.
     const QString notAFolder = config.filePath(QStringLiteral("tmp"));
     ASSERT_TRUE(QFile(notAFolder).open(QIODevice::WriteOnly));
-    const TempFolderScope temp(notAFolder);
+    const EnvironmentScope temp("TMPDIR", QFile::encodeName(notAFolder));
     EXPECT_EQ(store.location(kApp), config.filePath(QStringLiteral("VelorAct/VelorAct.conf")));
 
     EXPECT_EQ(store.load(kApp, kGroup, kKey), QString());
@@ -662,7 +639,7 @@ TEST(SettingsToolbarStore, AKilledSaveLeavesATemporaryThatTheCleanUpTakes)
 
     QTemporaryDir scratch;
     {
-        const TempFolderScope temp(scratch.path());
+        const EnvironmentScope temp("TMPDIR", QFile::encodeName(scratch.path()));
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
