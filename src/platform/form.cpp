@@ -64,6 +64,11 @@ public:
         if (!takesPart(window))
             return;
         QWidget* opener = holder();
+        // Shown while a hand-back is on its way (one window closing straight into
+        // another): it was shown over the window the keys are going back to, so each
+        // window of a chain hands back in turn to the window the user started from.
+        if (!opener || opener == window || !opener->isVisible())
+            opener = requested();
         if (!opener || opener == window || !opener->isVisible())
             opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         forget(window);
@@ -77,7 +82,9 @@ public:
             return;
         QPointer<QWidget> opener = openerOf(window);
         forget(window);
-        if (holder() != window)
+        // A window whose hand-back has not arrived yet holds the keys all the same: it
+        // is closing straight after a box of its own (a dialog's overwrite question).
+        if (holder() != window && requested() != window)
             return;
         holder() = nullptr;
         if (!opener || !opener->isVisible())
@@ -91,8 +98,18 @@ public:
         requested() = opener;
         // Asked of the window system directly: activateWindow() asks nothing while the
         // window system still names the hiding window, over the opener, as the focus.
-        if (QWindow* handle = opener->windowHandle())
-            handle->requestActivate();
+        if (QWindow* handle = opener->windowHandle()) {
+            if (request())
+                request()(handle);
+            else
+                handle->requestActivate();
+        }
+    }
+
+    static std::function<void(QWindow*)>& request()
+    {
+        static std::function<void(QWindow*)> replaced;
+        return replaced;
     }
 
     // The activation that answers a hand-back is no switch between windows, however late
@@ -395,6 +412,11 @@ private:
         return nullptr;
     }
 };
+
+void setActivationRequest(std::function<void(QWindow*)> request)
+{
+    KeyboardHandBack::request() = std::move(request);
+}
 
 // ---------------------------------------------------------------- handler scopes
 

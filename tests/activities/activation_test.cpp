@@ -3,6 +3,7 @@
 // the main window is active again with the main menu once the activity or a window it
 // opened modally has closed.
 #include "activities/activitywindows.h"
+#include "church_history/form7.h"
 #include "church_history/form8a.h"
 #include "ordering/form5.h"
 #include "scripture_quiz/form9a.h"
@@ -15,9 +16,11 @@
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
+#include "shell/activitywindow.h"
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/startfrm.h"
+#include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
@@ -53,7 +56,12 @@ protected:
         registerActivityWindows();
     }
 
-    static void settle() { MainWindowScope::settle(); }
+    static void settle()
+    {
+        MainWindowScope::settle();
+        NoWindowManager::waitForEvents();
+        MainWindowScope::settle();
+    }
 
     // A click on a top-toolbar button of the main window that opens a modal window,
     // which the user leaves by its exit button.
@@ -198,13 +206,30 @@ bool isA(QWidget* window)
 
 ClosingStep answerBox(QMessageBox::StandardButton answer)
 {
-    return {isA<QMessageBox>, [answer](QWidget* w) { static_cast<QMessageBox*>(w)->button(answer)->click(); }};
+    return {isA<QMessageBox>,
+            [answer](QWidget* w) { QTest::mouseClick(static_cast<QMessageBox*>(w)->button(answer), Qt::LeftButton); }};
 }
 
 template <typename T>
 ClosingStep cancelDialog()
 {
     return {isA<T>, [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }};
+}
+
+template <typename T>
+ClosingStep pressKey(Qt::Key key)
+{
+    return {isA<T>, [key](QWidget* w) { QTest::keyClick(w, key); }};
+}
+
+// The colour dialog left by OK with the colour given.
+ClosingStep chooseColor(QColor color)
+{
+    return {isA<QColorDialog>, [color](QWidget* w) {
+                auto* dialog = static_cast<QColorDialog*>(w);
+                dialog->setCurrentColor(color);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }};
 }
 
 // Closes the windows of the steps, in order, as each shows and takes the keys.
@@ -224,9 +249,12 @@ private:
             return;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             // The user answers a window once it has the keys.
-            if (top->isVisible() && !qobject_cast<Form*>(top) && m_steps[m_next].is(top)
+            if (top->isVisible() && top != m_answered && !qobject_cast<Form*>(top) && m_steps[m_next].is(top)
                 && QApplication::activeWindow() == top) {
-                m_steps[m_next++].close(top);
+                // Answered from a fresh event, as a user's key comes: a window it opens
+                // (a dialog's own question) is answered in turn.
+                m_answered = top;
+                QTimer::singleShot(0, top, [top, close = m_steps[m_next++].close] { close(top); });
                 return;
             }
         }
@@ -234,6 +262,7 @@ private:
 
     std::vector<ClosingStep> m_steps;
     std::size_t m_next = 0;
+    QPointer<QWidget> m_answered;
     QTimer m_timer;
 };
 
@@ -252,6 +281,9 @@ TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
     printing.printer = &printer;
     PrintingScope realPrinting(printing);
 
+    ASSERT_TRUE(folder.writeBytes(QStringLiteral("page.pdf"), "%PDF-1.4"));
+    const QString existingFile = folder.filePath(QStringLiteral("page.pdf"));
+
     Startfrm& main = scope.show();
     const auto mainMenu = [&main](const char* entry) {
         return [&main, entry](Form&) { main.findChild<QAction*>(QString::fromLatin1(entry))->trigger(); };
@@ -268,6 +300,39 @@ TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
          0,
          mainMenu("mOColor"),
          {answerBox(QMessageBox::Yes), cancelDialog<QColorDialog>()}},
+        {"the Background Color question and the colour dialog left by OK",
+         0,
+         mainMenu("mOC"),
+         {answerBox(QMessageBox::Yes), chooseColor(Qt::darkCyan)}},
+        {"an activity's Panel Color question and the colour dialog left by Esc",
+         ActivityCode::ChurchHistoryActivity,
+         [](Form& w) { static_cast<ActivityWindow&>(w).ChoosePanelColor(); },
+         {answerBox(QMessageBox::Yes), pressKey<QColorDialog>(Qt::Key_Escape)}},
+        {"Map Color, a colour that would hide the map's lines, and the Color Conflict box",
+         ActivityCode::MapOfEvents,
+         [](Form& w) { static_cast<Form7&>(w).ChooseMapColor(); },
+         {answerBox(QMessageBox::Yes), chooseColor(Qt::black), answerBox(QMessageBox::Ok)}},
+        {"the reader's Display Area Color question and the colour dialog",
+         ActivityCode::GeneralThoughts,
+         [](Form& w) { static_cast<Form11&>(w).ChooseDisplayColor(0); },
+         {answerBox(QMessageBox::Yes), pressKey<QColorDialog>(Qt::Key_Escape)}},
+        {"the reader's print dialog cancelled and its message",
+         ActivityCode::GeneralThoughts,
+         [](Form& w) { static_cast<Form11&>(w).PrintPage(); },
+         {pressKey<QPrintDialog>(Qt::Key_Escape), answerBox(QMessageBox::Ok)}},
+        {"the date utility's print dialog cancelled and its message",
+         ActivityCode::DateFunction,
+         [](Form& w) { static_cast<DateF&>(w).PrintDatePage(); },
+         {pressKey<QPrintDialog>(Qt::Key_Escape), answerBox(QMessageBox::Ok)}},
+        {"the print dialog's question to replace a file, answered Yes",
+         ActivityCode::GeneralThoughts,
+         [&existingFile](Form& w) {
+             QPrinter printer;
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(existingFile);
+             QPrintDialog(&printer, &w).exec();
+         },
+         {pressKey<QPrintDialog>(Qt::Key_Return), answerBox(QMessageBox::Yes)}},
         {"Customize Toolbar", 0, mainMenu("mORC"), {cancelDialog<ToolbarCustomizeDialog>()}},
         {"the help window", 0, mainMenu("mHPO"), {{isA<HelpWindow>, [](QWidget* w) { w->close(); }}}},
         {"the Timer Options input box",

@@ -1,22 +1,54 @@
 #include "support/nowindowmanager.h"
 
+#include "platform/form.h"
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
+#include <utility>
 
 namespace vz {
 
 NoWindowManager::NoWindowManager()
 {
     qApp->installEventFilter(this);
+    setActivationRequest([this](QWindow* window) { m_requested.emplace_back(window); });
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &NoWindowManager::answerRequests);
 }
 
 NoWindowManager::~NoWindowManager()
 {
+    setActivationRequest({});
     qApp->removeEventFilter(this);
+}
+
+void NoWindowManager::waitForEvents()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void NoWindowManager::answerRequests()
+{
+    for (const QPointer<QWindow>& window : std::exchange(m_requested, {})) {
+        if (!window || !window->isVisible())
+            continue;
+        QWindow* target = window;
+        if (QWindow* modal = QGuiApplication::modalWindow()) {
+            bool blocked = true;
+            for (QWindow* w = target; w && blocked; w = w->transientParent())
+                blocked = w != modal;
+            if (blocked)
+                target = modal;
+        }
+        target->requestActivate();
+    }
 }
 
 bool NoWindowManager::eventFilter(QObject* watched, QEvent* event)

@@ -4,8 +4,16 @@
 // program's own request (activateWindow). Modal windows, which the toolkit activates
 // itself, are left alone. The offscreen platform otherwise activates every window it
 // shows, and would hide a window left without the focus.
+//
+// The keyboard's hand-back is answered as a real display answers it: not at once, but
+// when the program next waits for events. A program that closes one window straight
+// into another has shown the second by then. A window that a modal one blocks passes
+// the activation on to the modal window, as the toolkit does on X11.
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <vector>
 
 namespace vz {
 
@@ -16,8 +24,17 @@ public:
     NoWindowManager(const NoWindowManager&) = delete;
     NoWindowManager& operator=(const NoWindowManager&) = delete;
 
+    // Lets the program wait for events once, as it does between the user's actions: the
+    // display answers what was asked of it meanwhile.
+    static void waitForEvents();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void answerRequests();
+
+    std::vector<QPointer<QWindow>> m_requested;
 };
 
 } // namespace vz
