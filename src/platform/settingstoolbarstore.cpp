@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <unistd.h>
 
@@ -433,7 +434,19 @@ QByteArray settingsTextWithLayout(const QByteArray& text, const QString& section
 int removeLeftoverLayoutCopies(const QString& tempFolder)
 {
     static const QRegularExpression kName(QStringLiteral("^VelorAct-[A-Za-z0-9]{6}$"));
+    // The copy, and the lock file its writer kept beside it; a kill could leave either.
     const QString copyName = QStringLiteral("layout.conf");
+    const QString lockName = QStringLiteral("layout.conf.lock");
+    const auto leftByACopy = [&](const QFileInfoList& inside) {
+        if (inside.isEmpty() || inside.size() > 2)
+            return false;
+        for (const QFileInfo& file : inside) {
+            if ((file.fileName() != copyName && file.fileName() != lockName) || file.isSymLink() || !file.isFile()
+                || file.ownerId() != ::getuid())
+                return false;
+        }
+        return true;
+    };
     const QDir temp(tempFolder);
     int removed = 0;
     const QFileInfoList folders = temp.entryInfoList(
@@ -446,9 +459,11 @@ int removeLeftoverLayoutCopies(const QString& tempFolder)
         const QFileInfoList inside = QDir(folder.filePath())
                                          .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                         | QDir::NoDotAndDotDot);
-        if (inside.size() != 1 || inside[0].fileName() != copyName || inside[0].isSymLink() || !inside[0].isFile())
+        if (!leftByACopy(inside))
             continue;
-        if (QFile::remove(inside[0].filePath()) && temp.rmdir(folder.fileName()))
+        const bool emptied = std::all_of(inside.begin(), inside.end(),
+                                         [](const QFileInfo& file) { return QFile::remove(file.filePath()); });
+        if (emptied && temp.rmdir(folder.fileName()))
             ++removed;
     }
     return removed;

@@ -44,8 +44,10 @@ QByteArray settingsTextWithLayout(const QByteArray& text, const QString& section
                                   const QString& layout);
 
 // Before the layout was read in memory, each read and save went through a private copy
-// "VelorAct-XXXXXX/layout.conf" in the temporary folder, which a kill left there for good.
-// Removes such folders of the user's that hold that copy alone; returns how many went.
+// "VelorAct-XXXXXX/layout.conf" in the temporary folder, with its writer's lock file
+// "layout.conf.lock" beside it while it was written; a kill left them there for good.
+// Removes such folders of the user's that hold nothing but these two files of the user's,
+// or one of them; returns how many went.
 int removeLeftoverLayoutCopies(const QString& tempFolder);
 
 } // namespace vz

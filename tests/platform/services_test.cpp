@@ -751,7 +751,8 @@ TEST(SettingsToolbarStore, ReadsAndWritesTheFileAsQSettingsDoes)
 }
 
 // Runs before the layout was read in memory left a private copy of it in the temporary
-// folder when they were killed. Only such a folder, holding that copy alone, goes.
+// folder when they were killed, and its lock file. Only such a folder, holding nothing
+// else, goes.
 TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
 {
     QTemporaryDir temp;
@@ -766,6 +767,11 @@ TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
     const Folder folders[] = {
         {"VelorAct-aBcDeF", {"layout.conf"}, true},
         {"VelorAct-Q1w2E3", {"layout.conf"}, true},
+        {"VelorAct-locked", {"layout.conf", "layout.conf.lock"}, true},
+        {"VelorAct-lockIt", {"layout.conf.lock"}, true},
+        {"VelorAct-twoLck", {"layout.conf.lock", "other.lock"}, false},
+        {"VelorAct-lockDr", {"layout.conf", "layout.conf.lock/"}, false},
+        {"VelorAct-lockLn", {"layout.conf", "layout.conf.lock>"}, false},
         {"VelorAct-aBcDe", {"layout.conf"}, false},
         {"VelorAct-aBcDeFg", {"layout.conf"}, false},
         {"VelorAct-aB.DeF", {"layout.conf"}, false},
@@ -797,7 +803,7 @@ TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
                             temp.filePath(QStringLiteral("VelorAct-linkTo"))));
     ASSERT_TRUE(QFile(temp.filePath(QStringLiteral("VelorAct-aFile1"))).open(QIODevice::WriteOnly));
 
-    EXPECT_EQ(removeLeftoverLayoutCopies(temp.path()), 2);
+    EXPECT_EQ(removeLeftoverLayoutCopies(temp.path()), 4);
     for (const Folder& f : folders)
         EXPECT_EQ(QFileInfo::exists(temp.filePath(QLatin1String(f.name))), !f.goes) << f.name;
     EXPECT_TRUE(QFileInfo(temp.filePath(QStringLiteral("VelorAct-linkTo"))).isSymLink());
