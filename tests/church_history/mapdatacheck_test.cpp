@@ -11,6 +11,8 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,119 @@
 
 namespace vz {
 namespace {
+
+// The words of a text in lower case, a closing 's dropped: "Utah city's" -> utah, city.
+QStringList lowerWords(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z'-]*"));
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        QString w = it.next().captured().toLower();
+        if (w.endsWith(QLatin1String("'s")))
+            w.chop(2);
+        words << w;
+    }
+    return words;
+}
+
+bool isPlaceNoun(const QString& word)
+{
+    static const QSet<QString> nouns = {
+        "town",   "city",     "village",  "county",   "township", "state",    "territory", "area",
+        "valley", "river",    "creek",    "trail",    "route",    "road",     "pass",      "peak",
+        "hill",   "mountain", "grove",    "rock",     "cove",     "camp",     "farm",      "temple",
+        "tabernacle", "jail", "memorial", "monument", "obelisk",  "building", "house",     "store",
+        "cemetery", "site",   "spire",    "landmark", "fort"};
+    return nouns.contains(word) || (word.endsWith(QLatin1Char('s')) && nouns.contains(word.chopped(1)));
+}
+
+bool anyPlaceNoun(const QStringList& words)
+{
+    return std::any_of(words.begin(), words.end(), isPlaceNoun);
+}
+
+bool opensOnState(const QString& text)
+{
+    static const char* const states[] = {
+        "Alabama",  "Alaska",       "Arizona",      "Arkansas",      "California",   "Colorado",     "Connecticut",
+        "Delaware", "Florida",      "Georgia",      "Hawaii",        "Idaho",        "Illinois",     "Indiana",
+        "Iowa",     "Kansas",       "Kentucky",     "Louisiana",     "Maine",        "Maryland",     "Massachusetts",
+        "Michigan", "Minnesota",    "Mississippi",  "Missouri",      "Montana",      "Nebraska",     "Nevada",
+        "New Hampshire", "New Jersey", "New Mexico", "New York",    "North Carolina", "North Dakota", "Ohio",
+        "Oklahoma", "Oregon",       "Pennsylvania", "Rhode Island",  "South Carolina", "South Dakota", "Tennessee",
+        "Texas",    "Utah",         "Vermont",      "Virginia",      "Washington",   "West Virginia", "Wisconsin",
+        "Wyoming"};
+    return std::any_of(std::begin(states), std::end(states),
+                       [&](const char* state) { return text.startsWith(QLatin1String(state)); });
+}
+
+// Why a record asks for something other than a place, or empty. The family answers by
+// clicking a place, so the question asks where, or which town, trail, temple or other place
+// ("Which apostle", "Whose wagon road", "Which measuring device" ask for none), and the answer
+// opens on the place: a place noun in its first part ("The San Pedro River"), or a name that
+// a state or a place noun follows ("Tucson, Arizona"; "Santa Fe, on the Battalion's route"),
+// not a person ("John Taylor, at Carthage") or a thing ("The roadometer").
+QString placeFault(const QString& question, const QString& answer)
+{
+    const QStringList q = lowerWords(question);
+    bool asksPlace = false;
+    for (qsizetype i = 0; i < q.size(); ++i) {
+        if (q[i] == QLatin1String("where")) {
+            asksPlace = true;
+            break;
+        }
+        if (q[i] == QLatin1String("which") || q[i] == QLatin1String("what")) {
+            asksPlace = anyPlaceNoun(q.mid(i + 1, 3));
+            break;
+        }
+        if (QStringList({"whose", "who", "whom", "when", "why", "how"}).contains(q[i]))
+            break;
+    }
+    if (!asksPlace)
+        return QStringLiteral("asks for no place");
+    const QStringList parts = answer.split(QLatin1Char(','));
+    if (anyPlaceNoun(lowerWords(parts[0])))
+        return {};
+    static const QRegularExpression article(QStringLiteral("^(The|A|An)\\b"));
+    const QString next = parts.size() > 1 ? parts[1].trimmed() : QString();
+    if (!article.match(parts[0]).hasMatch() && (opensOnState(next) || anyPlaceNoun(lowerWords(next))))
+        return {};
+    return QStringLiteral("the answer names no place first");
+}
+
+TEST(MapDataCheck, PlaceCheckFindsAQuestionOrAnswerThatIsNoPlace)
+{
+    const struct {
+        const char* question;
+        const char* answer;
+        const char* fault;
+    } cases[] = {
+        {"Which apostle was badly wounded when the Prophet was killed on June 27, 1844?",
+         "John Taylor, at Carthage, Illinois", "asks for no place"},
+        {"Whose wagon road across Arizona did the Battalion open on its march to California?",
+         "Cooke's Wagon Road, Battalion route", "asks for no place"},
+        {"On the farm of which grandfather was the Prophet Joseph Smith born?", "Solomon Mack's farm, Sharon, Vermont",
+         "asks for no place"},
+        {"In 1856 which handcart companies were rescued from early snows on the trail in Wyoming?",
+         "The Willie and Martin companies", "asks for no place"},
+        // a place asked for, a person or a thing answered
+        {"Where was the apostle at the martyrdom grazed on the ear?", "Willard Richards, Carthage, Illinois",
+         "the answer names no place first"},
+        {"Where on the trail did William Clayton help build it?", "The roadometer", "the answer names no place first"},
+        {"Where did the Battalion fight wild cattle in December 1846?", "The Battle of the Bulls, Arizona",
+         "the answer names no place first"},
+        {"Where did seagulls save the pioneers' crops from crickets in 1848?", "The Salt Lake Valley", ""},
+        {"In which Utah city's temple were endowments for the dead first given?", "St. George, Utah", ""},
+        {"The pioneer company of 1847 followed which river west across Nebraska?", "The Platte River, on its north side",
+         ""},
+        {"At which New Mexico town did Philip St. George Cooke take command of the Battalion?",
+         "Santa Fe, on the Battalion's route", ""},
+        {"Which Utah city has the temple whose cornerstones were laid April 6, 1853?", "Salt Lake City, Utah", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placeFault(QLatin1String(c.question), QLatin1String(c.answer)), QLatin1String(c.fault))
+            << c.question << " / " << c.answer;
+}
 
 TEST(MapDataCheck, ShippedQuestionFile)
 {
@@ -63,6 +178,12 @@ TEST(MapDataCheck, ShippedQuestionFile)
             place = QStringLiteral("Kirtland");
         EXPECT_FALSE(r.QuestionText.contains(place, Qt::CaseInsensitive))
             << "record " << n << " names " << place.toStdString() << ": " << r.QuestionText.toStdString();
+    }
+
+    for (int n = 1; n <= count; ++n) {
+        const MapQuestionRecord& r = content.records[std::size_t(n - 1)];
+        EXPECT_EQ(placeFault(r.QuestionText, r.AnswerText), QString())
+            << "record " << n << ": " << r.QuestionText.toStdString() << " / " << r.AnswerText.toStdString();
     }
 
     // The records the place pictures single out.

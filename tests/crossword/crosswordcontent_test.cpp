@@ -1005,6 +1005,17 @@ TEST(CrosswordContent, NoGospelClueStandsInBothLevels)
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// The words of a clue without its reference, its answer in the blank: "THE ___ OF LIFE
+// (JOHN 6:35)" for BREAD -> THE BREAD OF LIFE.
+QStringList filledWords(const CrosswordEntry& e)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Z0-9']+"));
+    QStringList words;
+    for (auto it = word.globalMatch(clueBody(e.Clue).replace(QStringLiteral("___"), e.Answer)); it.hasNext();)
+        words << it.next().captured();
+    return words;
+}
+
 // Each harder clue that tells what an easier clue on the same verse told, one line each: the
 // one phrase holding the other with its blank filled ("GO TO THE ___" beside "___ TO THE
 // ANT"), each holding the other's answer (TWO "THE WIDOW'S ___ MITES" beside WIDOW "GAVE
@@ -1012,13 +1023,6 @@ TEST(CrosswordContent, NoGospelClueStandsInBothLevels)
 // finished the easier level would hold the answer already.
 QStringList harderCluesMirroringEasier(const std::vector<GospelFile>& files)
 {
-    static const QRegularExpression word(QStringLiteral("[A-Z0-9']+"));
-    auto filled = [](const CrosswordEntry& e) {
-        QStringList words;
-        for (auto it = word.globalMatch(clueBody(e.Clue).replace(QStringLiteral("___"), e.Answer)); it.hasNext();)
-            words << it.next().captured();
-        return words;
-    };
     auto within = [](const QStringList& a, const QStringList& b) {
         for (qsizetype i = 0; i + a.size() <= b.size(); ++i)
             if (b.mid(i, a.size()) == a)
@@ -1041,7 +1045,7 @@ QStringList harderCluesMirroringEasier(const std::vector<GospelFile>& files)
                     const QString reference = clueReference(harder->Clue);
                     if (harder->Answer == easier->Answer || reference.isEmpty() || reference != clueReference(easier->Clue))
                         continue;
-                    const QStringList hw = filled(*harder), ew = filled(*easier);
+                    const QStringList hw = filledWords(*harder), ew = filledWords(*easier);
                     if (within(hw, ew) || within(ew, hw) || (holds(hw, easier->Answer) && holds(ew, harder->Answer))
                         || formsOfOneWord(harder->Answer, easier->Answer))
                         found << QStringLiteral("%1 %2 \"%3\" tells what %4 %5 \"%6\" told")
@@ -1078,6 +1082,58 @@ TEST(CrosswordContent, MirrorCheckFindsAHarderClueTellingAnEasierOne)
 TEST(CrosswordContent, NoHarderGospelClueTellsWhatAnEasierOneTold)
 {
     const QStringList found = harderCluesMirroringEasier(gospelFiles());
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each clue that holds another answer of its level clued from the same verse, right before
+// the word that answer's own clue opens on, one line each: HORNS "RAM CAUGHT BY THEM" beside
+// RAM "CAUGHT IN A THICKET" (both Genesis 22:13) is the RAM clue again with its answer in
+// front, one line of a verse told from both sides. Quotations of a well-known line that
+// only move the blank (THE LORD IS MY ___, THE LORD IS ___ SHEPHERD) stand.
+QStringList cluesTellingAnotherFromTheOtherSide(const std::vector<GospelFile>& files)
+{
+    QStringList found;
+    for (const GospelFile& f : files)
+        for (const CrosswordEntry* told : entriesOf(f.puzzle)) {
+            const QString reference = clueReference(told->Clue);
+            const QStringList opening = filledWords(*told).mid(0, 1);
+            if (reference.isEmpty() || opening.isEmpty() || opening[0] == told->Answer)
+                continue;
+            for (const GospelFile& g : files) {
+                if (g.level != f.level)
+                    continue;
+                for (const CrosswordEntry* telling : entriesOf(g.puzzle)) {
+                    if (telling->Answer == told->Answer || clueReference(telling->Clue) != reference)
+                        continue;
+                    const QStringList words = filledWords(*telling);
+                    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+                        if (words[i] == told->Answer && words[i + 1] == opening[0])
+                            found << QStringLiteral("%1 %2 \"%3\" tells %4 %5 \"%6\" from the other side")
+                                         .arg(g.name, telling->Answer, telling->Clue, f.name, told->Answer, told->Clue);
+                }
+            }
+        }
+    return found;
+}
+
+TEST(CrosswordContent, BothSidesCheckFindsAClueToldAgainWithItsAnswerInFront)
+{
+    const std::vector<GospelFile> files = {
+        {QStringLiteral("E9"), 0,
+         cluedPuzzle({{"RAM", "CAUGHT IN A THICKET (GEN 22:13)"}, {"MY", "THE LORD IS ___ SHEPHERD (PS 23:1)"}})},
+        {QStringLiteral("E14"), 0,
+         cluedPuzzle({{"HORNS", "RAM CAUGHT BY THEM (GEN 22:13)"}, {"SHEPHERD", "THE LORD IS MY ___ (PS 23:1)"}})},
+        // the other level
+        {QStringLiteral("H7"), 1, cluedPuzzle({{"THICKET", "RAM CAUGHT IN IT (GEN 22:13)"}})},
+    };
+    EXPECT_EQ(cluesTellingAnotherFromTheOtherSide(files),
+              QStringList({QStringLiteral("E14 HORNS \"RAM CAUGHT BY THEM (GEN 22:13)\" tells E9 RAM \"CAUGHT IN A "
+                                          "THICKET (GEN 22:13)\" from the other side")}));
+}
+
+TEST(CrosswordContent, NoGospelClueTellsAnotherOfItsLevelFromTheOtherSide)
+{
+    const QStringList found = cluesTellingAnotherFromTheOtherSide(gospelFiles());
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -33,7 +33,10 @@ an ending (SEER beside SEE) or held in a compound (WELLBELOVED beside LOVE); no 
 tells what an easier clue on its verse told (the one phrase holding the other, its blank
 filled, or each holding the other's answer, on one verse or on two side by side): a family
 that finished the easier level would hold the answer already. Names aside, no answer is
-clued twice in a level from one chapter's story (SHIP from Paul's shipwreck twice).
+clued twice in a level from one chapter's story (SHIP from Paul's shipwreck twice), and no
+clue holds another answer of its level clued from its verse right before that answer's own
+clue opens (HORNS "RAM CAUGHT BY THEM" beside RAM "CAUGHT IN A THICKET"): one line of a
+verse told from both sides.
 
     gospelcheck.py gospelpool.txt [data folder]   (with the folder, its forty files too)
     gospelcheck.py --test          (the rules against small cases; needs no bible)
@@ -355,6 +358,29 @@ def one_story_twice(grids, proper):
     return out
 
 
+def told_from_both_sides(grids):
+    """Each clue of a level that holds another answer of the level clued from the same verse,
+    right before the word that answer's own clue opens on: HORNS "RAM CAUGHT BY THEM" beside
+    RAM "CAUGHT IN A THICKET" (both Genesis 22:13) is the RAM clue again with its answer put
+    in front, so a family meets one line of a verse from both sides and the second clue hands
+    over what the first asked. Two quotations of a well-known verse that only move the blank
+    (THE LORD IS MY ___, THE LORD IS ___ SHEPHERD) point at one answer each; they stand."""
+    out = []
+    for level in (0, 1):
+        entries = [(name, a, c) for name, lv, es in grids if lv == level for a, c in es]
+        for name, a, c in entries:
+            ref = scripture.reference(c)
+            opening = re.findall(r"[A-Z0-9_']+", body(c))[:1]
+            if ref is None or not opening:
+                continue
+            for other, b, d in entries:
+                words = filled(b, d)
+                if b != a and scripture.reference(d) == ref and any(
+                        words[i:i + 2] == [a, opening[0]] for i in range(len(words) - 1)):
+                    out.append('%s %s "%s" tells %s %s "%s" from the other side' % (other, b, d, name, a, c))
+    return out
+
+
 def grid_faults(grids, proper):
     """What a grid shows between its clues, a level tells twice, and a harder clue shows
     beside an easier one."""
@@ -370,6 +396,7 @@ def grid_faults(grids, proper):
             if found:
                 out.append('%s %s "%s": %s holds %s' % (name, a, c, found[0], found[1]))
     out += one_story_twice(grids, proper)
+    out += told_from_both_sides(grids)
     easier = [(name, e) for name, level, entries in grids if level == 0 for e in entries]
     for name, level, entries in grids:
         if level == 1:
@@ -428,7 +455,20 @@ OTHER_FITS = {
     'THE ___ OF THE LORD': 'DAY, ARK',
     'LITTLE ___ FOR ELIJAH': 'LOAF',
     'O LORD, OPEN THOU MY ___': 'EYES',
+    'HOUSE UPON THE ___ WALL': 'CITY',
+    'WAVES BEAT INTO THE ___': 'BOAT',
+    'JONAH PAID FARE ON ONE': 'BOAT',
+    "RAHAB'S SCARLET ___": 'CORD',
+    'IT PANTS FOR WATER BROOKS': 'DEER',
 }
+
+
+def compound_in_text(word, clue, text):
+    """True when the clue's blank is part of a word ("___CLERK" for TOWN) and that word, the
+    answer in its blank, is a word of the verse (TOWNCLERK): the King James text writes some
+    compounds as one word."""
+    m = re.search(r"[A-Z]*___[A-Z]*", body(clue))
+    return bool(m) and m.group(0) != '___' and scripture.answer_in_text(m.group(0).replace('___', word), text)
 
 
 def problems(word, clue):
@@ -469,7 +509,7 @@ def problems(word, clue):
     text = scripture.verse_text(short, chapter, verse)
     if not text:
         out.append('no such verse')
-    elif not scripture.answer_in_text(word, text):
+    elif not scripture.answer_in_text(word, text) and not compound_in_text(word, clue, text):
         out.append('not in %s %d:%d' % (short, chapter, verse))
     elif blank_left_out(word, clue, text):
         out.append('a quotation that left out its blank')
@@ -565,6 +605,19 @@ def test():
     assert len(found) == 1 and found[0].startswith('Cwpgh16.Fil SHIP') and 'Cwpgh8.Fil' in found[0], found
     grids[0][2][0] = ('SHIP', 'WAVES BEAT INTO THE ___ (MARK 4:37)')
     assert one_story_twice(grids, {'NAAMAN'}) == []
+    # RAM's clue read again with its answer in front, in the same level; the blank moved
+    # in a well-known line, and the other level, stand
+    grids = [('Cwpge9.Fil', 0, [('RAM', 'CAUGHT IN A THICKET (GEN 22:13)'), ('MY', 'THE LORD IS ___ SHEPHERD (PS 23:1)')]),
+             ('Cwpge14.Fil', 0, [('HORNS', 'RAM CAUGHT BY THEM (GEN 22:13)'),
+                                 ('SHEPHERD', 'THE LORD IS MY ___ (PS 23:1)')]),
+             ('Cwpgh7.Fil', 1, [('THICKET', 'RAM CAUGHT IN IT (GEN 22:13)')])]
+    found = told_from_both_sides(grids)
+    assert len(found) == 1 and found[0].startswith('Cwpge14.Fil HORNS') and 'Cwpge9.Fil RAM' in found[0], found
+    grids[1][2][0] = ('HORNS', 'SEVEN ___ AND SEVEN EYES (REV 5:6)')
+    assert told_from_both_sides(grids) == []
+    acts = 'And when the townclerk had appeased the people, he said, Ye men of Ephesus'
+    assert compound_in_text('TOWN', '___CLERK OF EPHESUS (ACTS 19:35)', acts)
+    assert not compound_in_text('TOWN', 'THE ___ OF EPHESUS (ACTS 19:35)', acts)
     for harder, easier, mirrored in ((('ANT', 'GO TO THE ___ (PROV 6:6)'), ('GO', '___ TO THE ANT (PROV 6:6)'), True),
                                      (('US', 'GOD WITH ___ (MATT 1:23)'), ('EMMANUEL', 'GOD WITH US (MATT 1:23)'), True),
                                      (('TWO', "THE WIDOW'S ___ MITES (MARK 12:42)"),
