@@ -462,6 +462,11 @@ void Form25::connectControls()
             }
             DownListIndex = 1111;
             SelectedDirection = 0;
+            // No word is chosen now: the clue line and the answer box name none.
+            Label9->setCaption(QString());
+            Command3D1->setText(QString());
+            TypedAnswer.clear();
+            TypedLength = 0;
             Command4->setEnabled(false);
             mOWH->setEnabled(false);
         }
@@ -980,7 +985,14 @@ void Form25::ClueListGotFocus(int direction)
         WarnNotStarted();
         return;
     }
-    SelectClue(direction);
+    // The list's clue was deselected when the other list took the focus: it chooses its
+    // last clue again, so that the word lit, the clue line and the typed letters stay one.
+    ClueListBox* list = listOf(direction);
+    const int last = across ? AcrossListIndex : DownListIndex;
+    if (list->selectedIndex() < 0 && list->count() > 0)
+        list->selectIndex(last >= 0 && last < list->count() ? last : 0, true);
+    else
+        SelectClue(direction);
     if (across) {
         if (DownListIndex == 1111) {
             List1->selectIndex(0, true);
@@ -1101,6 +1113,10 @@ void Form25::HandleAnswerKey(int keyCode)
         keyCode = PendingKeyCode;
     if (keyCode <= 0)
         return;
+    if (SelectedDirection == 0) {
+        PendingKeyCode = 0; // no word chosen: a letter would have nowhere to go
+        return;
+    }
     if (PendingKeyCode == 13 || (keyCode < 32 && keyCode != 8) || keyCode == 127) {
         PendingKeyCode = 0;
         return;

@@ -378,6 +378,86 @@ TEST_F(Form25Test, AClueClickedInOneListLeavesTheOtherListWhereItStood)
     }
 }
 
+TEST_F(Form25Test, TypedLettersGoOnlyIntoTheLitWordTheClueLineNames)
+{
+    // Level 2 puzzle 6: 3 Down is UNITE "TO JOIN"; 11 Across, the third Across clue, is AN.
+    struct Case {
+        const char* what;
+        std::function<void(Form25*)> steps;
+        QString clue; // what the clue line names before the word is typed
+    };
+    auto clickClue = [](ClueListBox* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        flush();
+    };
+    const std::vector<Case> cases = {
+        {"Shift+Tab from a clicked Down clue",
+         [&](Form25* w) {
+             clickClue(w->List2, 2);
+             key(Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         " WHAT WE HOLD DEAR:"},
+        {"Tab, then Shift+Tab, from a clicked Across clue",
+         [&](Form25* w) {
+             clickClue(w->List1, 2);
+             key(Qt::Key_Tab);
+             key(Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         " ARTICLE USED BEFORE A VOWEL:"},
+        {"letters typed for a Down word, then Shift+Tab to Exit and Tab back to the answer box",
+         [&](Form25* w) {
+             clickClue(w->List2, 2);
+             type("un");
+             key(Qt::Key_Backtab, Qt::ShiftModifier);
+             ASSERT_EQ(QApplication::focusWidget(), w->Command2);
+             key(Qt::Key_Tab);
+         },
+         ""},
+    };
+    auto namedCells = [](Form25* w) {
+        for (int direction : {Across, Down}) {
+            for (int k = 1; k <= w->puzzle().count(direction); ++k) {
+                const CrosswordEntry& e = w->puzzle().entry(direction, k);
+                if (w->Label9->caption() == " " + e.Clue + ":")
+                    return entryCells(e, direction, w->GridColumns);
+            }
+        }
+        return std::vector<int>{};
+    };
+    auto cellsWhere = [](Form25* w, const std::function<bool(int)>& test) {
+        std::vector<int> cells;
+        for (int c = 0; c <= w->LastCellIndex; ++c) {
+            if (test(c))
+                cells.push_back(c);
+        }
+        return cells;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<Form25> w = open();
+        w->Option3D2[1]->setValue(true);
+        flush();
+        play(w, 6);
+        c.steps(w);
+        EXPECT_EQ(w->Label9->caption(), c.clue);
+        const std::vector<int> named = namedCells(w);
+        auto lit = [&](int cell) { return w->Panel3D14[std::size_t(cell)]->backColor() == consoleColor(11); };
+        auto holds = [&](const char* letter) {
+            return [&w, letter](int cell) { return w->Label3[std::size_t(cell)]->caption() == letter; };
+        };
+        EXPECT_EQ(cellsWhere(w, lit), named);
+        type("qq");
+        key(Qt::Key_Return);
+        // The two letters go into the named word's first cells, or nowhere when none is named;
+        // letters typed for a word given up are lost with it.
+        const std::vector<int> written = named.empty() ? named : std::vector<int>(named.begin(), named.begin() + 2);
+        EXPECT_EQ(cellsWhere(w, holds("Q")), written);
+        EXPECT_EQ(cellsWhere(w, holds("U")), std::vector<int>{});
+        w->close();
+        flush();
+    }
+}
+
 TEST_F(Form25Test, ClicksOnANumberedCellAlternateAcrossAndDown)
 {
     QPointer<Form25> w = open();
