@@ -1,9 +1,11 @@
 // Where no window manager runs, the program itself gives its windows the focus: an
 // activity opened from the top toolbar is the active window with a control focused, and
 // the main window is active again with the main menu once the activity or a window it
-// opened modally has closed.
+// opened modally has closed. Within a window the focus lands on what the user has chosen
+// or last had, so that the next key changes nothing unasked.
 #include "activities/activitywindows.h"
 #include "church_history/form8a.h"
+#include "crossword/form25.h"
 #include "ordering/form5.h"
 #include "scripture_quiz/form9a.h"
 #include "word_games/hangman.h"
@@ -11,14 +13,17 @@
 #include "platform/printing.h"
 #include "platform/qtprompter.h"
 #include "platform/commandbutton.h"
+#include "platform/optionbutton.h"
 #include "platform/programfolder.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
+#include "shell/appstate.h"
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/startfrm.h"
 #include "thoughts_and_dates/form11.h"
+#include "keyboard/keyevents.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
 #include "support/nowindowmanager.h"
@@ -45,6 +50,9 @@
 namespace vz {
 namespace {
 
+using keyevents::altLetter;
+using keyevents::press;
+
 class ActivationTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,21 +63,36 @@ protected:
 
     static void settle() { MainWindowScope::settle(); }
 
+    // Opens a modal window with open and, once it has the keys, hands it to use; closes
+    // it where use left it open.
+    template <typename Window>
+    static void whileShown(const std::function<void()>& open, const std::function<void(Window&)>& use)
+    {
+        bool used = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QPointer<Window> window = qobject_cast<Window*>(QApplication::activeWindow());
+            if (used || !window)
+                return;
+            used = true;
+            settle();
+            use(*window);
+            if (window && window->isVisible())
+                window->close();
+        });
+        poll.start(5);
+        open();
+        settle();
+        EXPECT_TRUE(used);
+    }
+
     // A click on a top-toolbar button of the main window that opens a modal window,
     // which the user leaves by its exit button.
     template <typename Window>
     static void openAndLeave(Startfrm& main, int button, CommandButton* Window::*exit)
     {
-        bool left = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* window = MainWindowScope::shown<Window>()) {
-                QTest::mouseClick(window->*exit, Qt::LeftButton);
-                left = true;
-            }
-        });
-        main.Toolbar1->buttonAction(button)->trigger();
-        settle();
-        EXPECT_TRUE(left);
+        whileShown<Window>([&] { main.Toolbar1->buttonAction(button)->trigger(); },
+                           [exit](Window& w) { QTest::mouseClick(w.*exit, Qt::LeftButton); });
     }
 
     ProgramFolderFixture folder;
@@ -316,6 +339,48 @@ TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
             settle();
         }
     }
+}
+
+std::vector<bool> chosen(std::span<OptionButton* const> options)
+{
+    std::vector<bool> values;
+    for (const OptionButton* option : options)
+        values.push_back(option->value());
+    return values;
+}
+
+TEST_F(ActivationTest, AGroupOfOptionsTakesTheFocusOnItsChosenOption)
+{
+    Startfrm& main = scope.show();
+    appState().CorrectSound = QStringLiteral("10");    // Beep
+    appState().IncorrectSound = QStringLiteral("100"); // Select Random Sounds
+    whileShown<Form2>([&] { main.Toolbar1->buttonAction(ActivityCode::SoundInformation)->trigger(); },
+                      [](Form2& w) {
+                          EXPECT_EQ(QApplication::focusWidget(), w.Option3D1[1]) << "at opening";
+                          altLetter(&w, Qt::Key_I); // Sound When &Incorrect
+                          EXPECT_EQ(QApplication::focusWidget(), w.Option3D2[3]);
+                          EXPECT_EQ(chosen(w.Option3D1), (std::vector<bool>{false, true, false, false}));
+                          EXPECT_EQ(chosen(w.Option3D2), (std::vector<bool>{false, false, false, true}));
+                          EXPECT_EQ(appState().PendingIncorrectSound, QStringLiteral("100"));
+                          // Shift+Tab steps back into the other group on its choice, where the
+                          // arrows still move it.
+                          press(&w, Qt::Key_Backtab);
+                          EXPECT_EQ(QApplication::focusWidget(), w.Option3D1[1]);
+                          EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("10"));
+                          press(&w, Qt::Key_Up);
+                          EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("99"));
+                      });
+
+    main.Toolbar1->buttonAction(ActivityCode::Crossword)->trigger();
+    settle();
+    QPointer<Form25> crossword = MainWindowScope::shown<Form25>();
+    ASSERT_NE(crossword, nullptr);
+    ASSERT_TRUE(crossword->Option3D1[1]->value()); // Puzzles on Any Subject
+    altLetter(crossword, Qt::Key_P);               // &Puzzle Subjects
+    EXPECT_EQ(QApplication::focusWidget(), crossword->Option3D1[1]);
+    EXPECT_EQ(chosen(crossword->Option3D1), (std::vector<bool>{false, true}));
+    crossword->close();
+    settle();
 }
 
 } // namespace
