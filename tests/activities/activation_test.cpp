@@ -33,10 +33,13 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOption>
 #include <QApplication>
 #include <QPointer>
@@ -381,6 +384,41 @@ TEST_F(ActivationTest, AGroupOfOptionsTakesTheFocusOnItsChosenOption)
     EXPECT_EQ(chosen(crossword->Option3D1), (std::vector<bool>{false, true}));
     crossword->close();
     settle();
+}
+
+TEST_F(ActivationTest, CustomizeToolbarStartsInTheToolbarsListAndRemovesOnlyTheEntryDrawnChosen)
+{
+    Startfrm& main = scope.show();
+    TopToolbar* toolbar = main.Toolbar1;
+    whileShown<ToolbarCustomizeDialog>(
+        [&] { main.findChild<QAction*>(QStringLiteral("mORC"))->trigger(); },
+        [toolbar](ToolbarCustomizeDialog& dialog) {
+            QListWidget* current = dialog.currentList();
+            auto* remove = dialog.findChild<QPushButton*>(QStringLiteral("removeButton"));
+            QSignalSpy removed(remove, &QAbstractButton::clicked);
+            const auto altR = [&] {
+                altLetter(&dialog, Qt::Key_R);
+                if (remove->isDown()) // a mnemonic clicks a moment later
+                    removed.wait(2000);
+            };
+            EXPECT_EQ(QApplication::focusWidget(), current);
+            ASSERT_NE(current->currentItem(), nullptr);
+            EXPECT_TRUE(current->currentItem()->isSelected());
+            EXPECT_EQ(current->currentItem()->text(), QStringLiteral("Main Menu"));
+
+            press(&dialog, Qt::Key_Down);
+            EXPECT_EQ(current->currentItem()->text(), QStringLiteral("Articles Of Faith"));
+            altR();
+            EXPECT_TRUE(toolbar->buttonVisible(1));  // Main Menu
+            EXPECT_FALSE(toolbar->buttonVisible(2)); // Articles Of Faith
+
+            // The entry the cursor rests on, no longer chosen, stays.
+            const int before = current->count();
+            press(&dialog, Qt::Key_Space, Qt::ControlModifier);
+            ASSERT_FALSE(current->currentItem()->isSelected());
+            altR();
+            EXPECT_EQ(current->count(), before);
+        });
 }
 
 } // namespace
