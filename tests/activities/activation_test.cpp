@@ -6,6 +6,7 @@
 #include "activities/activitywindows.h"
 #include "church_history/form8a.h"
 #include "crossword/form25.h"
+#include "matching/form3.h"
 #include "ordering/form5.h"
 #include "scripture_quiz/form9a.h"
 #include "word_games/hangman.h"
@@ -14,6 +15,7 @@
 #include "platform/qtprompter.h"
 #include "platform/commandbutton.h"
 #include "platform/optionbutton.h"
+#include "platform/panel3d.h"
 #include "platform/programfolder.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
@@ -419,6 +421,39 @@ TEST_F(ActivationTest, CustomizeToolbarStartsInTheToolbarsListAndRemovesOnlyTheE
             altR();
             EXPECT_EQ(current->count(), before);
         });
+}
+
+TEST_F(ActivationTest, ClosingThePerformanceReportGivesTheFocusBackToTheControlThatHadIt)
+{
+    Startfrm& main = scope.show();
+    main.Toolbar1->buttonAction(ActivityCode::Twinspire1)->trigger();
+    settle();
+    QPointer<Form3> w = MainWindowScope::shown<Form3>();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(Form3&)> close;
+    };
+    const std::vector<Case> cases = {
+        {"Esc", [](Form3& f) { press(&f, Qt::Key_Escape); }},
+        {"Alt+C", [](Form3& f) { altLetter(&f, Qt::Key_C); }},
+        {"Space on Close", [](Form3& f) { press(&f, Qt::Key_Space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* hadKeys = QApplication::focusWidget();
+        ASSERT_NE(hadKeys, nullptr);
+        altLetter(w, Qt::Key_R); // Perf. &Report
+        ASSERT_TRUE(w->Panel3D18->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), w->Command5);
+        c.close(*w);
+        EXPECT_FALSE(w->Panel3D18->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), hadKeys);
+        // The next time the report opens over another control.
+        press(w, Qt::Key_Tab);
+    }
+    w->close();
+    settle();
 }
 
 } // namespace
