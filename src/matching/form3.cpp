@@ -873,6 +873,7 @@ void Form3::ShowMatchReport()
         for (int c = 0; c < 3; ++c)
             Grid1->setCellText(g, c, m_game.PerfTable[std::size_t(g)][std::size_t(c + 1)]);
     }
+    m_focusBeforeReport = focusWidget();
     Panel3D18->show();
     Panel3D18->raise();
     Command5->setFocus(Qt::OtherFocusReason);
@@ -881,6 +882,12 @@ void Form3::ShowMatchReport()
 void Form3::CloseMatchReport()
 {
     ToggleReportCheck();
+    // Hidden while it has the focus, the report would hand it on down the Tab order, to
+    // whatever follows Close there: it goes back where it was before.
+    QWidget* back = m_focusBeforeReport;
+    if (back && back->isEnabled() && back->isVisible() && !Panel3D18->isAncestorOf(back)
+        && Panel3D18->isAncestorOf(focusWidget()))
+        back->setFocus(Qt::OtherFocusReason);
     Panel3D18->hide();
     setCancelButton(Command1);
 }

@@ -8,6 +8,7 @@
 #include "shell/activitywindow.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 #include <array>
 #include <span>
@@ -165,6 +166,7 @@ private:
     void centreIn(QWidget* control, QWidget* container);
 
     MatchingGame m_game;
+    QPointer<QWidget> m_focusBeforeReport;
     std::unordered_map<const QWidget*, QRectF> m_designed;
     bool m_inCardClick = false;
     bool m_discardCards = false;

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace vz {
 
 namespace {
@@ -29,6 +31,23 @@ QList<OptionButton*> optionsBeside(OptionButton* button)
     return options;
 }
 
+// The keyboard reaches a group on the choice it holds (by Tab, by its frame's access key and
+// as a window's first focus), so that a key pressed there cannot change the setting unasked:
+// only the chosen option is a Tab stop. A group whose choice cannot take the focus is
+// reached on each of its options.
+void markTabStops(OptionButton* member)
+{
+    const QList<OptionButton*> options = optionsBeside(member);
+    QWidget* container = member->parentWidget();
+    const bool choiceReachable = std::any_of(options.begin(), options.end(), [container](const OptionButton* o) {
+        return o->isChecked() && (!container || (o->isEnabledTo(container) && o->isVisibleTo(container)));
+    });
+    for (OptionButton* option : options) {
+        const bool stop = option->isChecked() || !choiceReachable;
+        option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    }
+}
+
 } // namespace
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
@@ -37,6 +56,9 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
     // nothing we could order.
     setAutoExclusive(false);
     setStyle(IndicatorStyle::instance());
+    // Windows also select an option without its click (setChecked).
+    connect(this, &QAbstractButton::toggled, this, [this] { markTabStops(this); });
+    markTabStops(this);
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : OptionButton(parent)
@@ -81,6 +103,22 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
     default:
         QRadioButton::keyPressEvent(event);
     }
+}
+
+bool OptionButton::event(QEvent* event)
+{
+    const bool handled = QRadioButton::event(event);
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::ParentChange:
+        markTabStops(this);
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void OptionButton::moveToNeighbour(int step)

@@ -2,7 +2,8 @@
 // An option button that raises its click when the user selects it and when code
 // changes its value, at once and nested in the code that set it, and only when the
 // value really changes. Options with the same parent widget exclude each other;
-// the one that loses its selection raises nothing.
+// the one that loses its selection raises nothing. Of such a group only the chosen
+// option is a Tab stop.
 
 #include <QRadioButton>
 #include "fonts.h"
@@ -28,6 +29,7 @@ public:
     QFont captionFont();
 
 protected:
+    bool event(QEvent* event) override;
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -952,6 +952,18 @@ void dockSideToolbars(QMainWindow* window, QToolBar* left, QToolBar* right)
 
 // ---------------------------------------------------------------- ToolbarCustomizeDialog
 
+namespace {
+
+// The row of a list's entry drawn chosen; an entry the cursor rests on without being
+// chosen (Ctrl+Space lets it go) counts for nothing.
+int chosenRow(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : -1;
+}
+
+} // namespace
+
 ToolbarCustomizeDialog::ToolbarCustomizeDialog(TopToolbar* toolbar, QWidget* parent)
     : QDialog(parent)
     , m_toolbar(toolbar)
@@ -1013,10 +1025,14 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(TopToolbar* toolbar, QWidget* par
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_available, &QListWidget::itemDoubleClicked, this, &ToolbarCustomizeDialog::addSelected);
     connect(m_current, &QListWidget::itemDoubleClicked, this, &ToolbarCustomizeDialog::removeSelected);
-    connect(m_available, &QListWidget::currentRowChanged, this, &ToolbarCustomizeDialog::updateButtons);
-    connect(m_current, &QListWidget::currentRowChanged, this, &ToolbarCustomizeDialog::updateButtons);
+    for (QListWidget* list : {m_available, m_current}) {
+        connect(list, &QListWidget::currentRowChanged, this, &ToolbarCustomizeDialog::updateButtons);
+        connect(list, &QListWidget::itemSelectionChanged, this, &ToolbarCustomizeDialog::updateButtons);
+    }
 
     fill(0, 0);
+    // The keys start on the toolbar's own buttons, its first one chosen.
+    m_current->setFocus(Qt::OtherFocusReason);
 }
 
 std::vector<int> ToolbarCustomizeDialog::shownButtons() const
@@ -1066,13 +1082,13 @@ void ToolbarCustomizeDialog::apply(const std::vector<int>& shown)
 
 void ToolbarCustomizeDialog::addSelected()
 {
-    const int row = m_available->currentRow();
+    const int row = chosenRow(m_available);
     if (row < 0)
         return;
     const int index = m_available->item(row)->data(Qt::UserRole).toInt();
     std::vector<int> shown = shownButtons();
     // Goes in before the selected current button, as the old dialog did.
-    int at = m_current->currentRow();
+    int at = chosenRow(m_current);
     if (at < 0 || at > int(shown.size()))
         at = int(shown.size());
     shown.insert(shown.begin() + at, index);
@@ -1082,7 +1098,7 @@ void ToolbarCustomizeDialog::addSelected()
 
 void ToolbarCustomizeDialog::removeSelected()
 {
-    const int row = m_current->currentRow();
+    const int row = chosenRow(m_current);
     std::vector<int> shown = shownButtons();
     if (row < 0 || row >= int(shown.size()))
         return;
@@ -1097,7 +1113,7 @@ void ToolbarCustomizeDialog::removeSelected()
 
 void ToolbarCustomizeDialog::moveSelected(int delta)
 {
-    const int row = m_current->currentRow();
+    const int row = chosenRow(m_current);
     std::vector<int> shown = shownButtons();
     const int to = row + delta;
     if (row < 0 || row >= int(shown.size()) || to < 0 || to >= int(shown.size()))
@@ -1115,8 +1131,8 @@ void ToolbarCustomizeDialog::reset()
 
 void ToolbarCustomizeDialog::updateButtons()
 {
-    const int row = m_current->currentRow();
-    m_add->setEnabled(m_available->currentRow() >= 0);
+    const int row = chosenRow(m_current);
+    m_add->setEnabled(chosenRow(m_available) >= 0);
     m_remove->setEnabled(row >= 0);
     m_up->setEnabled(row > 0);
     m_down->setEnabled(row >= 0 && row + 1 < m_current->count());

@@ -1,10 +1,13 @@
 // Where no window manager runs, the program itself gives its windows the focus: an
 // activity opened from the top toolbar is the active window with a control focused, and
 // the main window is active again with the main menu once the activity or a window it
-// opened modally has closed.
+// opened modally has closed. Within a window the focus lands on what the user has chosen
+// or last had, so that the next key changes nothing unasked.
 #include "activities/activitywindows.h"
 #include "church_history/form7.h"
 #include "church_history/form8a.h"
+#include "crossword/form25.h"
+#include "matching/form3.h"
 #include "ordering/form5.h"
 #include "scripture_quiz/form9a.h"
 #include "word_games/hangman.h"
@@ -12,16 +15,20 @@
 #include "platform/printing.h"
 #include "platform/qtprompter.h"
 #include "platform/commandbutton.h"
+#include "platform/optionbutton.h"
+#include "platform/panel3d.h"
 #include "platform/programfolder.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
 #include "shell/activitycodes.h"
 #include "shell/activitywindow.h"
+#include "shell/appstate.h"
 #include "shell/form12.h"
 #include "shell/form2.h"
 #include "shell/startfrm.h"
 #include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
+#include "keyboard/keyevents.h"
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
 #include "support/nowindowmanager.h"
@@ -31,10 +38,13 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOption>
 #include <QApplication>
 #include <QPointer>
@@ -47,6 +57,9 @@
 
 namespace vz {
 namespace {
+
+using keyevents::altLetter;
+using keyevents::press;
 
 class ActivationTest : public ::testing::Test {
 protected:
@@ -63,21 +76,36 @@ protected:
         MainWindowScope::settle();
     }
 
+    // Opens a modal window with open and, once it has the keys, hands it to use; closes
+    // it where use left it open.
+    template <typename Window>
+    static void whileShown(const std::function<void()>& open, const std::function<void(Window&)>& use)
+    {
+        bool used = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QPointer<Window> window = qobject_cast<Window*>(QApplication::activeWindow());
+            if (used || !window)
+                return;
+            used = true;
+            settle();
+            use(*window);
+            if (window && window->isVisible())
+                window->close();
+        });
+        poll.start(5);
+        open();
+        settle();
+        EXPECT_TRUE(used);
+    }
+
     // A click on a top-toolbar button of the main window that opens a modal window,
     // which the user leaves by its exit button.
     template <typename Window>
     static void openAndLeave(Startfrm& main, int button, CommandButton* Window::*exit)
     {
-        bool left = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* window = MainWindowScope::shown<Window>()) {
-                QTest::mouseClick(window->*exit, Qt::LeftButton);
-                left = true;
-            }
-        });
-        main.Toolbar1->buttonAction(button)->trigger();
-        settle();
-        EXPECT_TRUE(left);
+        whileShown<Window>([&] { main.Toolbar1->buttonAction(button)->trigger(); },
+                           [exit](Window& w) { QTest::mouseClick(w.*exit, Qt::LeftButton); });
     }
 
     ProgramFolderFixture folder;
@@ -381,6 +409,116 @@ TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
             settle();
         }
     }
+}
+
+std::vector<bool> chosen(std::span<OptionButton* const> options)
+{
+    std::vector<bool> values;
+    for (const OptionButton* option : options)
+        values.push_back(option->value());
+    return values;
+}
+
+TEST_F(ActivationTest, AGroupOfOptionsTakesTheFocusOnItsChosenOption)
+{
+    Startfrm& main = scope.show();
+    appState().CorrectSound = QStringLiteral("10");    // Beep
+    appState().IncorrectSound = QStringLiteral("100"); // Select Random Sounds
+    whileShown<Form2>([&] { main.Toolbar1->buttonAction(ActivityCode::SoundInformation)->trigger(); },
+                      [](Form2& w) {
+                          EXPECT_EQ(QApplication::focusWidget(), w.Option3D1[1]) << "at opening";
+                          altLetter(&w, Qt::Key_I); // Sound When &Incorrect
+                          EXPECT_EQ(QApplication::focusWidget(), w.Option3D2[3]);
+                          EXPECT_EQ(chosen(w.Option3D1), (std::vector<bool>{false, true, false, false}));
+                          EXPECT_EQ(chosen(w.Option3D2), (std::vector<bool>{false, false, false, true}));
+                          EXPECT_EQ(appState().PendingIncorrectSound, QStringLiteral("100"));
+                          // Shift+Tab steps back into the other group on its choice, where the
+                          // arrows still move it.
+                          press(&w, Qt::Key_Backtab);
+                          EXPECT_EQ(QApplication::focusWidget(), w.Option3D1[1]);
+                          EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("10"));
+                          press(&w, Qt::Key_Up);
+                          EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("99"));
+                      });
+
+    main.Toolbar1->buttonAction(ActivityCode::Crossword)->trigger();
+    settle();
+    QPointer<Form25> crossword = MainWindowScope::shown<Form25>();
+    ASSERT_NE(crossword, nullptr);
+    ASSERT_TRUE(crossword->Option3D1[1]->value()); // Puzzles on Any Subject
+    altLetter(crossword, Qt::Key_P);               // &Puzzle Subjects
+    EXPECT_EQ(QApplication::focusWidget(), crossword->Option3D1[1]);
+    EXPECT_EQ(chosen(crossword->Option3D1), (std::vector<bool>{false, true}));
+    crossword->close();
+    settle();
+}
+
+TEST_F(ActivationTest, CustomizeToolbarStartsInTheToolbarsListAndRemovesOnlyTheEntryDrawnChosen)
+{
+    Startfrm& main = scope.show();
+    TopToolbar* toolbar = main.Toolbar1;
+    whileShown<ToolbarCustomizeDialog>(
+        [&] { main.findChild<QAction*>(QStringLiteral("mORC"))->trigger(); },
+        [toolbar](ToolbarCustomizeDialog& dialog) {
+            QListWidget* current = dialog.currentList();
+            auto* remove = dialog.findChild<QPushButton*>(QStringLiteral("removeButton"));
+            QSignalSpy removed(remove, &QAbstractButton::clicked);
+            const auto altR = [&] {
+                altLetter(&dialog, Qt::Key_R);
+                if (remove->isDown()) // a mnemonic clicks a moment later
+                    removed.wait(2000);
+            };
+            EXPECT_EQ(QApplication::focusWidget(), current);
+            ASSERT_NE(current->currentItem(), nullptr);
+            EXPECT_TRUE(current->currentItem()->isSelected());
+            EXPECT_EQ(current->currentItem()->text(), QStringLiteral("Main Menu"));
+
+            press(&dialog, Qt::Key_Down);
+            EXPECT_EQ(current->currentItem()->text(), QStringLiteral("Articles Of Faith"));
+            altR();
+            EXPECT_TRUE(toolbar->buttonVisible(1));  // Main Menu
+            EXPECT_FALSE(toolbar->buttonVisible(2)); // Articles Of Faith
+
+            // The entry the cursor rests on, no longer chosen, stays.
+            const int before = current->count();
+            press(&dialog, Qt::Key_Space, Qt::ControlModifier);
+            ASSERT_FALSE(current->currentItem()->isSelected());
+            altR();
+            EXPECT_EQ(current->count(), before);
+        });
+}
+
+TEST_F(ActivationTest, ClosingThePerformanceReportGivesTheFocusBackToTheControlThatHadIt)
+{
+    Startfrm& main = scope.show();
+    main.Toolbar1->buttonAction(ActivityCode::Twinspire1)->trigger();
+    settle();
+    QPointer<Form3> w = MainWindowScope::shown<Form3>();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(Form3&)> close;
+    };
+    const std::vector<Case> cases = {
+        {"Esc", [](Form3& f) { press(&f, Qt::Key_Escape); }},
+        {"Alt+C", [](Form3& f) { altLetter(&f, Qt::Key_C); }},
+        {"Space on Close", [](Form3& f) { press(&f, Qt::Key_Space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* hadKeys = QApplication::focusWidget();
+        ASSERT_NE(hadKeys, nullptr);
+        altLetter(w, Qt::Key_R); // Perf. &Report
+        ASSERT_TRUE(w->Panel3D18->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), w->Command5);
+        c.close(*w);
+        EXPECT_FALSE(w->Panel3D18->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), hadKeys);
+        // The next time the report opens over another control.
+        press(w, Qt::Key_Tab);
+    }
+    w->close();
+    settle();
 }
 
 } // namespace

@@ -399,10 +399,11 @@ TEST_F(SoundSettings, FrameAccessKeysReachTheirSide)
     Form2 window;
     window.show();
     QApplication::setActiveWindow(&window);
+    // On each side's choice: "Select Sound:" on a first run.
     QTest::keyClick(window.Command1, Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.Option3D2[0]);
-    QTest::keyClick(window.Option3D2[0], Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.Option3D1[0]);
+    EXPECT_EQ(QApplication::focusWidget(), window.Option3D2[2]);
+    QTest::keyClick(window.Option3D2[2], Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.Option3D1[2]);
 }
 
 TEST_F(SoundSettings, HelpOnF1AndTheMenuTitle)
