@@ -615,6 +615,16 @@ bool ActivityWindow::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
+void ActivityWindow::setVisible(bool visible)
+{
+    Form::setVisible(visible);
+    // Showing posts each control's first paint. Taken now, they join the window's first
+    // paint; left queued, the activation's own event runs let the window system draw the
+    // window first, and they draw it all again.
+    if (visible)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
 void ActivityWindow::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
