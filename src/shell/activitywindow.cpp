@@ -576,7 +576,6 @@ void ActivityWindow::RestoreToolbarLayout()
     if (!guard)
         return;
     ++m_layoutRestores;
-    Toolbar1->refresh();
     restoreTopToolbarLayout(Toolbar1);
     letPendingEventsRun();
 }
