@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace vz {
@@ -30,6 +31,48 @@ const std::array<std::pair<const char*, const char*>, 7> kFaces{{
     {"Courier New", "Liberation Mono"},
     {"Courier", "Liberation Mono"},
 }};
+
+// A font on a screen of that resolution: what a readable font is kept under. Naming a
+// font in full takes longer than finding it by its face, size and weight.
+struct ScreenFont {
+    QFont font;
+    qreal dpi = 0;
+    bool operator==(const ScreenFont& other) const { return dpi == other.dpi && font == other.font; }
+};
+
+struct ScreenFontHash {
+    std::size_t operator()(const ScreenFont& key) const noexcept
+    {
+        return qHashMulti(0, key.font.family(), key.font.pointSizeF(), key.font.pixelSize(), int(key.font.weight()),
+                          key.dpi);
+    }
+};
+
+ScreenFont onScreen(const QFont& font)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return {font, screen ? screen->logicalDotsPerInchY() : 0.0};
+}
+
+// A text laid out in a room: what its measured bounds are kept under.
+struct LaidOutText {
+    ScreenFont font;
+    QRect area;
+    int flags = 0;
+    QString text;
+    bool operator==(const LaidOutText& other) const
+    {
+        return flags == other.flags && area == other.area && text == other.text && font == other.font;
+    }
+};
+
+struct LaidOutTextHash {
+    std::size_t operator()(const LaidOutText& key) const noexcept
+    {
+        return qHashMulti(ScreenFontHash()(key.font), key.area.x(), key.area.y(), key.area.width(), key.area.height(),
+                          key.flags, key.text);
+    }
+};
 
 } // namespace
 
@@ -60,11 +103,10 @@ QFont desktopFont()
 
 QFont readableFont(const QFont& font)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QString key = font.key() + QLatin1Char('|') + QString::number(screen ? screen->logicalDotsPerInchY() : 0.0);
-    static QHash<QString, QFont> raised;
-    if (const auto found = raised.constFind(key); found != raised.constEnd())
-        return *found;
+    const ScreenFont key = onScreen(font);
+    static std::unordered_map<ScreenFont, QFont, ScreenFontHash> raised;
+    if (const auto found = raised.find(key); found != raised.end())
+        return found->second;
     QFont f = font;
     const bool pixel = f.pointSizeF() <= 0;
     // QFontMetrics rounds the capitals' height: start from the size whose exact height
@@ -85,7 +127,7 @@ QFont readableFont(const QFont& font)
     }
     if (raised.size() >= 4096)
         raised.clear();
-    raised.insert(key, f);
+    raised.emplace(key, f);
     return f;
 }
 
@@ -93,24 +135,14 @@ QRect textBounds(const QFont& font, const QRect& area, int flags, const QString&
 {
     // Laying a caption out is slow, and every window opened again lays out the same
     // captions in the same fonts and rooms: what was measured is kept for the run.
-    static QHash<QString, QRect> measured;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|")
-                            .arg(font.key())
-                            .arg(screen ? screen->logicalDotsPerInchY() : 0.0)
-                            .arg(area.x())
-                            .arg(area.y())
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(flags)
-                            .arg(font.pointSizeF())
-        + text;
-    if (const auto found = measured.constFind(key); found != measured.constEnd())
-        return *found;
+    static std::unordered_map<LaidOutText, QRect, LaidOutTextHash> measured;
+    LaidOutText key{onScreen(font), area, flags, text};
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
     if (measured.size() >= 4096)
         measured.clear();
     const QRect bounds = QFontMetrics(font).boundingRect(area, flags, text);
-    measured.insert(key, bounds);
+    measured.emplace(std::move(key), bounds);
     return bounds;
 }
 

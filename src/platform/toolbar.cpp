@@ -3,6 +3,7 @@
 #include "deferred.h"
 #include "fonts.h"
 #include "services.h"
+#include "steadypalettestyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,8 +343,11 @@ private:
         textRect = QStyle::visualRect(option.direction, rect, textRect);
         painter.setFont(option.font);
         // Fusion draws an item's text in its role's pen, enabled or not; other styles
-        // draw it themselves.
-        if (s->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {
+        // draw it themselves. The application's style draws item texts as the style it
+        // wraps, and has no name of its own.
+        const auto* steady = qobject_cast<const SteadyPaletteStyle*>(s);
+        const QStyle* textStyle = steady ? steady->baseStyle() : s;
+        if (textStyle->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {
             const QPen saved = painter.pen();
             painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), saved.widthF()));
             const bool drawn = CaptionLines::draw(&painter, textRect, alignment, text, m_fontKey);

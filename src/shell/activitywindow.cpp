@@ -576,7 +576,6 @@ void ActivityWindow::RestoreToolbarLayout()
     if (!guard)
         return;
     ++m_layoutRestores;
-    Toolbar1->refresh();
     restoreTopToolbarLayout(Toolbar1);
     letPendingEventsRun();
 }
@@ -613,6 +612,16 @@ bool ActivityWindow::eventFilter(QObject* watched, QEvent* event)
         && m_params.toolbarLayoutEvent == ActivityFrameParameters::LayoutEvent::Repaint)
         queueToolbarLayoutRestore();
     return Form::eventFilter(watched, event);
+}
+
+void ActivityWindow::setVisible(bool visible)
+{
+    Form::setVisible(visible);
+    // Showing posts each control's first paint. Taken now, they join the window's first
+    // paint; left queued, the activation's own event runs let the window system draw the
+    // window first, and they draw it all again.
+    if (visible)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void ActivityWindow::resizeEvent(QResizeEvent* event)

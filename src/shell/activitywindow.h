@@ -231,6 +231,8 @@ public:
     // How often the saved toolbar layout was re-applied (diagnostics and tests).
     int toolbarLayoutRestores() const { return m_layoutRestores; }
 
+    void setVisible(bool visible) override;
+
 protected:
     // A window that overrides these calls the frame's first (F1 is help here).
     void onActivate() override;

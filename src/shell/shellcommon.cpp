@@ -20,8 +20,15 @@ QString colorQuestion()
 
 void restoreTopToolbarLayout(TopToolbar* toolbar)
 {
-    if (toolbar)
-        toolbar->restoreToolbar(kApplication, kSection, kEntry);
+    if (!toolbar)
+        return;
+    // Windows restore the layout at every activation, resize or repaint: a layout
+    // already in place is left alone, since a redraw that changes nothing costs a full
+    // repaint of the toolbar.
+    const QString before = toolbar->saveLayout();
+    toolbar->restoreToolbar(kApplication, kSection, kEntry);
+    if (toolbar->saveLayout() != before)
+        toolbar->refresh();
 }
 
 bool saveTopToolbarLayout(TopToolbar* toolbar)

@@ -19,8 +19,9 @@ inline const QString kTopToolbarLayoutName = QStringLiteral("The top toolbar lay
 // The question both colour commands ask; its lines are broken by lone CRs.
 QString colorQuestion();
 
-// The top toolbar's customised layout, under "VelorAct", "User1", "Toolbar1". The save
-// is false when the layout was not kept; the location names where it is kept.
+// The top toolbar's customised layout, under "VelorAct", "User1", "Toolbar1"; a restore
+// that changes the layout redraws the toolbar. The save is false when the layout was not
+// kept; the location names where it is kept.
 void restoreTopToolbarLayout(TopToolbar* toolbar);
 bool saveTopToolbarLayout(TopToolbar* toolbar);
 QString topToolbarLayoutLocation();

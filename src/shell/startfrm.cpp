@@ -480,12 +480,7 @@ void Startfrm::onGotFocus()
 
 void Startfrm::RestoreToolbarLayout()
 {
-    // Runs at every main menu and focus: a layout that is already in place is left
-    // alone, since a redraw that changes nothing costs a full repaint of the toolbars.
-    const QString before = Toolbar1->saveLayout();
     restoreTopToolbarLayout(Toolbar1);
-    if (Toolbar1->saveLayout() != before)
-        Toolbar1->refresh();
 }
 
 bool Startfrm::onKeyDown(int keyCode, Qt::KeyboardModifiers modifiers)

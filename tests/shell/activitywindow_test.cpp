@@ -837,6 +837,36 @@ TEST_F(ActivityFrame, RepaintRestoresTheToolbarLayoutOncePerPaintCycle)
     EXPECT_EQ(w->toolbarLayoutRestores(), settled + 1) << "three paints, one restore, and no loop";
 }
 
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Each drawing of the top toolbar on opening costs as much as the rest of the window:
+// a window draws it once, whichever event restores its layout.
+TEST_F(ActivityFrame, OpeningDrawsTheTopToolbarOnce)
+{
+    using LayoutEvent = ActivityFrameParameters::LayoutEvent;
+    for (const LayoutEvent event : {LayoutEvent::Resize, LayoutEvent::Repaint, LayoutEvent::Activation}) {
+        QPointer<TestActivity> w = new TestActivity([event](TestActivity&, ActivityFrameParameters& p) {
+            p.toolbarLayoutEvent = event;
+        });
+        PaintCounter paints;
+        w->Toolbar1->buttonWidget(1)->installEventFilter(&paints);
+        w->show();
+        flush();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count, 1) << int(event);
+        delete w;
+    }
+}
+
 // ---------------------------------------------------------------- popup
 
 TEST_F(ActivityFrame, ARightClickOnAListedControlPopsUpTheOptionsMenu)
