@@ -669,10 +669,13 @@ TEST(SettingsToolbarStore, AKilledSaveLeavesATemporaryThatTheCleanUpTakes)
 TEST(SettingsToolbarStore, ReadsAndWritesTheFileAsQSettingsDoes)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("VelorAct.conf"));
+    int files = 0;
     const QString layoutKey = kGroup + QLatin1Char('/') + kKey;
-    // Every value QSettings reads from text, a list joined with ','.
+    // Every value QSettings reads from text, a list joined with ','. Each text goes into a
+    // file of its own: QSettings keeps what it read of a path, and a file rewritten within
+    // the same second at the same size passes for unchanged.
     const auto readByQSettings = [&](const QByteArray& text) {
+        const QString path = folder.filePath(QStringLiteral("VelorAct%1.conf").arg(++files));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
@@ -726,7 +729,7 @@ TEST(SettingsToolbarStore, ReadsAndWritesTheFileAsQSettingsDoes)
         check(c.text, QString::fromUtf8(c.layout), c.written);
 
     // A file QSettings wrote.
-    QFile::remove(path);
+    const QString path = folder.filePath(QStringLiteral("VelorAct.conf"));
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QStringLiteral("top"), 1);
