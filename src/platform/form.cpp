@@ -63,13 +63,14 @@ public:
     {
         if (!takesPart(window))
             return;
-        QWidget* opener = holder();
+        const auto another = [window](QWidget* w) { return w && w != window && w->isVisible() ? w : nullptr; };
         // Shown while a hand-back is on its way (one window closing straight into
-        // another): it was shown over the window the keys are going back to, so each
+        // another), it was shown over the window the keys are going back to, so each
         // window of a chain hands back in turn to the window the user started from.
-        if (!opener || opener == window || !opener->isVisible())
-            opener = requested();
-        if (!opener || opener == window || !opener->isVisible())
+        QWidget* opener = another(holder());
+        if (!opener)
+            opener = another(requested());
+        if (!opener)
             opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         forget(window);
         if (opener)
@@ -98,12 +99,8 @@ public:
         requested() = opener;
         // Asked of the window system directly: activateWindow() asks nothing while the
         // window system still names the hiding window, over the opener, as the focus.
-        if (QWindow* handle = opener->windowHandle()) {
-            if (request())
-                request()(handle);
-            else
-                handle->requestActivate();
-        }
+        if (QWindow* handle = opener->windowHandle())
+            request() ? request()(handle) : handle->requestActivate();
     }
 
     static std::function<void(QWindow*)>& request()

@@ -99,6 +99,15 @@ protected:
         EXPECT_TRUE(used);
     }
 
+    // A click on a top-toolbar button of the main window; the window it opened, or null.
+    template <typename Window>
+    static QPointer<Window> openFromToolbar(Startfrm& main, int button)
+    {
+        main.Toolbar1->buttonAction(button)->trigger();
+        settle();
+        return MainWindowScope::shown<Window>();
+    }
+
     // A click on a top-toolbar button of the main window that opens a modal window,
     // which the user leaves by its exit button.
     template <typename Window>
@@ -119,9 +128,7 @@ TEST_F(ActivationTest, AnActivityTakesTheFocusAndTheMainWindowTakesItBack)
     Startfrm& main = scope.show();
     EXPECT_EQ(QApplication::activeWindow(), &main);
 
-    main.Toolbar1->buttonAction(ActivityCode::ChurchHistoryActivity)->trigger();
-    settle();
-    QPointer<Form8a> quiz = MainWindowScope::shown<Form8a>();
+    QPointer<Form8a> quiz = openFromToolbar<Form8a>(main, ActivityCode::ChurchHistoryActivity);
     ASSERT_NE(quiz, nullptr);
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(QApplication::activeWindow(), quiz);
@@ -195,9 +202,7 @@ TEST_F(ActivationTest, EveryActivityOpensWithItsFocusSeen)
 TEST_F(ActivationTest, ReturnStartsTheQuizAndTheDefaultLookFollowsTheFocus)
 {
     Startfrm& main = scope.show();
-    main.Toolbar1->buttonAction(ActivityCode::NewTestament)->trigger();
-    settle();
-    QPointer<Form9a> quiz = MainWindowScope::shown<Form9a>();
+    QPointer<Form9a> quiz = openFromToolbar<Form9a>(main, ActivityCode::NewTestament);
     ASSERT_NE(quiz, nullptr);
     QTest::keyClick(quiz->windowHandle(), Qt::Key_Return);
     settle();
@@ -205,9 +210,7 @@ TEST_F(ActivationTest, ReturnStartsTheQuizAndTheDefaultLookFollowsTheFocus)
     quiz->close();
     settle();
 
-    main.Toolbar1->buttonAction(ActivityCode::ChurchHistoryActivity)->trigger();
-    settle();
-    QPointer<Form8a> history = MainWindowScope::shown<Form8a>();
+    QPointer<Form8a> history = openFromToolbar<Form8a>(main, ActivityCode::ChurchHistoryActivity);
     ASSERT_NE(history, nullptr);
     history->Command1->setFocus();
     settle();
@@ -441,9 +444,7 @@ TEST_F(ActivationTest, AGroupOfOptionsTakesTheFocusOnItsChosenOption)
                           EXPECT_EQ(appState().PendingCorrectSound, QStringLiteral("99"));
                       });
 
-    main.Toolbar1->buttonAction(ActivityCode::Crossword)->trigger();
-    settle();
-    QPointer<Form25> crossword = MainWindowScope::shown<Form25>();
+    QPointer<Form25> crossword = openFromToolbar<Form25>(main, ActivityCode::Crossword);
     ASSERT_NE(crossword, nullptr);
     ASSERT_TRUE(crossword->Option3D1[1]->value()); // Puzzles on Any Subject
     altLetter(crossword, Qt::Key_P);               // &Puzzle Subjects
@@ -491,9 +492,7 @@ TEST_F(ActivationTest, CustomizeToolbarStartsInTheToolbarsListAndRemovesOnlyTheE
 TEST_F(ActivationTest, ClosingThePerformanceReportGivesTheFocusBackToTheControlThatHadIt)
 {
     Startfrm& main = scope.show();
-    main.Toolbar1->buttonAction(ActivityCode::Twinspire1)->trigger();
-    settle();
-    QPointer<Form3> w = MainWindowScope::shown<Form3>();
+    QPointer<Form3> w = openFromToolbar<Form3>(main, ActivityCode::Twinspire1);
     ASSERT_NE(w, nullptr);
     struct Case {
         const char* what;
