@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -461,8 +462,16 @@ int removeLeftoverLayoutCopies(const QString& tempFolder)
                                                         | QDir::NoDotAndDotDot);
         if (!leftByACopy(inside))
             continue;
-        const bool emptied = std::all_of(inside.begin(), inside.end(),
-                                         [](const QFileInfo& file) { return QFile::remove(file.filePath()); });
+        // A copy still running holds its lock: the folder is its own. A stale lock, by
+        // the lock's own test, is taken over, and taking it keeps any writer out while the
+        // folder goes; letting it go removes it.
+        QLockFile lock(QDir(folder.filePath()).filePath(lockName));
+        if (!lock.tryLock())
+            continue;
+        const bool emptied = std::all_of(inside.begin(), inside.end(), [&](const QFileInfo& file) {
+            return file.fileName() == lockName || QFile::remove(file.filePath());
+        });
+        lock.unlock();
         if (emptied && temp.rmdir(folder.fileName()))
             ++removed;
     }

@@ -47,7 +47,7 @@ QByteArray settingsTextWithLayout(const QByteArray& text, const QString& section
 // "VelorAct-XXXXXX/layout.conf" in the temporary folder, with its writer's lock file
 // "layout.conf.lock" beside it while it was written; a kill left them there for good.
 // Removes such folders of the user's that hold nothing but these two files of the user's,
-// or one of them; returns how many went.
+// or one of them, unless the lock is held by a copy still running; returns how many went.
 int removeLeftoverLayoutCopies(const QString& tempFolder);
 
 } // namespace vz

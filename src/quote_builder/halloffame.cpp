@@ -5,10 +5,8 @@
 #include "platform/textinput.h"
 #include "shell/recordfile.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace vz {
 
@@ -168,15 +166,9 @@ bool deleteAllHallOfFameEntries()
 {
     const QString path = ProgramFolder::resolve(kHallOfFameFile);
     // A file that can't be read is not replaced, so nothing beyond the cleared records
-    // is lost.
-    QByteArray old;
-    if (QFileInfo::exists(path)) {
-        const auto bytes = readRegularFile(path, std::numeric_limits<std::int32_t>::max());
-        if (!bytes)
-            return false;
-        old = *bytes;
-    }
-    return saveWholeFile(path, clearedHallOfFame(old)) == SaveResult::Saved;
+    // is lost; a file grown larger than any of ours keeps only them.
+    const std::optional<QByteArray> old = ReadRecordFileToKeep(path);
+    return old && saveWholeFile(path, clearedHallOfFame(*old)) == SaveResult::Saved;
 }
 
 } // namespace vz

@@ -350,6 +350,14 @@ bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, co
     return RecordFile(bareName, recordLength).writeTagged(number, value);
 }
 
+std::optional<QByteArray> ReadRecordFileToKeep(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isFile() && info.size() > kMaxKeptRecordFileSize))
+        return QByteArray();
+    return readRegularFile(path, kMaxKeptRecordFileSize);
+}
+
 bool ReplaceTextRecords(const QString& bareName, int recordLength, const QStringList& texts)
 {
     if (!validLength(recordLength) || bareName.isEmpty())
@@ -367,8 +375,7 @@ bool ReplaceTextRecords(const QString& bareName, int recordLength, const QString
     // What follows the replaced records stays, byte for byte; a file that can't be read
     // is not replaced, so none of it is lost.
     SaveResult result = SaveResult::Failed;
-    const std::optional<QByteArray> old =
-        QFileInfo::exists(path) ? readRegularFile(path, kMaxFileSize) : std::optional<QByteArray>(QByteArray());
+    const std::optional<QByteArray> old = ReadRecordFileToKeep(path);
     if (old) {
         if (old->size() > records.size())
             records.append(old->mid(records.size()));

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class QIODevice;
 
@@ -87,8 +88,18 @@ bool WriteIntegerRecord(const QString& bareName, int recordLength, int number, s
 TaggedValue ReadTaggedRecord(const QString& bareName, int recordLength, int number);
 bool WriteTaggedRecord(const QString& bareName, int recordLength, int number, const TaggedValue& value);
 
+// No file of records we write comes near this size. A larger one is damaged past our
+// records: a save of the whole file keeps its own records and drops the rest unread.
+inline constexpr qint64 kMaxKeptRecordFileSize = 1024 * 1024;
+
+// The record file at path as a save of the whole file builds on it: its bytes, or none
+// when it is missing or larger than kMaxKeptRecordFileSize; nullopt when it can't be
+// read, so that it is not replaced.
+std::optional<QByteArray> ReadRecordFileToKeep(const QString& path);
+
 // Texts 1 to n as records 1 to n, written in one atomic replace of the whole file (what
-// lies beyond record n is kept), so that a crash never leaves some old and some new.
+// lies beyond record n is kept, unless the file is larger than kMaxKeptRecordFileSize),
+// so that a crash never leaves some old and some new.
 // Where the folder allows no replace, record by record. False when a text is too long
 // for its record (nothing is written) or the write failed (the file is as it was and
 // the texts are held for this run, as for a single record).

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -28,6 +31,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -755,23 +759,29 @@ TEST(SettingsToolbarStore, ReadsAndWritesTheFileAsQSettingsDoes)
 
 // Runs before the layout was read in memory left a private copy of it in the temporary
 // folder when they were killed, and its lock file. Only such a folder, holding nothing
-// else, goes.
+// else, goes, and only when its lock is stale: a copy still running keeps its folder.
 TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
 {
     QTemporaryDir temp;
     QTemporaryDir elsewhere;
     const QString outsideFile = elsewhere.filePath(QStringLiteral("layout.conf"));
     ASSERT_TRUE(QFile(outsideFile).open(QIODevice::WriteOnly));
+    // A lock file a killed run left is empty and old; one a live run holds is its own;
+    // one naming a process that has ended is stale however new.
+    enum class Lock { Left, Held, DeadWriter };
     struct Folder {
         const char* name;
         QStringList inside; // a name ending in '/' is a folder, one ending in '>' a link to a file elsewhere
         bool goes;
+        Lock lock = Lock::Left;
     };
     const Folder folders[] = {
         {"VelorAct-aBcDeF", {"layout.conf"}, true},
         {"VelorAct-Q1w2E3", {"layout.conf"}, true},
         {"VelorAct-locked", {"layout.conf", "layout.conf.lock"}, true},
         {"VelorAct-lockIt", {"layout.conf.lock"}, true},
+        {"VelorAct-liveLk", {"layout.conf", "layout.conf.lock"}, false, Lock::Held},
+        {"VelorAct-deadLk", {"layout.conf", "layout.conf.lock"}, true, Lock::DeadWriter},
         {"VelorAct-twoLck", {"layout.conf.lock", "other.lock"}, false},
         {"VelorAct-lockDr", {"layout.conf", "layout.conf.lock/"}, false},
         {"VelorAct-lockLn", {"layout.conf", "layout.conf.lock>"}, false},
@@ -786,16 +796,34 @@ TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
         {"VelorAct-folder", {"layout.conf/"}, false},
         {"VelorAct-linked", {"layout.conf>"}, false},
     };
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    std::vector<std::unique_ptr<QLockFile>> held;
     for (const Folder& f : folders) {
         const QDir dir(temp.filePath(QLatin1String(f.name)));
         ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
         for (const QString& name : f.inside) {
-            if (name.endsWith(QLatin1Char('/')))
+            if (name.endsWith(QLatin1Char('/'))) {
                 ASSERT_TRUE(dir.mkdir(name.chopped(1)));
-            else if (name.endsWith(QLatin1Char('>')))
+            } else if (name.endsWith(QLatin1Char('>'))) {
                 ASSERT_TRUE(QFile::link(outsideFile, dir.filePath(name.chopped(1))));
-            else
-                ASSERT_TRUE(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
+            } else if (name == QLatin1String("layout.conf.lock") && f.lock == Lock::Held) {
+                held.push_back(std::make_unique<QLockFile>(dir.filePath(name)));
+                ASSERT_TRUE(held.back()->tryLock());
+            } else {
+                QFile file(dir.filePath(name));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                if (name != QLatin1String("layout.conf.lock"))
+                    continue;
+                if (f.lock == Lock::DeadWriter)
+                    file.write(QByteArray::number(ended) + "\nVelorAct\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+                else
+                    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                                 QFileDevice::FileModificationTime));
+            }
         }
     }
     // A link to a folder elsewhere that looks like a copy's, and a file by such a name.
@@ -806,13 +834,15 @@ TEST(SettingsToolbarStore, StartUpRemovesTheLayoutCopiesKilledRunsLeft)
                             temp.filePath(QStringLiteral("VelorAct-linkTo"))));
     ASSERT_TRUE(QFile(temp.filePath(QStringLiteral("VelorAct-aFile1"))).open(QIODevice::WriteOnly));
 
-    EXPECT_EQ(removeLeftoverLayoutCopies(temp.path()), 4);
+    EXPECT_EQ(removeLeftoverLayoutCopies(temp.path()), 5);
     for (const Folder& f : folders)
         EXPECT_EQ(QFileInfo::exists(temp.filePath(QLatin1String(f.name))), !f.goes) << f.name;
     EXPECT_TRUE(QFileInfo(temp.filePath(QStringLiteral("VelorAct-linkTo"))).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(temp.filePath(QStringLiteral("VelorAct-aFile1"))));
     EXPECT_TRUE(QFileInfo::exists(outsideFile));
     EXPECT_TRUE(QFileInfo::exists(linkedCopy));
+    for (const auto& lock : held)
+        EXPECT_TRUE(lock->isLocked() && QFileInfo::exists(lock->fileName()));
 }
 
 TEST(TestDoubles, LogInOrderAndInstallForTheirLifetime)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -441,6 +443,12 @@ TEST(HallOfFame, ViewRowsAndDeleteAll)
     for (int n = 1; n <= 168; ++n)
         EXPECT_EQ(readHallOfFameRecord(n), kEmptyHallOfFameRecord) << n;
     EXPECT_TRUE(hallOfFameRows(readHallOfFame()).empty());
+
+    // A file grown huge is cleared without being read: only the cleared records stay.
+    ASSERT_TRUE(QFile::resize(folder.filePath(kHallOfFameFile), qint64(1) << 30));
+    ASSERT_TRUE(deleteAllHallOfFameEntries());
+    EXPECT_EQ(QFileInfo(folder.filePath(kHallOfFameFile)).size(), 168 * 40);
+    EXPECT_EQ(readHallOfFameRecord(168), kEmptyHallOfFameRecord);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -210,6 +212,29 @@ TEST_F(FamilyNames, ASaveThatCannotBeWrittenSaysSoOnceAndTheNamesHoldForTheRun)
     Form12 again;
     EXPECT_EQ(again.Text1[0]->text(), QStringLiteral("Name1"));
     EXPECT_EQ(again.Text1[17]->text(), QStringLiteral("Name18"));
+}
+
+TEST_F(FamilyNames, AFileGrownHugeIsSavedAsItsNamesAlone)
+{
+    // The names, then a gigabyte of zeros: the save neither reads nor copies the rest.
+    const QString file = QString::fromLatin1(SettingsFile::FNames);
+    QStringList names;
+    for (int n = 1; n <= Form12::kNameCount; ++n)
+        names << QStringLiteral("Old%1").arg(n);
+    ASSERT_TRUE(ReplaceTextRecords(file, SettingsFile::FNamesLength, names));
+    ASSERT_TRUE(QFile::resize(folder.filePath(file), qint64(1) << 30));
+
+    Form12 window;
+    window.show();
+    EXPECT_EQ(window.Text1[17]->text(), QStringLiteral("Old18"));
+    window.Text1[0]->setText(QStringLiteral("New1"));
+    ts.log.clear();
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ts.log.only({QStringLiteral("box")}).empty()) << ts.log.dump().toStdString();
+    EXPECT_EQ(QFileInfo(folder.filePath(file)).size(), Form12::kNameCount * SettingsFile::FNamesLength);
+    names[0] = QStringLiteral("New1");
+    EXPECT_EQ(ReadFamilyNames(), names);
 }
 
 TEST_F(FamilyNames, ControlCharactersAreDroppedAsTheyArePastedBeforeTheLengthLimit)

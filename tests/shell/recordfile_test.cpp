@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -482,6 +483,40 @@ TEST_F(RecordFileTest, AllRecordsReplacedAtOnceAreTheBytesOfSingleWrites)
     texts[17] = QString(127, QLatin1Char('x'));
     EXPECT_FALSE(ReplaceTextRecords(QStringLiteral("All.Fil"), 128, texts));
     EXPECT_EQ(contents(QStringLiteral("All.Fil")), contents(QStringLiteral("One.Fil")));
+}
+
+TEST_F(RecordFileTest, AReplaceKeepsATailUpToTheBoundAndDropsTheTailOfALargerFile)
+{
+    // Beyond the bound a file is damage: neither read nor copied, however large.
+    const QString name = QStringLiteral("FNames.Fil");
+    struct Case {
+        qint64 size;
+        bool tailKept;
+    };
+    const Case cases[] = {{kMaxKeptRecordFileSize, true}, {kMaxKeptRecordFileSize + 1, false}, {qint64(1) << 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ASSERT_TRUE(ReplaceTextRecords(name, 128, names("Old")));
+        ASSERT_TRUE(QFile::resize(pathOf(name), c.size - 4));
+        {
+            QFile file(pathOf(name));
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            ASSERT_EQ(file.write("tail"), 4);
+        }
+        {
+            RecordFile f(name, 128, RecordFile::Access::ReadOnly);
+            EXPECT_EQ(f.readText(18), QStringLiteral("Old18"));
+            EXPECT_EQ(f.readText(int(c.size / 128)), QString());
+        }
+        ASSERT_TRUE(ReplaceTextRecords(name, 128, names("New")));
+        const QFileInfo info(pathOf(name));
+        EXPECT_EQ(info.size(), c.tailKept ? c.size : 18 * 128);
+        if (c.tailKept)
+            EXPECT_EQ(contents(name).right(4), QByteArray("tail"));
+        RecordFile f(name, 128);
+        for (int n = 1; n <= 18; ++n)
+            EXPECT_EQ(f.readText(n), QStringLiteral("New%1").arg(n)) << n;
+    }
 }
 
 TEST_F(RecordFileTest, AReplaceThatFailsLeavesTheOldFileAndHoldsTheNewTexts)
