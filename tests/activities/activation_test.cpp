@@ -454,6 +454,36 @@ TEST_F(ActivationTest, AGroupOfOptionsTakesTheFocusOnItsChosenOption)
     settle();
 }
 
+// A choice the program makes itself takes the focus along when its group holds it.
+TEST_F(ActivationTest, AGroupHoldingTheFocusFollowsAChoiceTheProgramMakes)
+{
+    Startfrm& main = scope.show();
+    QPointer<Hangman> w = openFromToolbar<Hangman>(main, ActivityCode::Hangman);
+    ASSERT_NE(w, nullptr);
+    altLetter(w, Qt::Key_W); // &Word Level
+    press(w, Qt::Key_Right);
+    press(w, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), w->Option3D1[2]);
+    ASSERT_TRUE(w->Option3D1[2]->value());
+
+    altLetter(w, Qt::Key_O); // Options, &File Options, &Other Words
+    press(w, Qt::Key_F);
+    press(w, Qt::Key_O);
+    ASSERT_EQ(w->SSPanel17->caption(), QStringLiteral("Other Words"));
+    EXPECT_TRUE(w->Option3D1[0]->value());
+    EXPECT_EQ(QApplication::focusWidget(), w->Option3D1[0]);
+
+    // Elsewhere the focus stays where the user left it.
+    QTest::mouseClick(w->SSOption1[1], Qt::LeftButton); // In Random Order
+    ASSERT_EQ(QApplication::focusWidget(), w->SSOption1[1]);
+    w->mOW1[3]->trigger(); // Word Level 4
+    settle();
+    EXPECT_TRUE(w->Option3D1[3]->value());
+    EXPECT_EQ(QApplication::focusWidget(), w->SSOption1[1]);
+    w->close();
+    settle();
+}
+
 TEST_F(ActivationTest, CustomizeToolbarStartsInTheToolbarsListAndRemovesOnlyTheEntryDrawnChosen)
 {
     Startfrm& main = scope.show();
