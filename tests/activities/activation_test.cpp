@@ -8,6 +8,7 @@
 #include "church_history/form8a.h"
 #include "crossword/form25.h"
 #include "matching/form3.h"
+#include "quote_builder/form64.h"
 #include "ordering/form5.h"
 #include "scripture_quiz/form9a.h"
 #include "word_games/hangman.h"
@@ -547,6 +548,36 @@ TEST_F(ActivationTest, ClosingThePerformanceReportGivesTheFocusBackToTheControlT
         press(w, Qt::Key_Tab);
     }
     w->close();
+    settle();
+}
+
+TEST_F(ActivationTest, EscShutsViewErrorsAndGivesTheFocusBackBeforeItLeavesTheGame)
+{
+    Startfrm& main = scope.show();
+    QPointer<Form64> w = openFromToolbar<Form64>(main, ActivityCode::ArticlesOfFaith);
+    ASSERT_NE(w, nullptr);
+    // A Word Entry game ended with a word typed wrong.
+    w->mOOpt3Entries[5]->trigger(); // All Words
+    w->StartOrEndRound();
+    w->TypeKey(0);
+    w->CheckContinueOrReport();
+    w->CheckContinueOrReport();
+    w->StartOrEndRound();
+    settle();
+    ASSERT_TRUE(w->Command19->isVisible());
+
+    altLetter(w, Qt::Key_V); // &View Errors
+    ASSERT_TRUE(w->Panel3D7->isVisible());
+    QWidget* hadKeys = QApplication::focusWidget(); // a key of the on-screen keyboard
+    ASSERT_NE(hadKeys, nullptr);
+    ASSERT_NE(hadKeys, w->Command1);
+    press(w, Qt::Key_Escape);
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_FALSE(w->Panel3D7->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), hadKeys);
+
+    press(w, Qt::Key_Escape); // E&xit
+    EXPECT_FALSE(w && w->isVisible());
     settle();
 }
 
