@@ -48,6 +48,18 @@ void markTabStops(OptionButton* member)
     }
 }
 
+// A group that holds the focus keeps it on its choice, whoever made the choice: code that
+// selects another option takes the focus there from the option it left.
+void followChoiceWithFocus(OptionButton* chosen)
+{
+    QWidget* focused = chosen->window()->focusWidget();
+    auto* holder = qobject_cast<OptionButton*>(focused);
+    if (!holder || holder == chosen || holder->parentWidget() != chosen->parentWidget())
+        return;
+    if (chosen->isEnabled() && chosen->isVisibleTo(chosen->window()))
+        chosen->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
@@ -57,7 +69,11 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
     setAutoExclusive(false);
     setStyle(IndicatorStyle::instance());
     // Windows also select an option without its click (setChecked).
-    connect(this, &QAbstractButton::toggled, this, [this] { markTabStops(this); });
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        markTabStops(this);
+        if (on)
+            followChoiceWithFocus(this);
+    });
     markTabStops(this);
 }
 

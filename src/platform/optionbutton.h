@@ -3,7 +3,8 @@
 // changes its value, at once and nested in the code that set it, and only when the
 // value really changes. Options with the same parent widget exclude each other;
 // the one that loses its selection raises nothing. Of such a group only the chosen
-// option is a Tab stop.
+// option is a Tab stop, and when code changes the choice of a group that holds the
+// focus, the focus moves to the new choice.
 
 #include <QRadioButton>
 #include "fonts.h"

@@ -1830,6 +1830,11 @@ void Form64::FillErrorsGrid()
 {
     buildErrorsPanel();
     if (GameOption != 99) {
+        if (!Panel3D7->isVisible()) {
+            m_cancelBeforeErrors = cancelButton();
+            m_focusBeforeErrors = focusWidget();
+            setCancelButton(Command18);
+        }
         Panel3D7->show();
         Panel3D7->raise();
         return;
@@ -1856,8 +1861,21 @@ void Form64::FillErrorsGrid()
 
 void Form64::CloseErrorsPanel()
 {
+    // Set before the panel hides, so that its Close does not hand the focus on down the
+    // Tab order first.
+    QWidget* back = m_focusBeforeErrors;
+    if (back && back->isEnabled() && back->isVisible() && !Panel3D7->isAncestorOf(back))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        Command1->setFocus();
+    hideErrorsPanel();
+}
+
+void Form64::hideErrorsPanel()
+{
     Panel3D7->hide();
-    Command1->setFocus();
+    if (Command18 && cancelButton() == Command18)
+        setCancelButton(m_cancelBeforeErrors ? m_cancelBeforeErrors : Command2);
 }
 
 // ---------------------------------------------------------------- the clock
@@ -2213,7 +2231,7 @@ void Form64::ResetForGameOption()
     SetQuoteOrder(0);
     Command1->setText(kStart);
     hideReportPanel();
-    Panel3D7->hide();
+    hideErrorsPanel();
     Panel3D26->setCaption(QStringLiteral("1"));
     // The caption keeps the last article's number, as the status bar does, until Start.
 }

@@ -7,6 +7,7 @@
 #include "shell/activitywindow.h"
 #include "shell/timerprompt.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -299,6 +300,11 @@ protected:
 
 private:
     bool m_displayOptionBeforeReport = false; // the display option's state while the report is up
+    // While View Errors is open Esc shuts it; on closing, the cancel button and the focus
+    // go back to what they were before it opened.
+    QAbstractButton* m_cancelBeforeErrors = nullptr;
+    QPointer<QWidget> m_focusBeforeErrors;
+    void hideErrorsPanel();
     // Hides the report and gives the display option back its state from before.
     void hideReportPanel();
     // The deal correction on the captions of one panel's boxes.

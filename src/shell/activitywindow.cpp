@@ -792,15 +792,17 @@ void ActivityWindow::SavePanelColor()
     const WinColor color =
         chosenColorPanels().empty() ? kButtonFace : controlBackColor(chosenColorPanels().front());
     const RecordRef record = m_params.savedColorRecord();
+    // The run keeps what could not be written, but only a window that reads its record
+    // back at load shows it again.
     if (!WriteTextRecord(record, EncodeStoredColor(color, PanelColorIsDefault)))
-        ReportNotSaved(QStringLiteral("The panel color"), record);
+        ReportNotSaved(QStringLiteral("The panel color"), record, m_params.readsBackSavedColor);
     if (m_params.clearsIsDefaultAfterSave)
         PanelColorIsDefault = false;
 }
 
-void ActivityWindow::ReportNotSaved(const QString& what, const RecordRef& record)
+void ActivityWindow::ReportNotSaved(const QString& what, const RecordRef& record, bool heldForRun)
 {
-    ShowNotSaved(windowTitle(), what, QString::fromLatin1(record.file));
+    ShowNotSaved(windowTitle(), what, QString::fromLatin1(record.file), heldForRun);
 }
 
 void ActivityWindow::AskSavePanelColor()

@@ -204,8 +204,9 @@ public:
     void SavePanelColor();
     void AskSavePanelColor();
     // After a save command whose records could not all be written: says so once, in this
-    // window's title, naming the record's file. The choice holds for the run.
-    void ReportNotSaved(const QString& what, const RecordRef& record);
+    // window's title, naming the record's file, and that the choice holds for the run when
+    // it does: when the window reads the record back.
+    void ReportNotSaved(const QString& what, const RecordRef& record, bool heldForRun = true);
     // showStatus: entry 27 always; the menu command and its side button as the window says.
     void OpenSoundSettings(bool showStatus = true);
     void OpenFamilyNames();

@@ -8,6 +8,7 @@
 #include "church_history/form8a.h"
 #include "crossword/form25.h"
 #include "matching/form3.h"
+#include "quote_builder/form64.h"
 #include "ordering/form5.h"
 #include "scripture_quiz/form9a.h"
 #include "word_games/hangman.h"
@@ -454,6 +455,36 @@ TEST_F(ActivationTest, AGroupOfOptionsTakesTheFocusOnItsChosenOption)
     settle();
 }
 
+// A choice the program makes itself takes the focus along when its group holds it.
+TEST_F(ActivationTest, AGroupHoldingTheFocusFollowsAChoiceTheProgramMakes)
+{
+    Startfrm& main = scope.show();
+    QPointer<Hangman> w = openFromToolbar<Hangman>(main, ActivityCode::Hangman);
+    ASSERT_NE(w, nullptr);
+    altLetter(w, Qt::Key_W); // &Word Level
+    press(w, Qt::Key_Right);
+    press(w, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), w->Option3D1[2]);
+    ASSERT_TRUE(w->Option3D1[2]->value());
+
+    altLetter(w, Qt::Key_O); // Options, &File Options, &Other Words
+    press(w, Qt::Key_F);
+    press(w, Qt::Key_O);
+    ASSERT_EQ(w->SSPanel17->caption(), QStringLiteral("Other Words"));
+    EXPECT_TRUE(w->Option3D1[0]->value());
+    EXPECT_EQ(QApplication::focusWidget(), w->Option3D1[0]);
+
+    // Elsewhere the focus stays where the user left it.
+    QTest::mouseClick(w->SSOption1[1], Qt::LeftButton); // In Random Order
+    ASSERT_EQ(QApplication::focusWidget(), w->SSOption1[1]);
+    w->mOW1[3]->trigger(); // Word Level 4
+    settle();
+    EXPECT_TRUE(w->Option3D1[3]->value());
+    EXPECT_EQ(QApplication::focusWidget(), w->SSOption1[1]);
+    w->close();
+    settle();
+}
+
 TEST_F(ActivationTest, CustomizeToolbarStartsInTheToolbarsListAndRemovesOnlyTheEntryDrawnChosen)
 {
     Startfrm& main = scope.show();
@@ -517,6 +548,36 @@ TEST_F(ActivationTest, ClosingThePerformanceReportGivesTheFocusBackToTheControlT
         press(w, Qt::Key_Tab);
     }
     w->close();
+    settle();
+}
+
+TEST_F(ActivationTest, EscShutsViewErrorsAndGivesTheFocusBackBeforeItLeavesTheGame)
+{
+    Startfrm& main = scope.show();
+    QPointer<Form64> w = openFromToolbar<Form64>(main, ActivityCode::ArticlesOfFaith);
+    ASSERT_NE(w, nullptr);
+    // A Word Entry game ended with a word typed wrong.
+    w->mOOpt3Entries[5]->trigger(); // All Words
+    w->StartOrEndRound();
+    w->TypeKey(0);
+    w->CheckContinueOrReport();
+    w->CheckContinueOrReport();
+    w->StartOrEndRound();
+    settle();
+    ASSERT_TRUE(w->Command19->isVisible());
+
+    altLetter(w, Qt::Key_V); // &View Errors
+    ASSERT_TRUE(w->Panel3D7->isVisible());
+    QWidget* hadKeys = QApplication::focusWidget(); // a key of the on-screen keyboard
+    ASSERT_NE(hadKeys, nullptr);
+    ASSERT_NE(hadKeys, w->Command1);
+    press(w, Qt::Key_Escape);
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_FALSE(w->Panel3D7->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), hadKeys);
+
+    press(w, Qt::Key_Escape); // E&xit
+    EXPECT_FALSE(w && w->isVisible());
     settle();
 }
 

@@ -605,7 +605,8 @@ TEST_F(ActivityFrame, PanelColourPathsAndTheSaveQuestion)
     }
 }
 
-TEST_F(ActivityFrame, APanelColourThatCannotBeSavedSaysSoAndHoldsForTheRun)
+// The record is held for the run, but this window never reads it back: the box says no more.
+TEST_F(ActivityFrame, APanelColourThatCannotBeSavedSaysSoAndTheRunKeepsTheRecord)
 {
     QByteArray old(60 * 20, '\0');
     old[50 * 20] = 1;
@@ -625,8 +626,7 @@ TEST_F(ActivityFrame, APanelColourThatCannotBeSavedSaysSoAndHoldsForTheRun)
     }
     EXPECT_EQ(ts.log.only({QStringLiteral("box")}).back(),
               QStringLiteral("box Exclamation Ok '") + kCaption
-                  + QStringLiteral("' 'The panel color could not be saved: GColor1.Fil cannot be written.\r"
-                                   "The new choice holds until the program is closed.'"));
+                  + QStringLiteral("' 'The panel color could not be saved: GColor1.Fil cannot be written.'"));
     EXPECT_EQ(ts.log.count(QStringLiteral("box Exclamation")), 1);
     EXPECT_EQ(folder.readBytes(QString::fromLatin1(SettingsFile::GColor1)), old);
     EXPECT_EQ(ReadTextRecord(SettingsRecord::SavedPanelColorTicTacFrm), QStringLiteral("255"));
