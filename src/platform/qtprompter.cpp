@@ -5,8 +5,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -17,7 +18,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcutEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -113,6 +116,31 @@ private:
     QAbstractButton* m_escape = nullptr;
     bool m_closed = false;
 };
+
+// No window manager tells us its title font; the desktop's title font, bold as many themes
+// draw it, stands in.
+QFont titleFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return font;
+}
+
+// A window manager cuts a title that does not fit its bar, and Qt sizes a box by its
+// contents. The box is widened through a row that spans it, since a message box fixes its
+// own size from its layout each time it shows.
+void keepTitleWhole(QDialog& dialog, QWidget* row)
+{
+    if (!row)
+        return;
+    int wanted = QFontMetrics(titleFont()).horizontalAdvance(dialog.windowTitle()) + titleBarAllowance();
+    if (const QScreen* screen = dialog.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width());
+    const QStyle* style = dialog.style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog)
+        + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
+    row->setMinimumWidth(std::max(wanted - margins, row->minimumSizeHint().width()));
+}
 
 struct NamedColor {
     const char* name;
@@ -266,6 +294,14 @@ MsgAnswer defaultAnswer(MsgButtons buttons, int defaultButton)
     return answers[std::size_t(defaultButton - 1)];
 }
 
+int titleBarAllowance()
+{
+    // The bar is about as high as its text with some padding; its icon and its three buttons
+    // are near squares of that height, and one more height covers the margins and the room a
+    // theme leaves around the title.
+    return 5 * (QFontMetrics(titleFont()).height() + 6);
+}
+
 QString displayText(const QString& text)
 {
     QString shown = text;
@@ -298,6 +334,7 @@ MsgAnswer QtPrompter::message(const MessageBoxSpec& spec)
             box.setEscape(made[i]);
     }
 
+    keepTitleWhole(box, box.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly));
     box.exec();
     if (box.closedFromTitleBar())
         return MsgAnswer::Cancel;
@@ -324,6 +361,8 @@ QString QtPrompter::input(const QString& prompt, const QString& title, const QSt
         const int widest = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text()).width();
         label->setFixedWidth(std::min(widest + 2, 60 * metrics.averageCharWidth()));
     }
+    // The input dialog makes its button row as it shows; its edit line spans it as well.
+    keepTitleWhole(dialog, dialog.findChild<QLineEdit*>());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -16,6 +16,10 @@ MsgAnswer defaultAnswer(MsgButtons buttons, int defaultButton);
 // Texts keep a lone CR as their line break; Qt wants LF.
 QString displayText(const QString& text);
 
+// The room a window manager's title bar takes besides the title: its icon, its buttons and
+// their margins.
+int titleBarAllowance();
+
 class QtPrompter : public Prompter {
 public:
     MsgAnswer message(const MessageBoxSpec& box) override;

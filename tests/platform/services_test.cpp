@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -271,6 +273,41 @@ TEST(QtPrompter, InputBoxWrapsALongPrompt)
     prompter.input(prompt, QStringLiteral("Timer Options"), QStringLiteral("0"));
     EXPECT_LT(boxWidth, 700);
     EXPECT_GE(labelHeight, 3 * lineHeight);
+}
+
+// A window manager cuts a title wider than its bar: a box with a short text and few
+// buttons is still as wide as its title and the bar's icon and buttons.
+TEST(QtPrompter, BoxesAreWideEnoughForTheirWholeTitle)
+{
+    struct Case {
+        bool input;
+        MsgIcon icon;
+        MsgButtons buttons;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, MsgIcon::Question, MsgButtons::YesNo, "Sound Settings",
+         "Sound Settings are:\rIf  Correct: Beep\rIf Incorrect: None\r\rSave Settings?"},
+        {false, MsgIcon::Exclamation, MsgButtons::Ok, "Activity Directions", "Please Click Topic to Continue"},
+        {false, MsgIcon::None, MsgButtons::Ok, "Articles of Faith - Article 13", "x"},
+        {true, MsgIcon::None, MsgButtons::Ok, "Family Names Entry For Everyone", "Name:"},
+    };
+    QtPrompter prompter;
+    const QFontMetrics titleMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    for (const Case& c : cases) {
+        const QString title = QString::fromLatin1(c.title);
+        int width = 0;
+        whenModalShows([&](QWidget* box) {
+            width = box->width();
+            pressEnter(box);
+        });
+        if (c.input)
+            prompter.input(QString::fromLatin1(c.text), title, QString());
+        else
+            prompter.message({c.icon, c.buttons, title, QString::fromLatin1(c.text), 1});
+        EXPECT_GE(width, titleMetrics.horizontalAdvance(title) + titleBarAllowance()) << c.title;
+    }
 }
 
 TEST(QtPrompter, ColorDialogReportsCancelDistinctly)
