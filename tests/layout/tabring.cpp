@@ -25,7 +25,8 @@ QString nameOf(const QWidget* w)
     const QWidget* named = w->parentWidget();
     while (named && named->objectName().isEmpty())
         named = named->parentWidget();
-    return QStringLiteral("%1 in %2").arg(QLatin1String(w->metaObject()->className()), named ? named->objectName() : QString());
+    return QStringLiteral("%1 in %2")
+        .arg(QLatin1String(w->metaObject()->className()), named ? named->objectName() : QString());
 }
 
 QString path(const QList<QWidget*>& ring)
@@ -114,7 +115,8 @@ void TabRing::check(QWidget* window, const QString& where)
         }
         for (QWidget* w : forward) {
             if (!stops.contains(w))
-                note(where, nullptr, QStringLiteral("Tab reaches %1, which is no stop: %2").arg(nameOf(w), path(forward)));
+                note(where, nullptr,
+                     QStringLiteral("Tab reaches %1, which is no stop: %2").arg(nameOf(w), path(forward)));
         }
         const QList<QWidget*> expected(forward.rbegin(), forward.rend());
         const QList<QWidget*> backward = walk(start, false, stops.size());
