@@ -54,8 +54,9 @@ Picker::Picker(Kind kind, QWidget* parent)
     m_box->setContextMenuPolicy(Qt::NoContextMenu);
     m_box->installEventFilter(this);
     m_box->raise();
-    setFocusProxy(m_box);
-    setFocusPolicy(Qt::StrongFocus);
+    // The box alone takes the focus: a picker that proxied it would stay a Tab stop of its
+    // own, left behind where a window's tab order moves the box.
+    setFocusPolicy(Qt::NoFocus);
 
     connect(m_list, &QComboBox::activated, this, [this](int index) { pick(index); });
     // A key the full box turned away, or a paste of control characters alone, leaves the

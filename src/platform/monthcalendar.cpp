@@ -43,6 +43,15 @@ void MonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) 
 {
     if (date >= firstDate() && date <= lastDate()) {
         QCalendarWidget::paintCell(painter, rect, date);
+        // The style's focus mark is drawn in the selection's own colour, where it hardly
+        // shows: the selected day gets a dotted frame in the colour of its number.
+        if (date == selectedDate() && hasFocus()) {
+            painter->save();
+            painter->setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(rect.adjusted(2, 2, -3, -3));
+            painter->restore();
+        }
         return;
     }
     // Left to itself the calendar fills these with the window colour, a block that

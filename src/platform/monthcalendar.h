@@ -33,7 +33,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
-    // Days after the last date or before the first are drawn as days of another month.
+    // Days after the last date or before the first are drawn as days of another month;
+    // with the focus, the selected day is framed.
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:

@@ -10,6 +10,9 @@
 // The ink audit (InkAudit.*) visits the same windows and states, and the states in the
 // middle of the waits they run, and checks each control as it draws itself: see
 // inkaudit.h.
+//
+// The Tab ring audit (tabring.*) visits them too, and goes round each window by Tab and
+// by Shift+Tab from the control with the focus.
 
 #include "activities/activitywindows.h"
 #include "church_history/form7.h"
@@ -45,6 +48,7 @@
 #include "support/programfolderfixture.h"
 #include "layout/inkaudit.h"
 #include "layout/layoutaudit.h"
+#include "layout/tabring.h"
 #include "thoughts_and_dates/dated.h"
 #include "thoughts_and_dates/form11.h"
 #include "tictactoe/form9.h"
@@ -220,6 +224,25 @@ protected:
     InkCheck ink;
     qint64 nextLook = 0;
 };
+class TabRingAudit : public WindowVisits {
+protected:
+    void check(QWidget* window, const QString& where) override
+    {
+        // The crossword moves its Tab stops as the focus moves, and Tab on its Across
+        // list goes to the Down list: its keys go where the puzzle sends them.
+        if (!qobject_cast<Form25*>(window))
+            ring.check(window, where);
+    }
+    void expectNoFindings() override
+    {
+        for (const QString& finding : ring.findings())
+            ADD_FAILURE() << finding.toStdString();
+        ring.clear();
+    }
+
+    TabRing ring;
+};
+
 void WindowVisits::mainAndSharedWindows()
 {
     for (const bool full : {true, false}) {
@@ -511,24 +534,34 @@ void WindowVisits::thoughtsAndDates()
 
 TEST_F(LayoutAuditTest, MainAndSharedWindows) { mainAndSharedWindows(); }
 TEST_F(InkAudit, MainAndSharedWindows) { mainAndSharedWindows(); }
+TEST_F(TabRingAudit, MainAndSharedWindows) { mainAndSharedWindows(); }
 TEST_F(LayoutAuditTest, QuoteBuilding) { quoteBuilding(); }
 TEST_F(InkAudit, QuoteBuilding) { quoteBuilding(); }
+TEST_F(TabRingAudit, QuoteBuilding) { quoteBuilding(); }
 TEST_F(LayoutAuditTest, Ordering) { ordering(); }
 TEST_F(InkAudit, Ordering) { ordering(); }
+TEST_F(TabRingAudit, Ordering) { ordering(); }
 TEST_F(LayoutAuditTest, Crossword) { crossword(); }
 TEST_F(InkAudit, Crossword) { crossword(); }
+TEST_F(TabRingAudit, Crossword) { crossword(); }
 TEST_F(LayoutAuditTest, ScriptureQuizzes) { scriptureQuizzes(); }
 TEST_F(InkAudit, ScriptureQuizzes) { scriptureQuizzes(); }
+TEST_F(TabRingAudit, ScriptureQuizzes) { scriptureQuizzes(); }
 TEST_F(LayoutAuditTest, TicTacToe) { ticTacToe(); }
 TEST_F(InkAudit, TicTacToe) { ticTacToe(); }
+TEST_F(TabRingAudit, TicTacToe) { ticTacToe(); }
 TEST_F(LayoutAuditTest, ChurchHistory) { churchHistory(); }
 TEST_F(InkAudit, ChurchHistory) { churchHistory(); }
+TEST_F(TabRingAudit, ChurchHistory) { churchHistory(); }
 TEST_F(LayoutAuditTest, WordGames) { wordGames(); }
 TEST_F(InkAudit, WordGames) { wordGames(); }
+TEST_F(TabRingAudit, WordGames) { wordGames(); }
 TEST_F(LayoutAuditTest, Matching) { matching(); }
 TEST_F(InkAudit, Matching) { matching(); }
+TEST_F(TabRingAudit, Matching) { matching(); }
 TEST_F(LayoutAuditTest, ThoughtsAndDates) { thoughtsAndDates(); }
 TEST_F(InkAudit, ThoughtsAndDates) { thoughtsAndDates(); }
+TEST_F(TabRingAudit, ThoughtsAndDates) { thoughtsAndDates(); }
 
 // An access key goes to the control the user sees, never to one a panel hides.
 TEST_F(LayoutAuditTest, AccessKeysReachWhatIsSeen)

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -383,6 +384,54 @@ TEST(MonthCalendar, DaysPastTheLastDateLookLikeOtherMonthsDays)
     const QColor january = cornerOf(lastRow, QStringLiteral("8")); // 8 January 2501, past the range
     EXPECT_EQ(january, november);
     EXPECT_NE(january, QColor(Qt::blue));
+}
+
+// With the focus, the selected day is framed in the colour of its number, so that the
+// focus shows on the selection's own colour; without it, the day has no frame.
+TEST(MonthCalendar, TheSelectedDayIsFramedWhileTheCalendarHasTheFocus)
+{
+    QWidget window;
+    window.resize(340, 260);
+    auto* calendar = new MonthCalendar(&window);
+    calendar->setGeometry(10, 10, 300, 220);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(10, 235, 100, 20);
+    ASSERT_TRUE(calendar->setValue(QDate(2024, 3, 13)));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* view = calendar->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const QColor mark = calendar->palette().color(QPalette::HighlightedText);
+    // Pixels of the mark's colour on the top and left edges of the frame's place.
+    const auto framePixels = [&] {
+        const QImage image = view->viewport()->grab().toImage();
+        QRect cell;
+        for (int row = 0; row < view->model()->rowCount() && cell.isNull(); ++row) {
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QModelIndex index = view->model()->index(row, column);
+                if (row > 0 && index.data().toString() == QStringLiteral("13"))
+                    cell = view->visualRect(index);
+            }
+        }
+        EXPECT_FALSE(cell.isNull());
+        const QRect frame = cell.adjusted(2, 2, -3, -3);
+        int count = 0;
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            count += image.pixelColor(x, frame.top()) == mark ? 1 : 0;
+        for (int y = frame.top() + 1; y <= frame.bottom(); ++y)
+            count += image.pixelColor(frame.left(), y) == mark ? 1 : 0;
+        return std::pair{count, frame.width() + frame.height() - 1};
+    };
+
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(framePixels().first, 0);
+    calendar->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(calendar->hasFocus());
+    const auto [marked, edge] = framePixels();
+    EXPECT_GE(marked, edge / 3) << "of " << edge;
 }
 
 // The options of one container share one caption font: the smallest any of them needs,

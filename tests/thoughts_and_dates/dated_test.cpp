@@ -521,11 +521,11 @@ TEST_F(DateFTest, PrintsToAPdfFile)
         EXPECT_TRUE(printed.contains(QString::fromLatin1(line))) << line << "\n" << printed.toStdString();
 }
 
-TEST_F(DateFTest, TabOrderRunsThroughThePickersTheCalendarAndTheButtons)
+TEST_F(DateFTest, TabOrderRunsThroughThePickersTheCalendarAndTheButtonsAndBack)
 {
     auto* w = open();
     std::vector<QString> order;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QWidget* focus = w->focusWidget();
         ASSERT_NE(focus, nullptr);
         QString name = focus->objectName();
@@ -536,7 +536,7 @@ TEST_F(DateFTest, TabOrderRunsThroughThePickersTheCalendarAndTheButtons)
     }
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
                                            QStringLiteral("MonthView1"), QStringLiteral("Command2"),
-                                           QStringLiteral("Command1")}));
+                                           QStringLiteral("Command1"), QStringLiteral("Text1")}));
 }
 
 // From the main window itself: its menu entry and its top-toolbar button.
