@@ -1,6 +1,6 @@
 #include "support/nowindowmanager.h"
 
-#include "platform/form.h"
+#include "platform/keyboardhandback.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
