@@ -247,6 +247,11 @@ protected:
                 return true;
             }
             break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (event->spontaneous())
+                KeyboardHandBack::pressed(widget->window());
+            break;
         case QEvent::MouseButtonRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -32,6 +32,30 @@ QPointer<QWidget>& requested()
     return window;
 }
 
+// The window a press asked the window system to activate, until an activation arrives.
+QPointer<QWidget>& pressedInto()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The windows activated so far, the last one last.
+std::vector<QPointer<QWidget>>& usedLast()
+{
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+QWidget* lastUsedShown(const QWidget* except)
+{
+    const auto& list = usedLast();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (*it && *it != except && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
 bool takesPart(const QWidget* window)
 {
     switch (window->windowType()) {
@@ -72,6 +96,16 @@ void forget(const QWidget* window)
 void KeyboardHandBack::activated(QWidget* window)
 {
     holder() = window;
+    pressedInto() = nullptr;
+    std::erase_if(usedLast(), [window](const QPointer<QWidget>& w) { return !w || w == window; });
+    usedLast().emplace_back(window);
+}
+
+void KeyboardHandBack::pressed(QWidget* window)
+{
+    if (takesPart(window) && window != QApplication::activeWindow()
+        && !(window->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+        pressedInto() = window;
 }
 
 void KeyboardHandBack::deactivated(QWidget* window)
@@ -106,14 +140,16 @@ void KeyboardHandBack::hidden(QWidget* window)
         return;
     QPointer<QWidget> opener = openerOf(window);
     forget(window);
-    // A window whose hand-back has not arrived yet holds the keys all the same: it is
-    // closing straight after a box of its own (a dialog's overwrite question).
-    if (holder() != window && requested() != window)
+    // A window whose activation has not arrived yet holds the keys all the same: it is
+    // closing straight after a box of its own (a dialog's overwrite question), or after
+    // the press on its Close.
+    if (holder() != window && requested() != window && pressedInto() != window)
         return;
     holder() = nullptr;
+    pressedInto() = nullptr;
     if (!opener || !opener->isVisible())
-        opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    if (!opener || !opener->isVisible())
+        opener = lastUsedShown(window);
+    if (!opener)
         return;
     // A modal window still open over the opener keeps the keys.
     if (QWidget* modal = QApplication::activeModalWidget();
