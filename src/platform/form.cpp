@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "deferred.h"
+#include "keyboardhandback.h"
 #include "keys.h"
 #include "menus.h"
 #include "panel3d.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
-#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
@@ -38,135 +38,6 @@ QPointer<Form> g_activeForm;
 // The top-level window that the window system activated last; nullptr while another
 // application has the activation.
 QPointer<QWidget> g_lastActiveWindow;
-
-// Where no window manager runs, a window that hides leaves the keyboard with nobody: the
-// window system gives it to the screen's root, and keys then reach a window only while
-// the pointer lies over it. So any window of ours that held the activation when it hid (a
-// message box, a dialog of the toolkit's, the help window, a form) hands it back to the
-// window it was shown over. A window manager hands it back itself, to the same window:
-// that activation is then no change and raises nothing.
-class KeyboardHandBack {
-public:
-    static void activated(QWidget* window) { holder() = window; }
-
-    // The toolkit takes the activation from a window just before its hide event: the
-    // window is known to have held it until the events of that moment have run.
-    static void deactivated(QWidget* window)
-    {
-        QTimer::singleShot(0, qApp, [gone = QPointer<QWidget>(window)] {
-            if (gone && holder() == gone && !QApplication::activeWindow())
-                holder() = nullptr;
-        });
-    }
-
-    static void shown(QWidget* window)
-    {
-        if (!takesPart(window))
-            return;
-        const auto another = [window](QWidget* w) { return w && w != window && w->isVisible() ? w : nullptr; };
-        // Shown while a hand-back is on its way (one window closing straight into
-        // another), it was shown over the window the keys are going back to, so each
-        // window of a chain hands back in turn to the window the user started from.
-        QWidget* opener = another(holder());
-        if (!opener)
-            opener = another(requested());
-        if (!opener)
-            opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-        forget(window);
-        if (opener)
-            openers().emplace_back(window, opener);
-    }
-
-    static void hidden(QWidget* window)
-    {
-        if (!takesPart(window))
-            return;
-        QPointer<QWidget> opener = openerOf(window);
-        forget(window);
-        // A window whose hand-back has not arrived yet holds the keys all the same: it
-        // is closing straight after a box of its own (a dialog's overwrite question).
-        if (holder() != window && requested() != window)
-            return;
-        holder() = nullptr;
-        if (!opener || !opener->isVisible())
-            opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-        if (!opener || !opener->isVisible())
-            return;
-        // A modal window still open over the opener keeps the keys.
-        if (QWidget* modal = QApplication::activeModalWidget();
-            modal && modal != window && modal != opener && !modal->isAncestorOf(opener))
-            opener = modal;
-        requested() = opener;
-        // Asked of the window system directly: activateWindow() asks nothing while the
-        // window system still names the hiding window, over the opener, as the focus.
-        if (QWindow* handle = opener->windowHandle())
-            request() ? request()(handle) : handle->requestActivate();
-    }
-
-    static std::function<void(QWindow*)>& request()
-    {
-        static std::function<void(QWindow*)> replaced;
-        return replaced;
-    }
-
-    // The activation that answers a hand-back is no switch between windows, however late
-    // the window system delivers it (other windows may have been active meanwhile).
-    static bool answersHandBack(const QWidget* window)
-    {
-        if (!requested() || requested() != window)
-            return false;
-        requested() = nullptr;
-        return true;
-    }
-
-private:
-    static bool takesPart(const QWidget* window)
-    {
-        switch (window->windowType()) {
-        case Qt::Popup:
-        case Qt::ToolTip:
-        case Qt::SplashScreen:
-        case Qt::Desktop:
-            return false;
-        default:
-            return window->isWindow();
-        }
-    }
-
-    static QPointer<QWidget>& holder()
-    {
-        static QPointer<QWidget> window;
-        return window;
-    }
-
-    static QPointer<QWidget>& requested()
-    {
-        static QPointer<QWidget> window;
-        return window;
-    }
-
-    using Opened = std::pair<QPointer<QWidget>, QPointer<QWidget>>;
-    static std::vector<Opened>& openers()
-    {
-        static std::vector<Opened> list;
-        return list;
-    }
-
-    static QWidget* openerOf(const QWidget* window)
-    {
-        for (const Opened& entry : openers()) {
-            if (entry.first == window)
-                return entry.second;
-        }
-        return nullptr;
-    }
-
-    // Also drops the entries of windows deleted since.
-    static void forget(const QWidget* window)
-    {
-        std::erase_if(openers(), [window](const Opened& entry) { return !entry.first || entry.first == window; });
-    }
-};
 
 bool usable(const QWidget* widget)
 {
@@ -376,6 +247,11 @@ protected:
                 return true;
             }
             break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (event->spontaneous())
+                KeyboardHandBack::pressed(widget->window());
+            break;
         case QEvent::MouseButtonRelease:
             if (auto* form = qobject_cast<Form*>(widget->window())) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -409,11 +285,6 @@ private:
         return nullptr;
     }
 };
-
-void setActivationRequest(std::function<void(QWindow*)> request)
-{
-    KeyboardHandBack::request() = std::move(request);
-}
 
 // ---------------------------------------------------------------- handler scopes
 

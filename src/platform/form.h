@@ -208,11 +208,6 @@ public:
 // meanwhile, and the handler then returns at once.
 bool letPendingEventsRun(const Form& caller);
 
-// How the keyboard is handed back: a request to the window system to activate a window.
-// A real display answers it only later, when the program next waits for events; a
-// stand-in for such a display replaces the request (an empty function restores it).
-void setActivationRequest(std::function<void(QWindow*)> request);
-
 // Places a widget by its designed geometry in twips.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);
 

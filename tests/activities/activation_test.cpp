@@ -264,6 +264,19 @@ ClosingStep chooseColor(QColor color)
             }};
 }
 
+// The user clicks into the window the help was opened over, then on the help's Close: the
+// press asks the display to activate the help window, which hides before it gets the keys.
+ClosingStep clickOwnerThenCloseHelp()
+{
+    return {isA<HelpWindow>, [](QWidget* help) {
+                auto* owner = static_cast<QMainWindow*>(help->parentWidget()->window());
+                QTest::mouseClick(owner->centralWidget(), Qt::LeftButton, {}, QPoint(1, 1));
+                NoWindowManager::waitForEvents();
+                EXPECT_EQ(QApplication::activeWindow(), owner);
+                QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("HelpClose")), Qt::LeftButton);
+            }};
+}
+
 // Closes the windows of the steps, in order, as each shows and takes the keys.
 class WindowCloser {
 public:
@@ -367,6 +380,14 @@ TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
          {pressKey<QPrintDialog>(Qt::Key_Return), answerBox(QMessageBox::Yes)}},
         {"Customize Toolbar", 0, mainMenu("mORC"), {cancelDialog<ToolbarCustomizeDialog>()}},
         {"the help window", 0, mainMenu("mHPO"), {{isA<HelpWindow>, [](QWidget* w) { w->close(); }}}},
+        {"the help window from the top toolbar, the main window clicked, then the help's Close",
+         0,
+         [&main](Form&) { main.Toolbar1->buttonAction(ActivityCode::Help)->trigger(); },
+         {clickOwnerThenCloseHelp()}},
+        {"an activity's help window, the activity clicked, then the help's Close",
+         ActivityCode::ChurchHistoryActivity,
+         [](Form& w) { static_cast<ActivityWindow&>(w).Toolbar1->buttonAction(ActivityCode::Help)->trigger(); },
+         {clickOwnerThenCloseHelp()}},
         {"the Timer Options input box",
          ActivityCode::BooksOfMormon,
          [](Form& w) {
@@ -413,6 +434,29 @@ TEST_F(ActivationTest, EveryWindowShownOverAnotherGivesTheKeysBackWhenItCloses)
             settle();
         }
     }
+}
+
+// The main window's help window stays on show when an activity hides the main window;
+// closed then, it hands the keys to the activity.
+TEST_F(ActivationTest, AWindowWhoseOpenerHasGoneGivesTheKeysToTheWindowUsedLast)
+{
+    QtHelpViewer help;
+    Services real = services();
+    real.help = &help;
+    ServicesScope realHelp(real);
+    Startfrm& main = scope.show();
+    QPointer<HelpWindow> helpWindow = openFromToolbar<HelpWindow>(main, ActivityCode::Help);
+    ASSERT_NE(helpWindow, nullptr);
+    QPointer<Form8a> quiz = openFromToolbar<Form8a>(main, ActivityCode::ChurchHistoryActivity);
+    ASSERT_NE(quiz, nullptr);
+    ASSERT_TRUE(helpWindow->isVisible());
+    ASSERT_EQ(QApplication::activeWindow(), quiz);
+
+    QTest::mouseClick(helpWindow->findChild<QPushButton*>(QStringLiteral("HelpClose")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), quiz);
+    quiz->close();
+    settle();
 }
 
 std::vector<bool> chosen(std::span<OptionButton* const> options)

@@ -1,6 +1,6 @@
 #include "support/nowindowmanager.h"
 
-#include "platform/form.h"
+#include "platform/keyboardhandback.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -16,6 +16,10 @@ namespace vz {
 NoWindowManager::NoWindowManager()
 {
     qApp->installEventFilter(this);
+    // Never activated by its show, and nothing of the program's.
+    m_root.setFlags(Qt::ToolTip);
+    m_root.resize(1, 1);
+    m_root.show();
     setActivationRequest([this](QWindow* window) { m_requested.emplace_back(window); });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &NoWindowManager::answerRequests);
@@ -37,8 +41,12 @@ void NoWindowManager::waitForEvents()
 void NoWindowManager::answerRequests()
 {
     for (const QPointer<QWindow>& window : std::exchange(m_requested, {})) {
-        if (!window || !window->isVisible())
+        if (!window)
             continue;
+        if (!window->isVisible()) {
+            m_root.requestActivate();
+            continue;
+        }
         QWindow* target = window;
         if (QWindow* modal = QGuiApplication::modalWindow()) {
             bool blocked = true;
@@ -53,6 +61,16 @@ void NoWindowManager::answerRequests()
 
 bool NoWindowManager::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && event->spontaneous() && watched->isWidgetType()) {
+        QWindow* window = static_cast<QWidget*>(watched)->window()->windowHandle();
+        // A press passed on to the parents of the control that ignored it asks once.
+        if (window && window != QGuiApplication::focusWindow() && window->type() != Qt::Popup
+            && window->type() != Qt::ToolTip && !(window->flags() & Qt::WindowDoesNotAcceptFocus)
+            && (m_requested.empty() || m_requested.back() != window))
+            m_requested.emplace_back(window);
+        return false;
+    }
     // A widget's show event comes before its window is put on the screen. The offscreen
     // platform activates any window it shows but a tooltip, so the window passes for one
     // until it is on the screen.

@@ -8,7 +8,11 @@
 // The keyboard's hand-back is answered as a real display answers it: not at once, but
 // when the program next waits for events. A program that closes one window straight
 // into another has shown the second by then. A window that a modal one blocks passes
-// the activation on to the modal window, as the toolkit does on X11.
+// the activation on to the modal window, as the toolkit does on X11. A press into a
+// window that is not active asks for its activation too, as the toolkit does on X11,
+// answered as late. The display gives a window the keys when it is asked, not when the
+// program learns of it: a window that hides before then takes them along to the
+// screen's root, where no window of the program has them.
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +39,8 @@ private:
     void answerRequests();
 
     std::vector<QPointer<QWindow>> m_requested;
+    // The screen's root: the focus falls to it with a window that hides holding it.
+    QWindow m_root;
 };
 
 } // namespace vz
