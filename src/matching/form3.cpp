@@ -882,12 +882,8 @@ void Form3::ShowMatchReport()
 void Form3::CloseMatchReport()
 {
     ToggleReportCheck();
-    // Hidden while it has the focus, the report would hand it on down the Tab order, to
-    // whatever follows Close there: it goes back where it was before.
-    QWidget* back = m_focusBeforeReport;
-    if (back && back->isEnabled() && back->isVisible() && !Panel3D18->isAncestorOf(back)
-        && Panel3D18->isAncestorOf(focusWidget()))
-        back->setFocus(Qt::OtherFocusReason);
+    if (Panel3D18->isAncestorOf(focusWidget()))
+        giveFocusBack(m_focusBeforeReport, Panel3D18);
     Panel3D18->hide();
     setCancelButton(Command1);
 }

@@ -1037,4 +1037,12 @@ bool isCoveredInWindow(const QWidget* control)
     return top && top != control && !control->isAncestorOf(top);
 }
 
+bool giveFocusBack(QWidget* back, const QWidget* panel)
+{
+    if (!back || !back->isEnabled() || !back->isVisible() || panel->isAncestorOf(back))
+        return false;
+    back->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 } // namespace vz

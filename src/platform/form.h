@@ -215,4 +215,9 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
 // user cannot see or reach it there.
 bool isCoveredInWindow(const QWidget* control);
 
+// A panel laid over a window's controls that hides while it holds the focus would hand it
+// on down the Tab order: the focus goes back to back instead, the control that had it
+// before the panel showed. False when back is gone, lies in the panel or cannot take it.
+bool giveFocusBack(QWidget* back, const QWidget* panel);
+
 } // namespace vz

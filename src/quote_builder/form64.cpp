@@ -1863,10 +1863,7 @@ void Form64::CloseErrorsPanel()
 {
     // Set before the panel hides, so that its Close does not hand the focus on down the
     // Tab order first.
-    QWidget* back = m_focusBeforeErrors;
-    if (back && back->isEnabled() && back->isVisible() && !Panel3D7->isAncestorOf(back))
-        back->setFocus(Qt::OtherFocusReason);
-    else
+    if (!giveFocusBack(m_focusBeforeErrors, Panel3D7))
         Command1->setFocus();
     hideErrorsPanel();
 }

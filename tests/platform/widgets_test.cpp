@@ -16,6 +16,7 @@
 #include "platform/units.h"
 #include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
+#include "support/screengrab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -405,7 +406,7 @@ TEST(MonthCalendar, TheSelectedDayIsFramedWhileTheCalendarHasTheFocus)
     const QColor mark = calendar->palette().color(QPalette::HighlightedText);
     // Pixels of the mark's colour on the top and left edges of the frame's place.
     const auto framePixels = [&] {
-        const QImage image = view->viewport()->grab().toImage();
+        const QImage image = onScreen(view->viewport());
         QRect cell;
         for (int row = 0; row < view->model()->rowCount() && cell.isNull(); ++row) {
             for (int column = 0; column < view->model()->columnCount(); ++column) {

@@ -50,6 +50,15 @@ protected:
         }
     }
 
+    // "Old1" to "Old18", a set of names stored before a test's save.
+    static QStringList oldNames()
+    {
+        QStringList names;
+        for (int n = 1; n <= Form12::kNameCount; ++n)
+            names << QStringLiteral("Old%1").arg(n);
+        return names;
+    }
+
     // Runs the focus handlers queued by focus changes.
     static void settle() { QCoreApplication::processEvents(); }
 
@@ -187,10 +196,7 @@ TEST_F(FamilyNames, ANameTheCodePageCannotHoldIsRefusedAtSave)
 TEST_F(FamilyNames, ASaveThatCannotBeWrittenSaysSoOnceAndTheNamesHoldForTheRun)
 {
     const QString file = QString::fromLatin1(SettingsFile::FNames);
-    QStringList old;
-    for (int n = 1; n <= Form12::kNameCount; ++n)
-        old << QStringLiteral("Old%1").arg(n);
-    ASSERT_TRUE(ReplaceTextRecords(file, SettingsFile::FNamesLength, old));
+    ASSERT_TRUE(ReplaceTextRecords(file, SettingsFile::FNamesLength, oldNames()));
     const QByteArray before = folder.readBytes(file);
 
     Form12 window;
@@ -218,9 +224,7 @@ TEST_F(FamilyNames, AFileGrownHugeIsSavedAsItsNamesAlone)
 {
     // The names, then a gigabyte of zeros: the save neither reads nor copies the rest.
     const QString file = QString::fromLatin1(SettingsFile::FNames);
-    QStringList names;
-    for (int n = 1; n <= Form12::kNameCount; ++n)
-        names << QStringLiteral("Old%1").arg(n);
+    QStringList names = oldNames();
     ASSERT_TRUE(ReplaceTextRecords(file, SettingsFile::FNamesLength, names));
     ASSERT_TRUE(QFile::resize(folder.filePath(file), qint64(1) << 30));
 
