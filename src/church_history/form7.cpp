@@ -301,6 +301,7 @@ ActivityFrameParameters Form7::makeFrameParameters()
     p.askSave = ActivityFrameParameters::AskSave::FromExit;
     p.clearsIsDefaultAfterSave = true;
     p.colorStatusText = QStringLiteral("Map Color");
+    p.savedColorName = QStringLiteral("The map color");
     p.soundMenuEntry = mOSO;
     p.soundSideButton = 3;
     p.soundMenuShowsStatus = false;

@@ -795,7 +795,7 @@ void ActivityWindow::SavePanelColor()
     // The run keeps what could not be written, but only a window that reads its record
     // back at load shows it again.
     if (!WriteTextRecord(record, EncodeStoredColor(color, PanelColorIsDefault)))
-        ReportNotSaved(QStringLiteral("The panel color"), record, m_params.readsBackSavedColor);
+        ReportNotSaved(m_params.savedColorName, record, m_params.readsBackSavedColor);
     if (m_params.clearsIsDefaultAfterSave)
         PanelColorIsDefault = false;
 }

@@ -113,6 +113,8 @@ struct ActivityFrameParameters {
     std::vector<QWidget*> savedColorPanels;
     bool readsBackSavedColor = false;
     QString colorStatusText = QStringLiteral("Panel Color");
+    // What a failed save of that colour calls it, as the window names it.
+    QString savedColorName = QStringLiteral("The panel color");
     // The window's own steps of the exit command, after the save question.
     std::function<void()> ownExitSteps;
 

@@ -1,5 +1,6 @@
-// A panel colour that cannot be saved is said so, and the box promises the choice for the
-// run only where the window shows it again when reopened: where it reads its record back.
+// A panel colour that cannot be saved is said so, in the window's own name for it, and the
+// box promises the choice for the run only where the window shows it again when reopened:
+// where it reads its record back.
 #include "shell/activitycodes.h"
 #include "shell/activitywindow.h"
 #include "support/shippedactivities.h"
@@ -18,12 +19,13 @@ TEST_F(PanelColorSaveTest, AFailedSaveSaysTheChoiceHoldsOnlyWhereTheWindowReadsI
     struct Case {
         int code;
         const char* file;
+        const char* what;
         bool holds;
     };
     const Case cases[] = {
-        {ActivityCode::Hangman, "GColor2.Fil", false},
-        {ActivityCode::Presidents, "GColor1.Fil", false}, // ordering
-        {ActivityCode::MapOfEvents, "GColor1.Fil", true},
+        {ActivityCode::Hangman, "GColor2.Fil", "The panel color", false},
+        {ActivityCode::Presidents, "GColor1.Fil", "The panel color", false}, // ordering
+        {ActivityCode::MapOfEvents, "GColor1.Fil", "The map color", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -43,9 +45,10 @@ TEST_F(PanelColorSaveTest, AFailedSaveSaysTheChoiceHoldsOnlyWhereTheWindowReadsI
         }
         EXPECT_FALSE(w);
         EXPECT_EQ(ts.log.only({QStringLiteral("box Exclamation")}),
-                  std::vector<QString>{QStringLiteral("box Exclamation Ok '%1' 'The panel color could not be saved: "
-                                                      "%2 cannot be written.%3'")
-                                           .arg(title, QLatin1String(c.file), c.holds ? kHolds : QString())});
+                  std::vector<QString>{QStringLiteral("box Exclamation Ok '%1' '%2 could not be saved: "
+                                                      "%3 cannot be written.%4'")
+                                           .arg(title, QLatin1String(c.what), QLatin1String(c.file),
+                                                c.holds ? kHolds : QString())});
     }
 }
 
