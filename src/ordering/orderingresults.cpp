@@ -7,10 +7,17 @@
 #include "shell/textfiles.h"
 #include "shell/timerprompt.h"
 
-
 #include <algorithm>
 
 namespace vz {
+
+namespace {
+
+// The largest hall of fame we write is ten lines of some 60 bytes. A file far past that is
+// damaged beyond its entries: its head is read, and the next save writes the entries alone.
+constexpr qint64 kMaxHallOfFameRead = 64 * 1024;
+
+} // namespace
 
 QString AccuracyText(int accuracy)
 {
@@ -88,7 +95,7 @@ void HallOfFameList::read(int variant)
     const QString name = fileName(variant);
     if (name.isEmpty() || !ProgramFolder::exists(name))
         return;
-    if (const auto bytes = readRegularFile(ProgramFolder::resolve(name), kMaxContentFileSize))
+    if (const auto bytes = readRegularFileHead(ProgramFolder::resolve(name), kMaxHallOfFameRead))
         parse(*bytes);
 }
 

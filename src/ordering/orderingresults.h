@@ -56,8 +56,9 @@ public:
     void parse(const QByteArray& bytes);
     QByteArray bytes() const;
 
-    // From and to the program folder. read() leaves the list as it was when the file
-    // can't be read; write() replaces the file whole or leaves the old one.
+    // From and to the program folder. read() takes the entries at the head of a file of
+    // any size, and leaves the list as it was when the file can't be read; write()
+    // replaces the file whole (the ten entries alone) or leaves the old one.
     void read(int variant);
     bool write(int variant) const;
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,6 +81,25 @@ int createSibling(const QString& target, QString& created)
             return -1;
     }
     return -1;
+}
+
+// Up to limit bytes of fd from its start, going on after short reads; none at an error.
+std::optional<QByteArray> readUpTo(int fd, qint64 fileSize, qint64 limit)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::max<qint64>(0, std::min(fileSize, limit))));
+    char chunk[65536];
+    while (bytes.size() < limit) {
+        const ssize_t got = ::read(fd, chunk, size_t(std::min<qint64>(qint64(sizeof chunk), limit - bytes.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -212,30 +232,25 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size > maxSize) {
-        ::close(fd);
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &info) == 0 && info.st_size <= maxSize)
+        bytes = readUpTo(fd, info.st_size, maxSize + 1);
+    ::close(fd);
+    // A file that grows while it is read stops at the limit.
+    if (bytes && bytes->size() > maxSize)
         return std::nullopt;
-    }
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        // A file that grows while it is read stops at the limit.
-        if (bytes.size() + got > maxSize) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(chunk, got);
-    }
+    return bytes;
+}
+
+std::optional<QByteArray> readRegularFileHead(const QString& path, qint64 maxSize)
+{
+    const int fd = openRegularFile(path, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &info) == 0)
+        bytes = readUpTo(fd, info.st_size, maxSize);
     ::close(fd);
     return bytes;
 }

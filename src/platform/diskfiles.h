@@ -59,4 +59,9 @@ int openRegularFile(const QString& path, int flags);
 // larger than maxSize.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize);
 
+// The first maxSize bytes of a regular file, opened as above, however large it is: for a
+// file we rewrite whole, whose own records stand at its head even when a damaged tail has
+// grown it past any size we write. None when it can't be read.
+std::optional<QByteArray> readRegularFileHead(const QString& path, qint64 maxSize);
+
 } // namespace vz

@@ -397,6 +397,19 @@ std::optional<QString> layoutEntry(const QByteArray& text, const QString& sectio
     return parts.join(QLatin1Char(','));
 }
 
+// The file's text: of one larger than any of ours, the whole lines of its head, so that
+// the layout at its start still reads and a save keeps them alone; none when it can't be
+// read.
+std::optional<QByteArray> readLayoutFile(const QString& path)
+{
+    std::optional<QByteArray> text = readRegularFileHead(path, kMaxLayoutFileSize + 1);
+    if (text && text->size() > kMaxLayoutFileSize) {
+        text->truncate(kMaxLayoutFileSize);
+        text->truncate(std::max(text->lastIndexOf('\n'), text->lastIndexOf('\r')) + 1);
+    }
+    return text;
+}
+
 } // namespace
 
 QString layoutInSettingsText(const QByteArray& text, const QString& section, const QString& entry)
@@ -493,7 +506,7 @@ QString SettingsToolbarStore::load(const QString& application, const QString& se
 {
     if (const auto held = m_unsaved.find(keyOf(application, section, entry)); held != m_unsaved.end())
         return held->second;
-    const std::optional<QByteArray> content = readRegularFile(location(application), kMaxLayoutFileSize);
+    const std::optional<QByteArray> content = readLayoutFile(location(application));
     return content ? layoutInSettingsText(*content, section, entry) : QString();
 }
 
@@ -503,10 +516,10 @@ bool SettingsToolbarStore::save(const QString& application, const QString& secti
     const QString path = location(application);
     bool saved = false;
     if (!isOtherThanAFile(path)) {
-        // What the old file holds besides the layout is kept; one that is too large or
-        // unreadable to be a layout of ours is started afresh.
-        const QByteArray content = settingsTextWithLayout(
-            readRegularFile(path, kMaxLayoutFileSize).value_or(QByteArray()), section, entry, layout);
+        // What the old file holds besides the layout is kept; one that can't be read is
+        // started afresh.
+        const QByteArray content =
+            settingsTextWithLayout(readLayoutFile(path).value_or(QByteArray()), section, entry, layout);
         // A layout the format cannot carry is not reported as saved.
         saved = layoutEntry(content, section, entry) == layout
             && QDir().mkpath(QFileInfo(path).absolutePath()) && saveWholeFile(path, content) == SaveResult::Saved;

@@ -10,7 +10,9 @@
 
 namespace vz {
 
-// A layout file holds a few lines; a larger one is no layout of ours and is not read.
+// A layout file holds a few lines, well under a kilobyte. Of a larger file than this only
+// the whole lines within its first kMaxLayoutFileSize bytes are read: its damaged rest is
+// dropped at the next save.
 inline constexpr qint64 kMaxLayoutFileSize = 1024 * 1024;
 
 class SettingsToolbarStore : public ToolbarLayoutStore {
@@ -18,9 +20,10 @@ public:
     // An empty folder is the user's configuration folder.
     explicit SettingsToolbarStore(const QString& configFolder = QString());
 
-    // Only a regular file of at most kMaxLayoutFileSize is read: anything else by that name
-    // (a pipe, a folder, a device, a link to one of them, a huge file) reads as nothing saved. A layout that could not be
-    // saved is the one loaded for the rest of the run, as every other unsaved choice holds.
+    // Only a regular file is read, a huge one as far as kMaxLayoutFileSize: anything else by
+    // that name (a pipe, a folder, a device, a link to one of them) reads as nothing saved. A
+    // layout that could not be saved is the one loaded for the rest of the run, as every
+    // other unsaved choice holds.
     QString load(const QString& application, const QString& section, const QString& entry) override;
     // Nothing is written over what is no regular file. The file is replaced whole or not
     // at all, so a failed save leaves the old one as it was; a save cut off by a kill

@@ -21,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -613,6 +615,55 @@ TEST_F(Form5Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
     EXPECT_EQ(w->hallOfFame().entry(1).name, QStringLiteral("P1"));
     EXPECT_EQ(w->hallOfFame().entry(5).name, QStringLiteral("P5"));
     EXPECT_TRUE(w->hallOfFame().entry(6).free());
+}
+
+// A hall of fame grown huge past its entries (a gigabyte of zeros, sparse on disk) still
+// lists them, and the next entry is saved beside them in a file of the entries alone.
+TEST_F(Form5Test, AHallOfFameGrownHugeKeepsItsEntries)
+{
+    const QByteArray old = "\"01-01-2024\",1,\"P1\",\"100%\",\"0:11\"\r\n"
+                           "\"01-02-2024\",2,\"P2\",\"100%\",\"0:12\"\r\n"
+                           "\"01-03-2024\",3,\"P3\",\"100%\",\"0:13\"\r\n";
+    QByteArray expected = old + "\"01-01-2024\",4,\"ANN\",\"100%\",\"0:30\"\r\n";
+    for (int n = 5; n <= HallOfFameList::kEntries; ++n)
+        expected += QStringLiteral("\"\",%1,\"\",\"\",\"\"\r\n").arg(n).toLatin1();
+    for (int variant = 1; variant <= 3; ++variant) {
+        const QString file = HallOfFameList::fileName(variant);
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(folder.writeBytes(file, old));
+        ASSERT_TRUE(QFile::resize(folder.filePath(file), qint64(1) << 30));
+        QPointer<Form5> w = open(variant);
+        const auto listed = [&w] {
+            click(w->Command1);
+            EXPECT_TRUE(w->Command8->isEnabled());
+            click(w->Command8);
+            QStringList names;
+            for (int r = 1; r <= HallOfFameList::kEntries; ++r)
+                names << w->Grid1->cellText(r, 2);
+            click(w->Command5);
+            return names.join(QLatin1Char(' ')).trimmed();
+        };
+
+        // A game without the timer, for the report and its view of the hall of fame.
+        click(w->Command2);
+        placeAll(w);
+        click(w->Command4);
+        EXPECT_EQ(listed(), QStringLiteral("P1 P2 P3"));
+
+        w->Option3D1[1]->setValue(true);
+        ts.prompter.queueInput(QStringLiteral("0"));
+        click(w->Command2);
+        for (int i = 0; i < 30; ++i)
+            w->TimerTick();
+        placeAll(w);
+        ts.prompter.queueInput(QStringLiteral("ann"));
+        click(w->Command4);
+        ASSERT_EQ(QFileInfo(folder.filePath(file)).size(), expected.size());
+        EXPECT_EQ(folder.readBytes(file), expected);
+        EXPECT_EQ(listed(), QStringLiteral("P1 P2 P3 ANN"));
+        w->close();
+        flush();
+    }
 }
 
 // A look at the Options menu takes Esc from nothing but the opening scene picture: an open

@@ -193,6 +193,31 @@ TEST_F(DiskFilesTest, OnlyRegularFilesAreRead)
     EXPECT_TRUE(folder.exists(QStringLiteral("New.Fil")));
 }
 
+// A head read takes the first bytes of a file of any size, and of nothing else.
+TEST_F(DiskFilesTest, AHeadReadTakesTheStartOfAFileOfAnySize)
+{
+    const QString path = pathOf(QStringLiteral("Preshof.Fil"));
+    put(QStringLiteral("Preshof.Fil"), "0123456789");
+    struct Case {
+        qint64 fileSize;
+        qint64 maxSize;
+        QByteArray head;
+    };
+    const Case cases[] = {
+        {10, 100, "0123456789"},
+        {10, 4, "0123"},
+        {10, 0, ""},
+        {qint64(1) << 30, 12, QByteArray("0123456789\0\0", 12)}, // sparse on disk
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxSize);
+        ASSERT_TRUE(QFile::resize(path, c.fileSize));
+        EXPECT_EQ(readRegularFileHead(path, c.maxSize), c.head);
+    }
+    EXPECT_FALSE(readRegularFileHead(pathOf(QStringLiteral("Missing.Fil")), 100));
+    EXPECT_FALSE(readRegularFileHead(QStringLiteral("/dev/zero"), 100));
+}
+
 TEST_F(DiskFilesTest, WhatIsNoRegularFileIsNeitherReadNorOpenedNorReplacedAndStays)
 {
     for (NonFile kind : kEveryNonFile) {
@@ -203,6 +228,7 @@ TEST_F(DiskFilesTest, WhatIsNoRegularFileIsNeitherReadNorOpenedNorReplacedAndSta
         const Watchdog watchdog(QStringLiteral("a %1 by a file's name").arg(QLatin1String(nonFileName(kind))), 10s);
         EXPECT_FALSE(isRegularFile(path));
         EXPECT_FALSE(readRegularFile(path, 100));
+        EXPECT_FALSE(readRegularFileHead(path, 100));
         EXPECT_EQ(openRegularFile(path, O_RDONLY), -1);
         EXPECT_EQ(openRegularFile(path, O_RDWR | O_CREAT), -1);
         EXPECT_EQ(saveWholeFile(path, "abc"), SaveResult::Failed);

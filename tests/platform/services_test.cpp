@@ -645,23 +645,25 @@ TEST(SettingsToolbarStore, WhatIsNoRegularFileIsNeitherReadNorWritten)
     }
 }
 
-// A layout is a few lines: a file far beyond that is not read (the designed layout holds)
-// and a save replaces it with the layout alone.
-TEST(SettingsToolbarStore, AFileTooLargeForALayoutIsNotRead)
+// A layout file grown huge past its lines (zeros after them, sparse on disk) still gives
+// the layout at its head, and a save keeps those lines alone.
+TEST(SettingsToolbarStore, AFileGrownHugeKeepsTheLinesAtItsHead)
 {
-    QTemporaryDir config;
-    SettingsToolbarStore store(config.path());
-    ASSERT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("5,6")));
-    QFile file(store.location(kApp));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.resize(kMaxLayoutFileSize + 1)); // zeros after the layout, sparse on disk
-    file.close();
+    for (const qint64 size : {kMaxLayoutFileSize + 1, qint64(1) << 30}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir config;
+        SettingsToolbarStore store(config.path());
+        ASSERT_TRUE(store.save(kApp, QStringLiteral("Other"), QStringLiteral("Kept"), QStringLiteral("1,2")));
+        ASSERT_TRUE(store.save(kApp, kGroup, kKey, QStringLiteral("5,6")));
+        ASSERT_TRUE(QFile::resize(store.location(kApp), size));
 
-    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QString());
-    SettingsToolbarStore again(config.path());
-    EXPECT_TRUE(again.save(kApp, kGroup, kKey, QStringLiteral("2,1")));
-    EXPECT_LT(QFileInfo(store.location(kApp)).size(), 100);
-    EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("2,1"));
+        EXPECT_EQ(SettingsToolbarStore(config.path()).load(kApp, kGroup, kKey), QStringLiteral("5,6"));
+        EXPECT_TRUE(SettingsToolbarStore(config.path()).save(kApp, kGroup, kKey, QStringLiteral("2,1")));
+        EXPECT_LT(QFileInfo(store.location(kApp)).size(), 100);
+        SettingsToolbarStore again(config.path());
+        EXPECT_EQ(again.load(kApp, kGroup, kKey), QStringLiteral("2,1"));
+        EXPECT_EQ(again.load(kApp, QStringLiteral("Other"), QStringLiteral("Kept")), QStringLiteral("1,2"));
+    }
 }
 
 // A save killed halfway leaves its new file beside the old one and nothing in the
