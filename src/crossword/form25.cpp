@@ -583,6 +583,12 @@ void Form25::applyWindowState(WindowState state)
         LockSoundSettings();
     PuzzleState = row.puzzleState;
     GameInProgress = row.gameInProgress;
+    // With no puzzle in play a clue list only warns when it takes the focus: Tab must
+    // pass it by, or the ring stops there. Use Puzzle makes them stops again.
+    if (state != WindowState::Playing) {
+        setTabStop(List1, false);
+        setTabStop(List2, false);
+    }
 }
 
 void Form25::ResetCrosswordState()
@@ -1468,8 +1474,6 @@ void Form25::FinishPuzzle()
     HideResultLines();
     ActiveClueList = 0;
     EnableMainTabStops();
-    setTabStop(List1, false);
-    setTabStop(List2, false);
 }
 
 // ---------------------------------------------------------------- word help

@@ -497,6 +497,34 @@ TEST_F(Form25Test, ClicksWhileNoPuzzleIsInPlayOnlyWarn)
     EXPECT_EQ(w->List2->selectedIndex(), -1);
 }
 
+TEST_F(Form25Test, TabPassesTheClueListsByUntilAPuzzleIsInPlay)
+{
+    QPointer<Form25> w = open();
+    // Both ways round from Start, through every control the window offers before a
+    // puzzle is drawn, and no warning on the way.
+    for (const Qt::KeyboardModifiers way : {Qt::NoModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(way == Qt::NoModifier ? "Tab" : "Shift+Tab");
+        w->Command1->setFocus();
+        flush();
+        QList<QWidget*> visited;
+        for (int i = 0; i < 8; ++i) {
+            key(way == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, way);
+            visited << QApplication::focusWidget();
+        }
+        EXPECT_EQ(ts.log.count("box"), 0) << ts.log.dump().toStdString();
+        for (QWidget* stop : std::initializer_list<QWidget*>{w->Option3D1[1], w->Option3D2[0], w->Command4, w->Command2})
+            EXPECT_TRUE(visited.contains(stop)) << stop->objectName().toStdString();
+        EXPECT_FALSE(visited.contains(w->List1));
+        EXPECT_FALSE(visited.contains(w->List2));
+    }
+
+    // A click still takes a list, and warns.
+    ts.log.clear();
+    click(w->List1);
+    EXPECT_EQ(ts.log.only({"beep", "box"}), (std::vector<QString>{"beep", kWarn}));
+    EXPECT_EQ(QApplication::focusWidget(), w->Command1);
+}
+
 TEST_F(Form25Test, CheckJudgesColoursCountsAndPlaysTheAnswerSound)
 {
     QPointer<Form25> w = open();

@@ -228,9 +228,11 @@ class TabRingAudit : public WindowVisits {
 protected:
     void check(QWidget* window, const QString& where) override
     {
-        // The crossword moves its Tab stops as the focus moves, and Tab on its Across
-        // list goes to the Down list: its keys go where the puzzle sends them.
-        if (!qobject_cast<Form25*>(window))
+        // While a puzzle is in play the crossword moves its Tab stops as the focus moves,
+        // and Tab on its Across list goes to the Down list: its keys go where the puzzle
+        // sends them.
+        const auto* crossword = qobject_cast<Form25*>(window);
+        if (!crossword || crossword->PuzzleState != 0)
             ring.check(window, where);
     }
     void expectNoFindings() override
