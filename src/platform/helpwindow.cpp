@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -171,14 +172,22 @@ protected:
     }
 
 private:
-    // The chosen link is drawn as a selection, and Enter follows it.
+    // The chosen link is drawn as a selection, and Enter follows it. The page scrolls to
+    // show it with a line's room round it, so that a link at the edge is seen whole.
     void choose(const LinkSpan& link)
     {
         QTextCursor cursor(document());
         cursor.setPosition(link.end);
+        const QTextCursor end = cursor;
         cursor.setPosition(link.start, QTextCursor::KeepAnchor);
         setTextCursor(cursor);
-        ensureCursorVisible();
+        const int room = fontMetrics().height();
+        const QRect shown = (cursorRect(cursor) | cursorRect(end)).adjusted(0, -room, 0, room);
+        QScrollBar* bar = verticalScrollBar();
+        if (shown.top() < 0)
+            bar->setValue(bar->value() + shown.top());
+        else if (shown.bottom() >= viewport()->height())
+            bar->setValue(bar->value() + shown.bottom() + 1 - viewport()->height());
     }
 
     void unchoose()
