@@ -92,6 +92,8 @@ struct Stop {
 Stop focusStop()
 {
     QWidget* w = QApplication::focusWidget();
+    if (linksOf(w).isEmpty())
+        return {w};
     if (auto* browser = qobject_cast<const QTextBrowser*>(w)) {
         const QTextCursor cursor = browser->textCursor();
         return {w, cursor.hasSelection() ? cursor.selectionStart() : -1};
