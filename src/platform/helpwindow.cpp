@@ -4,14 +4,21 @@
 #include "programfolder.h"
 
 #include <QDir>
+#include <qdrawutil.h>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace vz {
 
@@ -45,11 +52,111 @@ QString decodePage(const QByteArray& bytes)
     return fromCp1252(bytes);
 }
 
+// A link of a page: from its first character to the one after its last.
+struct LinkSpan {
+    int start = 0;
+    int end = 0;
+};
+
+// The links of a page in the order of the text: runs of one address, each within its
+// paragraph, as the keyboard goes to them.
+QList<LinkSpan> linksOf(const QTextDocument& page)
+{
+    QList<LinkSpan> links;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QString href;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const bool link = format.isAnchor() && format.hasProperty(QTextFormat::AnchorHref);
+            const int end = fragment.position() + fragment.length();
+            if (link && !href.isNull() && format.anchorHref() == href)
+                links.back().end = end;
+            else if (link)
+                links << LinkSpan{fragment.position(), end};
+            href = link ? format.anchorHref() : QString();
+        }
+    }
+    return links;
+}
+
+// The band round the page, in pixels: in the highlight's colour while the page has the
+// focus.
+constexpr int kFocusBand = 2;
+
 class HelpBrowser : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(kFocusBand);
+    }
 
 protected:
+    // Tab and Shift+Tab go from link to link, and past the last or the first one on to the
+    // window's buttons, the one way as the other. (Qt's own step back from a link that
+    // starts the page finds that link again, and so never leaves the page backwards.)
+    bool focusNextPrevChild(bool next) override
+    {
+        const QList<LinkSpan> links = linksOf(*document());
+        const QTextCursor chosen = textCursor();
+        const LinkSpan* target = nullptr;
+        if (next) {
+            const int from = chosen.hasSelection() ? chosen.selectionEnd() : 0;
+            for (qsizetype i = 0; i < links.size() && !target; ++i)
+                target = links[i].start >= from ? &links[i] : nullptr;
+        } else {
+            const int to = chosen.hasSelection() ? chosen.selectionStart() : INT_MAX;
+            for (qsizetype i = links.size() - 1; i >= 0 && !target; --i)
+                target = links[i].end <= to ? &links[i] : nullptr;
+        }
+        if (target) {
+            choose(*target);
+            return true;
+        }
+        unchoose();
+        return QTextEdit::focusNextPrevChild(next);
+    }
+
+    // Coming in by Tab the page's first link is chosen, by Shift+Tab its last, so that the
+    // keys step from the buttons straight on to a link and back.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTextBrowser::focusInEvent(event);
+        const QList<LinkSpan> links = linksOf(*document());
+        if (!links.isEmpty() && !textCursor().hasSelection()) {
+            if (event->reason() == Qt::TabFocusReason)
+                choose(links.front());
+            else if (event->reason() == Qt::BacktabFocusReason)
+                choose(links.back());
+        }
+        update();
+    }
+
+    // The chosen link goes with the focus; it stays only while the window is away.
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTextBrowser::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            unchoose();
+        update();
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool handled = QTextBrowser::event(event);
+        if (event->type() == QEvent::Paint) {
+            // A plain line with the page's own colour inside it, or the highlight's band.
+            QPainter painter(this);
+            const QPalette& colors = palette();
+            const bool focused = hasFocus();
+            qDrawPlainRect(&painter, frameRect(), colors.color(focused ? QPalette::Highlight : QPalette::Mid), 1);
+            qDrawPlainRect(&painter, frameRect().adjusted(1, 1, -1, -1),
+                           colors.color(focused ? QPalette::Highlight : QPalette::Base), kFocusBand - 1);
+        }
+        return handled;
+    }
+
     QVariant loadResource(int type, const QUrl& name) override
     {
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
@@ -62,6 +169,34 @@ protected:
         if (type == QTextDocument::HtmlResource)
             return bytes ? decodePage(*bytes) : QString();
         return bytes ? *bytes : QByteArray();
+    }
+
+private:
+    // The chosen link is drawn as a selection, and Enter follows it. The page scrolls to
+    // show it with a line's room round it, so that a link at the edge is seen whole.
+    void choose(const LinkSpan& link)
+    {
+        QTextCursor cursor(document());
+        cursor.setPosition(link.end);
+        const QTextCursor end = cursor;
+        cursor.setPosition(link.start, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        const int room = fontMetrics().height();
+        const QRect shown = (cursorRect(cursor) | cursorRect(end)).adjusted(0, -room, 0, room);
+        QScrollBar* bar = verticalScrollBar();
+        if (shown.top() < 0)
+            bar->setValue(bar->value() + shown.top());
+        else if (shown.bottom() >= viewport()->height())
+            bar->setValue(bar->value() + shown.bottom() + 1 - viewport()->height());
+    }
+
+    void unchoose()
+    {
+        QTextCursor cursor = textCursor();
+        if (!cursor.hasSelection())
+            return;
+        cursor.clearSelection();
+        setTextCursor(cursor);
     }
 };
 

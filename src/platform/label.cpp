@@ -5,8 +5,11 @@
 #include "panel3d.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace vz {
 
@@ -107,6 +110,13 @@ void Label::setUseMnemonic(bool use)
     updateText();
 }
 
+void Label::setLink(bool link)
+{
+    m_link = link;
+    setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
 void Label::fitToText()
 {
     if (!m_autoSize || m_fitting)
@@ -151,6 +161,39 @@ void Label::resizeEvent(QResizeEvent* event)
     // A new width (the resizer's, or the window's) re-wraps the text.
     if (wordWrap() && height() != heightForWidth(width()))
         fitToText();
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (m_link && plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (!m_link || !hasFocus()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The caption where QLabel puts it, in the highlight's colours.
+    QPainter painter(this);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    painter.fillRect(area, palette().color(QPalette::Highlight));
+    QPalette colors = palette();
+    colors.setColor(foregroundRole(), palette().color(QPalette::HighlightedText));
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (m_useMnemonic && buddy())
+        flags |= Qt::TextShowMnemonic;
+    style()->drawItemText(&painter, area, flags, colors, isEnabled(), text(), foregroundRole());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -2,7 +2,8 @@
 // A label: caption with CR line breaks, optionally sizing itself to its text. With word
 // wrap on it keeps its width and takes the height the wrapped text needs (windows
 // centre by that height); without, it takes the text's width and height. "&" is an
-// ordinary character unless access keys are asked for.
+// ordinary character unless access keys are asked for. A label may act as a link, for
+// the keyboard as for the mouse.
 
 #include "colors.h"
 
@@ -31,6 +32,11 @@ public:
     WinColor backColor() const { return m_backColor; }
     void setBorder(bool border);
 
+    // A link: Tab reaches it, Enter or Space on it clicks it as the mouse does, and while
+    // it has the focus its caption shows in the highlight's colours, as a chosen link.
+    void setLink(bool link);
+    bool isLink() const { return m_link; }
+
     // "&x" marks an access key for the buddy control (QLabel::setBuddy).
     void setUseMnemonic(bool use);
     bool useMnemonic() const { return m_useMnemonic; }
@@ -48,6 +54,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -59,6 +67,7 @@ private:
     QString m_caption;
     bool m_autoSize = false;
     bool m_useMnemonic = false;
+    bool m_link = false;
     bool m_fitting = false;
     WinColor m_foreColor = 0x80000012u;
     WinColor m_backColor = kButtonFace;

@@ -114,6 +114,7 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     Label6->setFont(aboutFont(true, true));
     Label6->setCaption(QString::fromLatin1(kAboutAddressCaption));
     Label6->setAutoSize(true);
+    Label6->setLink(true);
     connect(Label6, &Label::clicked, this, [this] { runGuarded([this] { openAddress(); }); });
     // Our sans face runs a little wider than the designed one: keep the two labels apart.
     const int gap = twipsToPixels(60);
@@ -125,6 +126,8 @@ Form13::Form13(QWidget* mainWindow) : Form(mainWindow), m_mainWindow(mainWindow)
     placeTwips(Command1, 3600, 2160, 855, 375);
     connect(Command1, &QAbstractButton::clicked, this, &QWidget::close);
     setCancelButton(Command1);
+    // The box opens with the focus on OK; Tab goes on to the address.
+    Command1->setFocus();
 
     mO = new QMenu(QStringLiteral("Opt"), this);
     mO->setObjectName(QStringLiteral("mO"));

@@ -1,8 +1,9 @@
 #pragma once
 // The about box: the program's name, version and maker, centred on the main window.
-// OK, Esc and the popup's OK close it; the address label opens the help's contents page
-// in the user's browser, or with no browser set in our own help window, owned by the box
-// so that it can be read while the box is up.
+// OK, Esc and the popup's OK close it; the address label, a link that Tab reaches and
+// Enter or Space follows as a click does, opens the help's contents page in the user's
+// browser, or with no browser set in our own help window, owned by the box so that it
+// can be read while the box is up.
 
 #include "platform/form.h"
 

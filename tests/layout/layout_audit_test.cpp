@@ -25,6 +25,7 @@
 #include "platform/deferred.h"
 #include "platform/optionbutton.h"
 #include "platform/form.h"
+#include "platform/helpwindow.h"
 #include "platform/panel3d.h"
 #include "platform/programfolder.h"
 #include "platform/units.h"
@@ -62,6 +63,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -276,6 +278,21 @@ void WindowVisits::mainAndSharedWindows()
             picture.show();
             settle();
             check(&picture, QStringLiteral("picture viewer, %1 display").arg(modeName(full)));
+        }
+        {
+            // The help as the program shows it: F1 on the main window, in our own window.
+            QtHelpViewer viewer;
+            Services withHelp = services();
+            withHelp.help = &viewer;
+            ServicesScope helpScope(withHelp);
+            main->ActivateMainWindow();
+            settle();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main, Qt::Key_F1);
+            settle();
+            std::unique_ptr<HelpWindow> help(main->findChild<HelpWindow*>());
+            EXPECT_NE(help, nullptr) << "F1 shows no help window";
+            if (help)
+                check(help.get(), QStringLiteral("help window, %1 display").arg(modeName(full)));
         }
     }
     {

@@ -2,7 +2,8 @@
 // Checks one window's Tab ring as it is shown now: Tab, pressed on the control with the
 // focus, visits every shown control that takes the focus once and comes back to the
 // first; Shift+Tab visits them in the opposite order. A control lying under another
-// is no stop; of an option group only its chosen option is.
+// is no stop; of an option group only its chosen option is. A control that shows links
+// (a text browser's page, a label with links) is a stop at each of its links.
 
 #include "layout/layoutaudit.h"
 

@@ -9,6 +9,7 @@
 #include "support/environmentscope.h"
 #include "support/nonfiles.h"
 #include "support/programfolderfixture.h"
+#include "support/screengrab.h"
 #include "support/watchdog.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <cstdlib>
@@ -484,6 +486,112 @@ TEST(HelpWindow, LinksStayInTheHelpOrGoToTheBrowser)
     emit help->browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/a")));
     EXPECT_EQ(ts.log.entries(), std::vector<QString>{QStringLiteral("open https://example.org/a")});
     EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/index.html")));
+}
+
+// A page whose first link starts it, as on every shipped page, and two links in a line
+// of text further down.
+class HelpKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.writeBytes(QStringLiteral("help/index.html"), page("Contents", "all topics")));
+        ASSERT_TRUE(folder.writeBytes(QStringLiteral("help/1200.html"),
+                                      page("Topic", "<p><a href=\"index.html\">Contents</a></p>"
+                                                    "<p>See <a href=\"1300.html\">one</a> and "
+                                                    "<a href=\"Index.html\">two</a>.</p>")));
+        viewer.showTopic(1200, &owner);
+        help = helpOf(owner);
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    }
+
+    // Where the keyboard is: the focused control, or the link chosen on the page.
+    static QString keyboardAt()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* browser = qobject_cast<QTextBrowser*>(focus)) {
+            const QString link = browser->textCursor().selectedText();
+            return link.isEmpty() ? QStringLiteral("page") : link;
+        }
+        return focus ? focus->objectName() : QStringLiteral("nothing");
+    }
+
+    // Where the keyboard goes, one press after another on the focused control.
+    static QStringList press(Qt::Key key, int times)
+    {
+        QStringList visited;
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << keyboardAt();
+        }
+        return visited;
+    }
+
+    ProgramFolderFixture folder;
+    TestServices ts;
+    QWidget owner;
+    QtHelpViewer viewer;
+    HelpWindow* help = nullptr;
+};
+
+TEST_F(HelpKeys, TabAndShiftTabGoRoundTheLinksAndTheButtonsTheOneWayAsTheOther)
+{
+    EXPECT_EQ(keyboardAt(), QStringLiteral("page"));
+    EXPECT_EQ(press(Qt::Key_Tab, 6), (QStringList{"Contents", "one", "two", "HelpContents", "HelpClose", "Contents"}));
+    EXPECT_EQ(press(Qt::Key_Backtab, 6), (QStringList{"HelpClose", "HelpContents", "two", "one", "Contents", "HelpClose"}));
+
+    // Enter follows the chosen link, and the keys go on from the new page.
+    EXPECT_EQ(press(Qt::Key_Backtab, 2), (QStringList{"HelpContents", "two"}));
+    QTest::keyClick(help->browser(), Qt::Key_Return);
+    EXPECT_EQ(help->currentPage(), folder.filePath(QStringLiteral("help/index.html")));
+    EXPECT_EQ(keyboardAt(), QStringLiteral("page"));
+    EXPECT_EQ(press(Qt::Key_Tab, 3), (QStringList{"HelpBack", "HelpContents", "HelpClose"}));
+}
+
+// The page with the focus is framed in the highlight's colour, and the chosen link is
+// drawn in it; without the focus neither shows.
+TEST_F(HelpKeys, ThePageShowsTheFocusAndTheChosenLink)
+{
+    QTextBrowser* page = help->browser();
+    const QColor highlight = page->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto count = [&](const QImage& image, const QRegion& where) {
+        int marked = 0;
+        for (const QRect& r : where) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    marked += image.pixelColor(x, y) == highlight ? 1 : 0;
+        }
+        return marked;
+    };
+    const QRegion band = QRegion(page->rect()) - QRegion(page->rect().adjusted(2, 2, -2, -2));
+    int bandArea = 0;
+    for (const QRect& r : band)
+        bandArea += r.width() * r.height();
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return onScreen(page);
+    };
+    // The second line of text, with the links "one" and "two".
+    const QRect line = page->viewport()->geometry().intersected(
+        QRect(0, page->cursorRect(QTextCursor(page->document()->findBlockByNumber(1))).top() + page->viewport()->y(),
+              page->width(), page->fontMetrics().height()));
+
+    ASSERT_TRUE(page->hasFocus());
+    const QImage focused = shown();
+    EXPECT_EQ(count(focused, band), bandArea);
+    EXPECT_EQ(count(focused, line), 0) << "no link is chosen yet";
+
+    press(Qt::Key_Tab, 2);
+    ASSERT_EQ(keyboardAt(), QStringLiteral("one"));
+    const QImage chosen = shown();
+    EXPECT_EQ(count(chosen, band), bandArea);
+    EXPECT_GT(count(chosen, line), 0) << "the chosen link is drawn in the highlight";
+
+    help->findChild<QWidget*>(QStringLiteral("HelpClose"))->setFocus(Qt::TabFocusReason);
+    const QImage away = shown();
+    EXPECT_EQ(count(away, band), 0);
+    EXPECT_EQ(count(away, line), 0);
 }
 
 TEST(DesktopBrowser, AddressesBecomeUrls)

@@ -3,6 +3,7 @@
 
 #include "platform/colors.h"
 #include "platform/commandbutton.h"
+#include "platform/deferred.h"
 #include "platform/graphics.h"
 #include "platform/label.h"
 #include "platform/units.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -135,6 +137,46 @@ TEST_F(SplashAbout, AddressLabelOpensTheHelpContentsInTheBrowser)
               (std::vector<QString>{QStringLiteral("open help/index.html"), QStringLiteral("help contents")}));
     ASSERT_EQ(ts.help.calls.size(), 1u);
     EXPECT_EQ(ts.help.calls[0].owner, &about);
+}
+
+// Tab reaches the address after OK and Shift+Tab goes back; with the focus it is drawn
+// in the highlight, and Enter or Space follows it as a click does.
+TEST_F(SplashAbout, AddressLabelIsALinkForTheKeyboard)
+{
+    QWidget main;
+    Form13 about(&main);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    letPendingEventsRun();
+    ASSERT_EQ(QApplication::focusWidget(), about.Command1);
+    const QColor highlight = about.Label6->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&] {
+        QCoreApplication::processEvents();
+        const QImage shown = onScreen(about.Label6);
+        int marked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                marked += shown.pixelColor(x, y) == highlight ? 1 : 0;
+        return marked;
+    };
+    EXPECT_EQ(highlighted(), 0);
+
+    QTest::keyClick(about.Command1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), about.Label6);
+    EXPECT_GT(highlighted(), about.Label6->width() * about.Label6->height() / 2);
+    QTest::keyClick(about.Label6, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), about.Command1);
+    EXPECT_EQ(highlighted(), 0);
+    QTest::keyClick(about.Command1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), about.Label6);
+    QTest::keyClick(about.Label6, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), about.Command1);
+
+    QTest::keyClick(about.Command1, Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(about.Label6, key);
+    EXPECT_EQ(ts.browser.opened, std::vector<QString>(3, QStringLiteral("help/index.html")));
+    EXPECT_TRUE(about.isVisible());
 }
 
 TEST_F(SplashAbout, SplashShowsCentredWaitsTwiceAndClosesItself)
