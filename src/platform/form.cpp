@@ -189,8 +189,15 @@ protected:
             }
             break;
         case QEvent::Show:
-            if (widget->isWindow() && !event->spontaneous())
-                KeyboardHandBack::shown(widget);
+            if (widget->isWindow()) {
+                // Every window of ours, its dialogs and boxes too, draws the focus from the
+                // start, as the access keys are underlined from the start: the toolkit
+                // would wait for the first Tab.
+                if (widget->windowType() != Qt::Popup)
+                    widget->setAttribute(Qt::WA_KeyboardFocusChange);
+                if (!event->spontaneous())
+                    KeyboardHandBack::shown(widget);
+            }
             break;
         case QEvent::Hide:
             // A spontaneous hide is the window manager's (a window minimised).
@@ -576,9 +583,6 @@ void Form::setLostFocusHandler(QWidget* control, std::function<void()> handler)
 void Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The focus is drawn from the start, as the access keys are underlined from the
-    // start: the toolkit would wait for the first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!event->spontaneous()) {
         m_closing = false;
         m_activationOwed = true;

@@ -5,6 +5,8 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace vz {
@@ -228,6 +230,14 @@ void Panel3D::paintEvent(QPaintEvent*)
     }
     if (area.width() <= 0 || area.height() <= 0)
         return;
+    // A panel takes the keys only from its window's code (while the window waits for
+    // typed letters), never from Tab or a click: where they go is seen all the same.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     painter.setFont(captionFont());
     const QColor fore = textColor(this, m_foreColor);
 

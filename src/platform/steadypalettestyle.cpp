@@ -1,5 +1,7 @@
 #include "steadypalettestyle.h"
 
+#include "focusframes.h"
+
 #include <QApplication>
 #include <QStyleOption>
 #include <algorithm>
@@ -81,6 +83,7 @@ void SteadyPaletteStyle::drawControl(ControlElement element, const QStyleOption*
 {
     SteadyPaletteScope scope(*this, option);
     QProxyStyle::drawControl(element, option, painter, widget);
+    drawFocusFrame(element, option, painter, widget);
 }
 
 void SteadyPaletteStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -88,6 +91,12 @@ void SteadyPaletteStyle::drawComplexControl(ComplexControl control, const QStyle
 {
     SteadyPaletteScope scope(*this, option);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void SteadyPaletteStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    followListFocus(widget);
 }
 
 void installSteadyPaletteStyle()

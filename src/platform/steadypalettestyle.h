@@ -8,6 +8,8 @@
 // uses again. The pixmaps go when the cache is full, but Qt 6.4's pixmap cache keeps every
 // string key it was given for the run, so memory grew with each window opened. Handed one
 // palette per set of colours, the style repeats its keys and finds its own pixmaps again.
+//
+// It also draws the focus where the style it wraps shows none (see focusframes.h).
 
 #include <QHash>
 #include <QPalette>
@@ -30,6 +32,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
 
     // The palette with the colours of palette that this style hands on: the same object
     // for the same colours, however many widgets hold them.

@@ -1020,6 +1020,11 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(TopToolbar* toolbar, QWidget* par
     layout->addLayout(middleColumn);
     layout->addLayout(rightColumn, 1);
     layout->addLayout(buttonColumn);
+    // Tab goes as the dialog is laid out: column by column from the left, each from the top.
+    const std::array<QWidget*, 8> tabOrder{m_available, m_add,       m_remove, m_current,
+                                           closeButton, resetButton, m_up,     m_down};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(m_add, &QPushButton::clicked, this, &ToolbarCustomizeDialog::addSelected);
     connect(m_remove, &QPushButton::clicked, this, &ToolbarCustomizeDialog::removeSelected);

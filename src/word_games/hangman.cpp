@@ -293,7 +293,6 @@ void Hangman::buildScene()
     SSPanel1 = makePanel(SSPanel7, QStringLiteral("SSPanel1"), QString(), 1490, 529, 1725, 3954);
     SSPanel1->setBevelOuter(Bevel::None);
     SSPanel1->setBorderWidth(0);
-    SSPanel1->setFocusPolicy(Qt::ClickFocus);
     // The rope runs on down to the head through the man's panel, which lies over it.
     SSPanel1->setTransparent(true);
     struct ShapeSpec {
@@ -645,6 +644,8 @@ void Hangman::StartNextWord()
     random.reseedFromClock();
     SSPanel15->hide();
     SSPanel18->show();
+    // The man holds the keys while his word is drawn and guessed, so that no button takes
+    // Enter or Space; a click gives him none, as he takes no keys of his own.
     SSPanel1->setFocus(Qt::OtherFocusReason);
     if (!pump())
         return;

@@ -13,6 +13,9 @@
 //
 // The Tab ring audit (tabring.*) visits them too, and goes round each window by Tab and
 // by Shift+Tab from the control with the focus.
+//
+// The focus audit (focusseen.*) visits them too: wherever the focus is, the user sees it,
+// and a click on what takes no keys leaves it there.
 
 #include "activities/activitywindows.h"
 #include "church_history/form7.h"
@@ -28,6 +31,7 @@
 #include "platform/helpwindow.h"
 #include "platform/panel3d.h"
 #include "platform/programfolder.h"
+#include "platform/toolbar.h"
 #include "platform/units.h"
 #include "questions/questionfile.h"
 #include "quote_builder/form64.h"
@@ -47,6 +51,7 @@
 #include "support/doubles.h"
 #include "support/mainwindowscope.h"
 #include "support/programfolderfixture.h"
+#include "layout/focusseen.h"
 #include "layout/inkaudit.h"
 #include "layout/layoutaudit.h"
 #include "layout/tabring.h"
@@ -94,6 +99,13 @@ const StackedOnPurpose kStacked[] = {
     {"Form3", "Image3", "", "the wallpaper fills the whole window, behind its bars"},
     {"Form9a", "Command2", "", "off the visible area, it holds the focus while a question waits, so that Enter or Space "
                                "presses no answer"},
+};
+
+// Controls that hold the focus unseen by design.
+const FocusUnseenOnPurpose kUnseen[] = {
+    {"Form9a", "Command2",
+     "off the visible area, it holds the keys while a question waits for its letter, so that the letter keys "
+     "answer and Enter or Space presses no answer"},
 };
 
 QString programFolder()
@@ -178,6 +190,7 @@ protected:
     void wordGames();
     void matching();
     void thoughtsAndDates();
+    void toolbarCustomizing();
 
     TestServices ts;
     std::optional<MainWindowScope> scope;
@@ -245,6 +258,19 @@ protected:
     }
 
     TabRing ring;
+};
+
+class FocusSeenAudit : public WindowVisits {
+protected:
+    void check(QWidget* window, const QString& where) override { seen.check(window, where); }
+    void expectNoFindings() override
+    {
+        for (const QString& finding : seen.findings())
+            ADD_FAILURE() << finding.toStdString();
+        seen.clear();
+    }
+
+    FocusSeen seen{kUnseen};
 };
 
 void WindowVisits::mainAndSharedWindows()
@@ -551,6 +577,27 @@ void WindowVisits::thoughtsAndDates()
     auditActivity<DateF>(ActivityCode::DateFunction);
 }
 
+void WindowVisits::toolbarCustomizing()
+{
+    for (const bool full : {true, false}) {
+        selectDisplay(full);
+        {
+            ToolbarCustomizeDialog dialog(main->Toolbar1, main);
+            dialog.show();
+            settle();
+            ASSERT_EQ(dialog.availableList()->count(), 0) << "every button is shown";
+            const QString where = QStringLiteral("Customize Toolbar, %1 display").arg(modeName(full));
+            check(&dialog, where + QStringLiteral(", every button shown"));
+            dialog.removeSelected();
+            settle();
+            check(&dialog, where + QStringLiteral(", a button removed"));
+            dialog.reset();
+        }
+        settle();
+    }
+    expectNoFindings();
+}
+
 TEST_F(LayoutAuditTest, MainAndSharedWindows) { mainAndSharedWindows(); }
 TEST_F(InkAudit, MainAndSharedWindows) { mainAndSharedWindows(); }
 TEST_F(TabRingAudit, MainAndSharedWindows) { mainAndSharedWindows(); }
@@ -581,6 +628,20 @@ TEST_F(TabRingAudit, Matching) { matching(); }
 TEST_F(LayoutAuditTest, ThoughtsAndDates) { thoughtsAndDates(); }
 TEST_F(InkAudit, ThoughtsAndDates) { thoughtsAndDates(); }
 TEST_F(TabRingAudit, ThoughtsAndDates) { thoughtsAndDates(); }
+TEST_F(LayoutAuditTest, ToolbarCustomizing) { toolbarCustomizing(); }
+TEST_F(InkAudit, ToolbarCustomizing) { toolbarCustomizing(); }
+TEST_F(TabRingAudit, ToolbarCustomizing) { toolbarCustomizing(); }
+TEST_F(FocusSeenAudit, MainAndSharedWindows) { mainAndSharedWindows(); }
+TEST_F(FocusSeenAudit, ToolbarCustomizing) { toolbarCustomizing(); }
+TEST_F(FocusSeenAudit, QuoteBuilding) { quoteBuilding(); }
+TEST_F(FocusSeenAudit, Ordering) { ordering(); }
+TEST_F(FocusSeenAudit, Crossword) { crossword(); }
+TEST_F(FocusSeenAudit, ScriptureQuizzes) { scriptureQuizzes(); }
+TEST_F(FocusSeenAudit, TicTacToe) { ticTacToe(); }
+TEST_F(FocusSeenAudit, ChurchHistory) { churchHistory(); }
+TEST_F(FocusSeenAudit, WordGames) { wordGames(); }
+TEST_F(FocusSeenAudit, Matching) { matching(); }
+TEST_F(FocusSeenAudit, ThoughtsAndDates) { thoughtsAndDates(); }
 
 // An access key goes to the control the user sees, never to one a panel hides.
 TEST_F(LayoutAuditTest, AccessKeysReachWhatIsSeen)

@@ -311,6 +311,43 @@ TEST(TopToolbar, CustomizeDialogEditsTheLayout)
     EXPECT_EQ(toolbar->saveLayout(), QStringLiteral("1,2,3,4"));
 }
 
+// Tab goes column by column from the left, each from the top, past the buttons that
+// cannot act: every button shown leaves nothing to add and nothing above the first.
+TEST(TopToolbar, CustomizeDialogTabsAsItIsLaidOut)
+{
+    struct Case {
+        bool removeOne;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {false,
+         {"availableList", "removeButton", "currentList", "closeButton", "resetButton", "moveDownButton",
+          "availableList"}},
+        {true,
+         {"availableList", "addButton", "removeButton", "currentList", "closeButton", "resetButton", "moveUpButton",
+          "moveDownButton", "availableList"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removeOne ? "a button removed" : "every button shown");
+        auto toolbar = makeToolbar(4);
+        ToolbarCustomizeDialog dialog(toolbar.get());
+        if (c.removeOne) {
+            dialog.removeSelected(); // Button 1
+            dialog.currentList()->setCurrentRow(1);
+        }
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.availableList()->setFocus(Qt::OtherFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        EXPECT_EQ(visited, c.order);
+    }
+}
+
 // The modal dialog reports a change after it closes, and only a change.
 TEST(TopToolbar, CustomizeReportsChangeAfterClosing)
 {
