@@ -1,6 +1,5 @@
 #include "layout/focusseen.h"
 
-#include "platform/deferred.h"
 #include "platform/form.h"
 
 #include <QAbstractButton>
@@ -21,21 +20,9 @@ namespace vz {
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        letPendingEventsRun();
-}
-
 QString windowClassOf(const QWidget* window)
 {
     return QString::fromLatin1(window->metaObject()->className()).section(QLatin1String("::"), -1);
-}
-
-bool isStop(const QWidget* w, const QWidget* window)
-{
-    return w->window() == window && w->isVisible() && w->isEnabled()
-           && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && !isCoveredInWindow(w);
 }
 
 // A control the user types into, moves in or presses with keys. A window may keep one
@@ -122,7 +109,7 @@ QList<QPointer<QWidget>> FocusSeen::stops(QWidget* window) const
 {
     QList<QPointer<QWidget>> stops;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (isStop(w, window) && !exempt(window, w))
+        if (isTabStop(w, window) && !exempt(window, w))
             stops << w;
     }
     return stops;

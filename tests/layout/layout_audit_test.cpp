@@ -135,12 +135,6 @@ protected:
     virtual void expectNoFindings() = 0;
     virtual bool looksInsideWaits() const { return false; }
 
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            letPendingEventsRun();
-    }
-
     void selectDisplay(bool full)
     {
         if (full)

@@ -1,5 +1,6 @@
 #include "layout/layoutaudit.h"
 
+#include "platform/deferred.h"
 #include "platform/form.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
@@ -26,6 +27,18 @@
 #include <QToolBar>
 
 namespace vz {
+
+bool isTabStop(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && w->isVisible() && w->isEnabled()
+           && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && !isCoveredInWindow(w);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        letPendingEventsRun();
+}
 
 QString describe(const QWidget* w)
 {

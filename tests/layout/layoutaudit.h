@@ -28,6 +28,11 @@ struct StackedOnPurpose {
 bool designed(const QWidget* w, const QWidget* window);
 // A control as findings name it: "Label3(5) (10,20 100x30)".
 QString describe(const QWidget* w);
+// Whether Tab stops at w in window: shown, enabled, taking the focus from Tab itself
+// (not through a proxy) and not lying under another control.
+bool isTabStop(const QWidget* w, const QWidget* window);
+// Lets the handlers and events a step queued run, as the program does after each event.
+void settle();
 
 // What an audit found, as readable lines, each noted once.
 class AuditFindings {

@@ -1,6 +1,5 @@
 #include "layout/tabring.h"
 
-#include "platform/deferred.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -13,12 +12,6 @@
 namespace vz {
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        letPendingEventsRun();
-}
 
 QString nameOf(const QWidget* w)
 {
@@ -123,12 +116,6 @@ QString path(const QList<Stop>& ring)
     return names.join(QStringLiteral(" > "));
 }
 
-bool isStop(const QWidget* w, const QWidget* window)
-{
-    return w->window() == window && w->isVisible() && w->isEnabled()
-           && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && !isCoveredInWindow(w);
-}
-
 // The stops the focus goes to from start, one key press at a time, until it is back on
 // start, leaves the window or has taken more steps than the window has stops.
 QList<Stop> walk(const Stop& start, bool forward, qsizetype stops)
@@ -153,7 +140,7 @@ QList<Stop> stopsOf(QWidget* window)
 {
     QList<Stop> stops;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!isStop(w, window))
+        if (!isTabStop(w, window))
             continue;
         const QList<Link> links = linksOf(w);
         if (links.isEmpty())
