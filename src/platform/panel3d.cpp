@@ -5,8 +5,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace vz {
@@ -230,16 +228,19 @@ void Panel3D::paintEvent(QPaintEvent*)
     }
     if (area.width() <= 0 || area.height() <= 0)
         return;
+    const QColor fore = textColor(this, m_foreColor);
     // A panel takes the keys only from its window's code (while the window waits for
-    // typed letters), never from Tab or a click: where they go is seen all the same.
+    // typed letters), never from Tab or a click: where they go is seen all the same, by a
+    // dotted outline in the caption's colour, which reads on the panel and leaves the
+    // dark lines of a picture it crosses whole (the hangman's rope).
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = contentRect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.save();
+        painter.setPen(QPen(fore, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(contentRect().adjusted(1, 1, -2, -2));
+        painter.restore();
     }
     painter.setFont(captionFont());
-    const QColor fore = textColor(this, m_foreColor);
 
     if (m_floodType == FloodType::None) {
         painter.setPen(fore);
