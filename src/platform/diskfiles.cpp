@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -226,16 +227,28 @@ int openRegularFile(const QString& path, int flags)
     return fd;
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
+namespace {
+
+// Up to limit bytes from the start of the regular file at path; none when it can't be
+// read or its size is past largest, which is then never read at all.
+std::optional<QByteArray> readStart(const QString& path, qint64 largest, qint64 limit)
 {
     const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
     std::optional<QByteArray> bytes;
-    if (::fstat(fd, &info) == 0 && info.st_size <= maxSize)
-        bytes = readUpTo(fd, info.st_size, maxSize + 1);
+    if (::fstat(fd, &info) == 0 && info.st_size <= largest)
+        bytes = readUpTo(fd, info.st_size, limit);
     ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
+{
+    std::optional<QByteArray> bytes = readStart(path, maxSize, maxSize + 1);
     // A file that grows while it is read stops at the limit.
     if (bytes && bytes->size() > maxSize)
         return std::nullopt;
@@ -244,15 +257,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize)
 
 std::optional<QByteArray> readRegularFileHead(const QString& path, qint64 maxSize)
 {
-    const int fd = openRegularFile(path, O_RDONLY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &info) == 0)
-        bytes = readUpTo(fd, info.st_size, maxSize);
-    ::close(fd);
-    return bytes;
+    return readStart(path, std::numeric_limits<qint64>::max(), maxSize);
 }
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #include "layout/focusseen.h"
 
 #include "platform/form.h"
+#include "support/screengrab.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -40,12 +41,11 @@ QRect placeIn(const QWidget* window, const QWidget* control)
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
-// The window's pixels over the control and a little around it, where a focus frame may
-// be drawn.
+// What the screen shows of the window over the control and a little around it, where a
+// focus frame may be drawn.
 QImage look(QWidget* window, const QWidget* control)
 {
-    const QRect area = placeIn(window, control).adjusted(-2, -2, 2, 2) & window->rect();
-    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    return onScreen(window, placeIn(window, control).adjusted(-2, -2, 2, 2) & window->rect());
 }
 
 // Where a click lands on the control itself or on a part of it that leaves the focus to
@@ -88,14 +88,8 @@ void FocusSeen::check(QWidget* window, const QString& where)
     const bool controlHoldsFocus = focus && focus != window && focus->isVisible();
     if (!controlHoldsFocus && stops(window).isEmpty() && clickSuspects(window).isEmpty())
         return;
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        settle();
-    }
-    if (QApplication::activeWindow() != window) {
-        note(where, nullptr, QStringLiteral("the window cannot be made active"));
+    if (!activate(window, where))
         return;
-    }
     QPointer<QWidget> start = QApplication::focusWidget();
     checkSeen(window, where);
     if (start && start->isVisible() && start->window() == window) {

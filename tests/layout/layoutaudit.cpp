@@ -211,6 +211,18 @@ bool LayoutAudit::stackedOnPurpose(const QWidget* window, const QWidget* a, cons
     return false;
 }
 
+bool AuditFindings::activate(QWidget* window, const QString& where)
+{
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        settle();
+    }
+    if (QApplication::activeWindow() == window)
+        return true;
+    note(where, nullptr, QStringLiteral("the window cannot be made active"));
+    return false;
+}
+
 void AuditFindings::note(const QString& where, const QWidget* control, const QString& what)
 {
     const QString line = QStringLiteral("%1: %2 %3").arg(where, control ? describe(control) : QString(), what);

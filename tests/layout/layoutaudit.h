@@ -42,6 +42,8 @@ public:
 
 protected:
     void note(const QString& where, const QWidget* control, const QString& what);
+    // Makes the window active, as a user's keys need it; false, and noted, when it can't be.
+    bool activate(QWidget* window, const QString& where);
 
 private:
     QStringList m_findings;

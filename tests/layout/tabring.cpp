@@ -157,14 +157,8 @@ void TabRing::check(QWidget* window, const QString& where)
 {
     if (stopsOf(window).isEmpty())
         return;
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        settle();
-    }
-    if (QApplication::activeWindow() != window) {
-        note(where, nullptr, QStringLiteral("the window cannot be made active"));
+    if (!activate(window, where))
         return;
-    }
     // A window may change its stops as the focus moves (a report that closes when Start
     // takes the focus): its ring is the one it settles into.
     for (int round = 0; round < 3; ++round) {

@@ -115,6 +115,19 @@ protected:
             click(w->Command3D1[std::size_t(k - 1)]);
     }
 
+    // A count-up timed game with every name placed after that many seconds, and the name
+    // to type into the Hall of Fame box queued: Check is the caller's.
+    void playCountUpGame(Form5* w, int seconds, const QString& name)
+    {
+        w->Option3D1[1]->setValue(true);
+        ts.prompter.queueInput(QStringLiteral("0"));
+        click(w->Command2);
+        for (int i = 0; i < seconds; ++i)
+            w->TimerTick();
+        placeAll(w);
+        ts.prompter.queueInput(name);
+    }
+
     static std::vector<QString> buttonTexts(const Form5* w)
     {
         std::vector<QString> texts;
@@ -521,13 +534,7 @@ TEST_F(Form5Test, TimeOutEmptiesThePictureArea)
 TEST_F(Form5Test, CountUpWinEntersTheHallOfFame)
 {
     QPointer<Form5> w = open(2);
-    w->Option3D1[1]->setValue(true);
-    ts.prompter.queueInput(QStringLiteral("0"));
-    click(w->Command2);
-    for (int i = 0; i < 155; ++i)
-        w->TimerTick();
-    placeAll(w);
-    ts.prompter.queueInput(QStringLiteral("  ann \"x\""));
+    playCountUpGame(w, 155, QStringLiteral("  ann \"x\""));
     click(w->Command4);
     EXPECT_EQ(w->report().rows()[0].value(4), QStringLiteral("2:35"));
     ASSERT_EQ(ts.prompter.inputs.back().title, QStringLiteral("Hall of Fame Input Box"));
@@ -571,13 +578,7 @@ TEST_F(Form5Test, AHallOfFameThatCannotBeSavedSaysSoAndTheResultStays)
                       : QStringLiteral("\"\",%1,\"\",\"\",\"\"\r\n").arg(n).toLatin1();
     folder.writeBytes(QStringLiteral("Preshof.Fil"), old);
     QPointer<Form5> w = open(1);
-    w->Option3D1[1]->setValue(true);
-    ts.prompter.queueInput(QStringLiteral("0"));
-    click(w->Command2);
-    for (int i = 0; i < 30; ++i)
-        w->TimerTick();
-    placeAll(w);
-    ts.prompter.queueInput(QStringLiteral("ann"));
+    playCountUpGame(w, 30, QStringLiteral("ann"));
     ts.log.clear();
     {
         FailingDisk disk(1);
@@ -650,13 +651,7 @@ TEST_F(Form5Test, AHallOfFameGrownHugeKeepsItsEntries)
         click(w->Command4);
         EXPECT_EQ(listed(), QStringLiteral("P1 P2 P3"));
 
-        w->Option3D1[1]->setValue(true);
-        ts.prompter.queueInput(QStringLiteral("0"));
-        click(w->Command2);
-        for (int i = 0; i < 30; ++i)
-            w->TimerTick();
-        placeAll(w);
-        ts.prompter.queueInput(QStringLiteral("ann"));
+        playCountUpGame(w, 30, QStringLiteral("ann"));
         click(w->Command4);
         ASSERT_EQ(QFileInfo(folder.filePath(file)).size(), expected.size());
         EXPECT_EQ(folder.readBytes(file), expected);
